@@ -1,5 +1,7 @@
 // What must hold of every level's table and movie.
+#include <cmath>
 #include <numeric>
+#include <sstream>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -564,6 +566,43 @@ TEST_P(BuiltLevel, NoTwoCluesBadgesLookAlike) {
             EXPECT_GT(unlike(badges[one].glance, badges[other].glance), alike)
                 << "the badge of " << badges[one].where << " looks like that of " << badges[other].where << " ("
                 << unlike(badges[one].glance, badges[other].glance) << ")";
+}
+
+// An item let go over the outline of its place is taken, whichever part of the outline it lies on: the part that takes
+// the drop covers all that is drawn of the place, however much larger than its hotspot the place is drawn.
+TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
+    const auto text = [](const Rect& rect) {
+        std::ostringstream out;
+        out << std::lround(rect.x) << "," << std::lround(rect.y) << " " << std::lround(rect.w) << "x"
+            << std::lround(rect.h);
+        return out.str();
+    };
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens) {
+        if (screen.kind == Screen::Kind::Scene) continue;
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                const auto* drop = std::get_if<Drop>(&phase.task);
+                if (!drop || drop->target.empty()) continue;
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc.find(fixture.clip);
+                if (!clip) continue;
+                clip.gotoAndStop(phase.rest.frame);
+                const stage::Clip place = clip.find(emptyPlaceName);
+                const stage::Clip target = clip.find(drop->target);
+                if (!place || !place.showing() || !target) continue;
+                const Rect drawn = place.bounds();
+                const Rect takes = target.bounds().inset(-1);
+                EXPECT_TRUE(takes.x <= drawn.x && takes.y <= drawn.y && takes.right() >= drawn.right() &&
+                            takes.bottom() >= drawn.bottom())
+                    << screen.label << "." << fixture.clip << " takes " << drop->flag << " on " << text(target.bounds())
+                    << " but draws its place on " << text(drawn);
+            }
+        }
+    }
 }
 
 // How an item's picture lies in its slot: how many pixels of it spill past the slot's pocket, and how far the middle

@@ -76,6 +76,39 @@ TEST(JointedFittings, OnlyTheTurningPartTurnsAndItKeepsToItsPivot) {
     }
 }
 
+// An item set in its place, or held on its outline as it works, covers the place: no rim of the outline is left round
+// it, whether it lies as it came, turns into its place a little or a quarter, or is held there.
+TEST(PlacedItems, LeaveNoOutlineRoundThem) {
+    ItemPictures items;
+    items.set(key, art::icon("key", art::gold));
+    const Phase phase{.task = Drop{.items = {key}, .flag = "key_in"}};
+    struct Case {
+        const char* what;
+        Fitting fitting;
+        bool heldFromTheFirst;  // it lies on its outline from its first frame, not only once it has settled
+    };
+    const std::vector<Case> cases{{"set in", inlay(), false},
+                                  {"turned a little", inlay(-4), false},
+                                  {"turned a quarter", inlay(-90), false},
+                                  {"held on its outline", tool(Motion::Hold, hollowFor(items[key]), Pose{}), true},
+                                  {"held where it works", tool(Motion::Hold, hollowFor(items[key])), true},
+                                  {"bringing out a clue", magnified(finelyEngraved()), true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        each.fitting.draw()(mount);
+        const auto timeline = clip.timeline();
+        const auto outline =
+            std::ranges::find(timeline->children, std::string(emptyPlaceName), &movie::Placement::name);
+        ASSERT_NE(outline, timeline->children.end());
+        EXPECT_LE(outline->firstFrame, mount.rest) << "the place shows before the item comes";
+        for (int frame = each.heldFromTheFirst ? mount.first : mount.acted; frame <= mount.end; ++frame)
+            EXPECT_TRUE(outline->lastFrame < frame || outline->poseAt(frame).alpha < 0.05) << "frame " << frame;
+    }
+}
+
 // A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
 // every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
 TEST(DialFittings, ListEverySetThatDoesNotCountItself) {

@@ -1,5 +1,5 @@
 // The side bar shows each item go where the player can see it, and each lent one come back, and it keeps its scroll
-// from screen to screen.
+// from screen to screen and as items go.
 #include <array>
 #include <string>
 #include <vector>
@@ -227,13 +227,12 @@ TEST_F(SideBar, TheStripKeepsItsScrollFromScreenToScreen) {
     wait();
     tap("lever1");
     wait();
-    const Point closedUp = firstSlotOnStage();
-    EXPECT_GT(closedUp.y, scrolled.y) << "the strip has scrolled back over the slot that was left";
-    EXPECT_TRUE(inSight(slot(2))) << "no empty slot shows while an item lies out of sight above";
+    EXPECT_EQ(firstSlotOnStage(), scrolled) << "the items in view stay where they were as the last one goes";
+    EXPECT_TRUE(gameMc["btnUp"].visible()) << "those out of sight above are still counted";
     for (const char* way : {"downbtn", "zoom2", "downbtn", "zoom3"}) {
         tap(way);
         wait();
-        EXPECT_EQ(firstSlotOnStage(), closedUp) << way;
+        EXPECT_EQ(firstSlotOnStage(), scrolled) << way;
     }
 }
 

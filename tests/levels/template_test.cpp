@@ -579,9 +579,9 @@ TEST_F(Template, ASecondTapOnTheWayBackDoesNotLeadOnOutOfTheRoom) {
     EXPECT_EQ(screen(), "main2") << "a moment later the way out is alive";
 }
 
-// As items go the strip scrolls back in sight, as the others close up, and not later as another screen shows, so that
-// no slot moves while the player looks elsewhere.
-TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
+// The strip scrolls to a new item, and keeps its scroll as an item goes and the others close up, and as another screen
+// shows: no item in view before the gap moves, so the next press where one stood takes it.
+TEST_F(Template, TheStripScrollsToANewItemAndKeepsItsScrollAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);
     tap("m2zm2");
@@ -596,12 +596,15 @@ TEST_F(Template, TheStripScrollsToANewItemAndBackAsItemsGo) {
     tap("downbtn");
     tap("zoom3");
     wait();
+    const Point seven = slotOf(7);
+    const Point ten = slotOf(10);
     use(3, "m2zm3.a1");
     wait();
-    EXPECT_EQ(slotOf(4), top);
+    EXPECT_EQ(slotOf(7), seven);
+    EXPECT_EQ(slotOf(10), ten);
     tap("downbtn");
     wait();
-    EXPECT_EQ(slotOf(4), top);
+    EXPECT_EQ(slotOf(7), seven);
 }
 
 // The tabs that say more items lie up or down the strip stand at its ends, clear of every slot in view; a slot that

@@ -163,6 +163,25 @@ TEST_F(Zik27, TheLadderLetGoOnItsOutlineBelowTheClockIsTaken) {
     EXPECT_TRUE(is("i1_hit"));
 }
 
+// The ladder leaves the clock live as it goes up, and the hour hand's outline comes in meanwhile: the hand let go on
+// it then is no wrong answer, and goes in as soon as the ladder stands.
+TEST_F(Zik27, AHandLetGoOnItsOutlineWhileTheLadderGoesUpIsTaken) {
+    resume("zoom8", {"num1_corrected", "ladder_taken", "arrow1_taken", "arrow2_taken"}, {stepLadder.id, 3, 4});
+    wait();
+    use(stepLadder.id, "m1zm8");
+    wait(500ms);
+    ASSERT_FALSE(is("i3_hit"));
+    const Point outline = gameMc["m1zm8.emptyPlace"].bounds().centre();
+    stage.pointerPress(slotOf(3));
+    stage.pointerMove(outline);
+    stage.pointerRelease(outline);
+    wait(100ms);
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    wait();
+    EXPECT_TRUE(is("i3_hit"));
+    EXPECT_THAT(inventory(), ElementsAre(4));
+}
+
 TEST_F(Zik27, TheRodWaitsForTheDriveInstructions) {
     resume("zoom34", {}, {7});
     use(7, "m3zm34");

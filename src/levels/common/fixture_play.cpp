@@ -35,6 +35,39 @@ void FixturePlay::begin() {
     rest();
     if (replay) animate(0ms);
     play_.follow([this] { refresh(); });
+    holdEarlyDrops();
+}
+
+// A deed that leaves the screen live while it plays out brings in the place of the next one as it goes: an item let go
+// on that place then is the player's answer to it, already in sight, and is never refused. It stays in its slot and is
+// taken as soon as the place is ready; leaving first, the player keeps it.
+void FixturePlay::holdEarlyDrops() {
+    play_.onDrop([this](const Item& item, const stage::Clip& carried) {
+        if (!animating_ || heldDrop_ || index_ + 1 >= fixture_.phases.size()) return false;
+        const Phase& next = fixture_.phases[index_ + 1];
+        const auto* drop = std::get_if<Drop>(&next.task);
+        if (!drop || drop->accepts || drop->byPixel || !play_.is(next.needs)) return false;
+        if (std::ranges::find(drop->items, item.id, &Item::id) == drop->items.end()) return false;
+        const stage::Clip target = drop->target.empty() ? stage::Clip{} : play_.clip().find(drop->target);
+        if (!(target ? target : play_.clip()).overlaps(carried)) return false;
+        heldDrop_ = item;
+        return true;
+    });
+}
+
+// The item let go early goes in now, as though let go this moment.
+void FixturePlay::takeHeldDrop() {
+    const std::optional<Item> held = std::exchange(heldDrop_, std::nullopt);
+    if (!held || finished() || play_.closed()) return;
+    refresh();
+    const auto* drop = std::get_if<Drop>(&phase().task);
+    if (!board_ || !drop || !showing_.game().inventory().holds(held->id)) return;
+    if (std::ranges::find(drop->items, held->id, &Item::id) == drop->items.end()) return;
+    if (drop->lent)
+        board_->lend(*held);
+    else
+        board_->useUp(*held);
+    board_->solve();
 }
 
 void FixturePlay::rest(bool played) {
@@ -366,6 +399,7 @@ void FixturePlay::comeToRest() {
         if (const stage::Clip cue = play_.clip().find(tapCueName)) cue.setVisible(true);
     }
     play_.settle();
+    takeHeldDrop();
 }
 
 void FixturePlay::finish(bool played) {

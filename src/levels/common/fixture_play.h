@@ -1,6 +1,8 @@
 // Takes one fixture's clip through its phases, for one showing of a screen.
 #pragma once
 
+#include <optional>
+
 #include "levels/common/play.h"
 
 namespace vantorels::levels {
@@ -45,6 +47,8 @@ private:
     void finish(bool played);
     void leadOn(bool played);  // by its jump, if it has one that is due
     void hearEarlyTaps();
+    void holdEarlyDrops();
+    void takeHeldDrop();
     // The card of the goal of the puzzle that the deed under way brings: it shows the goal as it comes into sight only
     // where the goal's clue is found, as it does at rest.
     void holdComingGoal() const;
@@ -63,6 +67,8 @@ private:
     bool endedHere_ = false;  // its last phase has played in this showing
     // What it gives, tapped while it played into sight with the screen live: taken as soon as it is offered.
     std::vector<int> tappedEarly_;
+    // What was let go on the place of the next deed while this one played out, to be taken once it is ready.
+    std::optional<Item> heldDrop_;
 };
 
 }  // namespace vantorels::levels

@@ -87,11 +87,9 @@ void Strip::rearrange() {
         gaps_, [this](const Gap& gap) { return inventory_.holds(gap.item.id) && !inventory_.leaving(gap.item.id); });
     if (!gaps_.empty() && fading_ == 0 && !held && !press_ && !swipe_ && !returning_) return closeGaps();
     filled_ = static_cast<int>(shown().size());
-    // Items that go are seen to go, and the strip scrolls back over their slots as the others close up. Should any
-    // leave otherwise, it scrolls back at once, so that empty slots do not show while items lie out of sight before
-    // them; but never under the finger, nor while an item flies to a slot past the last.
-    if (gaps_.empty() && !press_ && !swipe_ && flying_ == 0 && firstInView() > furthest() + 0.01)
-        scrollBar_.moveTo(furthest() / slotsOutOfView());
+    // Items that go are seen to go, and the others close up behind them. The strip keeps its scroll as they do: the
+    // items in view before the gap stay where the player saw them, and the next press where one was takes what was
+    // there. Empty slots may then show at the end, while the tab over it counts those out of sight before them.
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);
@@ -134,8 +132,8 @@ void Strip::fadeEnded() {
     if (--fading_ <= 0 && !press_ && !swipe_ && !returning_) closeGaps();
 }
 
-// The items after the spent ones move up into their slots. Where the strip stands past its last item, it scrolls
-// back as they do, so that the items after the gaps stay where they are and those before them move down.
+// The items after the spent ones move up into their slots; the strip does not scroll, so that no item before the gaps
+// moves.
 void Strip::closeGaps() {
     if (gaps_.empty()) return;
     spends_.cancel();
@@ -145,17 +143,10 @@ void Strip::closeGaps() {
     fading_ = 0;
     const std::vector<Item> after = shown();
     filled_ = static_cast<int>(after.size());
-    const Point was = container_.position();
-    if (firstInView() > furthest() + 0.01) {
-        atOnce_ = true;
-        scrollBar_.moveTo(furthest() / slotsOutOfView());
-        atOnce_ = false;
-    }
-    const Point shift = container_.position() - was;
     rearrange();
     for (int index = 0; index < std::ssize(after); ++index) {
         const auto old = std::ranges::find(before, after[index].id, &Item::id) - before.begin();
-        const Point from = homes_[old] - shift;
+        const Point from = homes_[old];
         if (!slots_[index].visible() || distance(from, homes_[index]) < 0.5) continue;
         sliding_.push_back(index);
         slots_[index].setPosition(from);
@@ -664,7 +655,7 @@ double Strip::offsetAt(double position) const {
 void Strip::update(double position) {
     const Point at = container_.position();
     const Point to = row_ ? Point{offsetAt(position), at.y} : Point{at.x, offsetAt(position)};
-    if (atOnce_ || (swipe_ && swipe_->at)) {
+    if (swipe_ && swipe_->at) {
         // A tween of no time takes over from one still running.
         scope_.tween(container_, {.position = to, .time = 0ms});
         container_.setPosition(to);

@@ -184,7 +184,6 @@ private:
     std::vector<Waiting> waiting_;  // taken while another flies, in the order taken
     int replacing_ = 0;             // the held item that the flying one is made from: its slot shows nothing
     int filled_ = 0;                // slots, when they were last brought up to date
-    bool atOnce_ = false;           // the strip jumps to its new scroll, with no easing
     // A spent item that is still seen to go: its slot keeps its place meanwhile.
     struct Gap {
         int slot;  // among the slots as they are shown

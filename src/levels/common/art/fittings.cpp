@@ -260,12 +260,15 @@ Fitting inlay(double turn, double size, Picture drawn) {
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         const Picture hollow = drawn.empty() ? hollowFor(item) : drawn;
         // The place is the item's outline as it stands once in, turned as far as the item turns, and it goes once the
-        // item has filled it.
+        // item has filled it. An item that turns into it is seen to fill it: the outline fades as the item begins to
+        // turn, and no rim of it is left round the item once in.
         const Pose seated = turned(place, turn);
         if (turn == 0) mount.acted = std::min(mount.acted, in + 6);
-        mount.clip.put(hollow, std::string(emptyPlaceName))
-            .at(seated)
-            .until(std::fmod(turn, 360) != 0 ? mount.acted : in);
+        Layer outline = mount.clip.put(hollow, std::string(emptyPlaceName)).at(seated);
+        if (std::fmod(turn, 360) != 0 && mount.acted > in + 1)
+            outline.until(std::min(in + 4, mount.acted - 1)).fadeOut(in, std::min(in + 4, mount.acted - 1));
+        else
+            outline.until(in);
         mount.mark = Picture().add(hollow, seated);
         Layer layer = setDown(mount.clip, item, place, mount.first, in);
         if (turn != 0) layer.move(in, mount.acted, seated);
@@ -364,10 +367,14 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
             // Where the work is drawn as the tool's outline, it is named as a hollow is, so that what lights the
             // place's want lights this. Other work says what is to be done but not with what: the place keeps the
             // tool's outline hidden over it, for a tap to bring up.
-            mount.clip.put(work, std::string(work.outlinesAnItem() ? emptyPlaceName : workName))
-                .at(place)
-                .move(mount.acted - 4, gone, fallen, Ease::QuadIn)
-                .until(gone - 1);
+            Layer drawn =
+                mount.clip.put(work, std::string(work.outlinesAnItem() ? emptyPlaceName : workName)).at(place);
+            // A tool brought to its own outline answers it: the outline goes as the tool comes, and leaves no rim of
+            // it round the tool as it works.
+            if (work.outlinesAnItem())
+                drawn.until(mount.first - 1);
+            else
+                drawn.move(mount.acted - 4, gone, fallen, Ease::QuadIn).until(gone - 1);
             // The hint shows the place as it is found, with what the tool is for still on it.
             mount.mark = Picture().add(work, place).add(markedPlace({}, mount.area));
         }

@@ -34,6 +34,17 @@ bool holdsPlace(const movie::Timeline& timeline, std::optional<int> frame = std:
     });
 }
 
+// The box round the empty places that the clip draws on the frame.
+Rect placesDrawn(const movie::Timeline& timeline, int frame) {
+    Rect drawn;
+    for (const movie::Placement& child : timeline.children) {
+        if (child.name != emptyPlaceName || child.firstFrame > frame || child.lastFrame < frame) continue;
+        if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol); shape && *shape)
+            drawn = drawn.united(child.poseAt(frame).matrix()((*shape)->extent()));
+    }
+    return drawn;
+}
+
 // As large as an inlay's hollow would be in the same place, and never so small that the item is not read in it.
 double wantedScale(const Rect& area) {
     return std::clamp(std::min(area.w, area.h) * 0.8, 72.0, 110.0) / 100;
@@ -117,9 +128,14 @@ private:
                     .acted = unplayed + usualAction(phase.task, phase.end() - unplayed),
                     .end = phase.end()};
         (fitting.draw() ? fitting : plainest(phase.task)).draw()(mount);
+        // What the thing is touched on covers all that is drawn of its place, and a little round it, so that an item
+        // let go anywhere on the outline is taken, though the outline is drawn larger than the thing's area.
         if (const std::string* target = targetOf(phase.task);
-            target && !target->empty() && !drawn.has(target->substr(0, target->find('.'))))
-            drawn.put(Picture().hitArea(art::box(mount.area)), *target).on(mount.rest);
+            target && !target->empty() && !drawn.has(target->substr(0, target->find('.')))) {
+            const Rect place = placesDrawn(*drawn.timeline(), mount.rest);
+            const Rect takes = place.empty() ? mount.area : mount.area.united(place.inset(-6));
+            drawn.put(Picture().hitArea(art::box(takes)), *target).on(mount.rest);
+        }
         // A place that waits for an item, with no empty place to show it, keeps the item's chalked outline hidden over
         // its middle, for a tap to bring up.
         if (const auto* drop = std::get_if<Drop>(&phase.task);
