@@ -291,11 +291,13 @@ private:
         const double hinged = hingedLeft ? door.x : door.right();
         const double rim = std::max(4.0, door.w / 20);
         const double thickness = std::clamp(door.w * 0.07, 5.0, 14.0);
-        // The stile, a little in shade, with its outer edge on the origin and the rest of it towards the middle.
+        // The stile, a little in shade, with its outer edge on the origin and the rest of it towards the middle. The
+        // shade keeps to the door's own outline: a door with rounded corners leaves no dark square ends beside it.
         const Rect slice{hingedLeft ? hinged : hinged - rim, door.y, rim, door.h};
-        const Picture edge =
-            Picture().add(Picture().within(art::box(slice), leaf.picture).fill(art::box(slice), art::ink.faded(0.3)),
-                          Point{-hinged, -leaf.hinge.y});
+        const Picture edge = Picture().add(Picture()
+                                               .within(art::box(slice), leaf.picture)
+                                               .within(art::box(slice), leaf.picture.silhouette(art::ink.faded(0.3))),
+                                           Point{-hinged, -leaf.hinge.y});
         const auto at = [&](int frame) {
             const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
             const double turned = std::sqrt(std::max(0.0, 1 - pose.scaleX * pose.scaleX));
