@@ -141,8 +141,9 @@ Prop cabinet(const Material& wood, const Material& trim) {
     return {.body = body,
             .contents = compartment(mouth, wood),
             .leaves = {leaf(Side::Left), leaf(Side::Right)},
-            .face = {-140, 20, 280, 130},
-            .faceOnLeaf = false,
+            // What keeps it shut is on the doors that it keeps shut, by the left one's free edge, and swings open
+            // with it.
+            .face = {-144, -122, 136, 116},
             .cavity = mouth.inset(28, 13),
             .trim = trim};
 }
@@ -188,7 +189,9 @@ Prop drawers(const Material& wood, const Material& trim) {
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
             .contents = drawerBox({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
-            .leaves = {pulled(front, {upper.x, upper.y, upper.w, 143 - upper.y})},
+            // Pulled, the front comes forward over the carcass's sides and over the rail at its foot, so that it is
+            // seen out before the drawer, with the drawer's inside behind it, and not still shut under an open top.
+            .leaves = {pulled(front, {carcass.x - 6, upper.y, carcass.w + 12, 158 - upper.y})},
             .face = around(upper.centre(), 290, 134),
             .cavity = {-135, -112, 270, 110},
             .trim = trim};
