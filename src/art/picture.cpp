@@ -129,13 +129,14 @@ Picture& Picture::overlay(const Picture& picture, const Pose& pose) {
     return mark(Group{.shape = picture.shape(), .matrix = pose.matrix(), .alpha = pose.alpha, .intangible = true});
 }
 
-void Picture::takeGrip(const Picture& picture, const Pose& pose) {
+void Picture::takePoints(const Picture& picture, const Pose& pose) {
     if (!grip_ && picture.grip_) grip_ = pose.matrix()(*picture.grip_);
+    if (!hangsBy_ && picture.hangsBy_) hangsBy_ = pose.matrix()(*picture.hangsBy_);
 }
 
 Picture& Picture::addPosed(const Picture& picture, const Pose& pose) {
     outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
-    takeGrip(picture, pose);
+    takePoints(picture, pose);
     return picture.empty() ? *this : mark(Group{picture.shape(), pose.matrix(), pose.alpha});
 }
 
@@ -149,7 +150,7 @@ Picture& Picture::fit(const Picture& picture, const Rect& area) {
 
 Picture& Picture::within(Path clip, const Picture& picture, const Pose& pose) {
     outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
-    takeGrip(picture, pose);
+    takePoints(picture, pose);
     return mark(Group{picture.shape(), pose.matrix(), pose.alpha, std::move(clip)});
 }
 

@@ -76,6 +76,12 @@ public:
         grip_ = at;
         return *this;
     }
+    // Where a thing hangs from a hook, such as a key's bow or a lantern's handle; passed on as the grip is.
+    const std::optional<Point>& hangsBy() const { return hangsBy_; }
+    Picture& hangingBy(Point at) {
+        hangsBy_ = at;
+        return *this;
+    }
     Rect bounds() const { return shape()->bounds(); }  // without its light and shade
     // The same picture in one flat colour, without its light and shade.
     Picture silhouette(Color color) const;
@@ -89,7 +95,8 @@ private:
     mutable movie::ShapePtr shape_;  // made when first asked for, and shared by every use of the picture
     bool outlinesAnItem_ = false;
     std::optional<Point> grip_;
-    void takeGrip(const Picture& picture, const Pose& pose);
+    std::optional<Point> hangsBy_;
+    void takePoints(const Picture& picture, const Pose& pose);
 };
 
 // An icon as a picture of its own, 100 units across, around the origin.

@@ -213,8 +213,9 @@ private:
         for (int index = 0; index < count_; ++index) {
             for (const Reward& reward : fixture_.phases[index].rewards) {
                 // A lone thing that the prop has been made into lies as large as the prop was.
-                const Pose pose = total == 1 && prop_.rewardScale > 0
-                                      ? madePose(items_[reward.item].bounds())
+                const Pose pose = total == 1 && prop_.rewardScale > 0 ? madePose(items_[reward.item].bounds())
+                                  : total == 1 && prop_.hook
+                                      ? lyingPose(prop_, items_[reward.item], 0, 1)
                                       : rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
                 const ClipArt picture = onOffer(items_[reward.item]);
                 if (layering == Layering::Coming) {
@@ -332,6 +333,20 @@ private:
 
 FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on) {
     return FixtureBuilder(fixture, subject, items, on).build();
+}
+
+// From the hook, by the thing's own hanging point and turned so that its middle hangs straight down from it, or by
+// the middle of its top edge.
+Pose lyingPose(const art::Prop& prop, const Picture& item, int index, int count) {
+    const Pose lies = rewardPose(prop.cavity, index, count);
+    if (!prop.hook || count != 1) return lies;
+    const Rect drawn = item.bounds();
+    const Point by = item.hangsBy().value_or(drawn.at(0.5, 0));
+    const Point down = drawn.centre() - by;
+    const double rotation =
+        item.hangsBy() && std::hypot(down.x, down.y) > 1 ? 90 - std::atan2(down.y, down.x) * 180 / std::numbers::pi : 0;
+    const Point held = posed({}, lies.scaleX, rotation).matrix()(by);
+    return posed(*prop.hook - held, lies.scaleX, rotation);
 }
 
 Pose rewardPose(const Rect& cavity, int index, int count) {
