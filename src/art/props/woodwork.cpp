@@ -191,9 +191,7 @@ Prop drawers(const Material& wood, const Material& trim) {
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
             .contents = drawerBox({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
-            // Pulled, the front comes forward over the carcass's sides and over the rail at its foot, so that it is
-            // seen out before the drawer, with the drawer's inside behind it, and not still shut under an open top.
-            .leaves = {pulled(front, {carcass.x - 6, upper.y, carcass.w + 12, 158 - upper.y})},
+            .leaves = {pulled(front, {upper.x, upper.y, upper.w, 143 - upper.y})},
             .face = around(upper.centre(), 290, 134),
             .cavity = {-135, -112, 270, 110},
             .trim = trim};
