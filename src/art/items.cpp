@@ -77,7 +77,9 @@ Picture standingKey(const Material& metal, Bow bow) {
             .outlined(circle({0, -43}, 6), ink.faded(0.85));
     }
     const char* bit = static_cast<int>(bow) % 2 == 0 ? "M2 28H23V36H14V43H23V52H2z" : "M2 26H16V33H24V45H16V52H2z";
+    // On a hook it hangs by the top of its bow.
     return Picture()
+        .hangingBy({0, -52})
         .solid(svg(bit), metal, edge)
         .column(box({-5, -22, 10, 80}, 5), metal, edge)
         .add(tube(bowOf(bow), 7.5, metal))

@@ -27,6 +27,12 @@ movie::ShapePtr flattened(const movie::Shape& shape, Color color) {
     return std::make_shared<movie::Shape>(std::move(marks));
 }
 
+// Where the icons of turning tools take hold, in the icon's own units: the middle of a spanner's open jaw.
+std::optional<Point> gripOf(std::string_view icon) {
+    if (icon == "spanner") return Point{338, 168};
+    return std::nullopt;
+}
+
 }  // namespace
 
 Picture& Picture::mark(movie::Mark mark) {
@@ -92,7 +98,9 @@ Picture& Picture::icon(std::string_view name, const Rect& area, const Material& 
     const Rect bounds = path.bounds();
     // Half of the outline hides under the fill, so fine detail keeps its weight.
     constexpr double outline = 20;
-    return fit(Picture().stroke(path, ink, outline).fill(path, flatLit(material, bounds)), area);
+    Picture drawn = Picture().stroke(path, ink, outline).fill(path, flatLit(material, bounds));
+    if (const std::optional<Point> grip = gripOf(name)) drawn.gripping(*grip);
+    return fit(drawn, area);
 }
 
 Picture& Picture::icon(std::string_view name, const Rect& area, Color color) {
@@ -121,8 +129,14 @@ Picture& Picture::overlay(const Picture& picture, const Pose& pose) {
     return mark(Group{.shape = picture.shape(), .matrix = pose.matrix(), .alpha = pose.alpha, .intangible = true});
 }
 
+void Picture::takePoints(const Picture& picture, const Pose& pose) {
+    if (!grip_ && picture.grip_) grip_ = pose.matrix()(*picture.grip_);
+    if (!hangsBy_ && picture.hangsBy_) hangsBy_ = pose.matrix()(*picture.hangsBy_);
+}
+
 Picture& Picture::addPosed(const Picture& picture, const Pose& pose) {
     outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
+    takePoints(picture, pose);
     return picture.empty() ? *this : mark(Group{picture.shape(), pose.matrix(), pose.alpha});
 }
 
@@ -136,6 +150,7 @@ Picture& Picture::fit(const Picture& picture, const Rect& area) {
 
 Picture& Picture::within(Path clip, const Picture& picture, const Pose& pose) {
     outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
+    takePoints(picture, pose);
     return mark(Group{picture.shape(), pose.matrix(), pose.alpha, std::move(clip)});
 }
 

@@ -69,6 +69,19 @@ public:
         outlinesAnItem_ = true;
         return *this;
     }
+    // Where a tool takes hold of what it works on, such as a spanner's jaw, or where work is taken hold of, such as
+    // the bolt that a spanner turns. A picture put into another that has none passes it on, moved as it is put.
+    const std::optional<Point>& grip() const { return grip_; }
+    Picture& gripping(Point at) {
+        grip_ = at;
+        return *this;
+    }
+    // Where a thing hangs from a hook, such as a key's bow or a lantern's handle; passed on as the grip is.
+    const std::optional<Point>& hangsBy() const { return hangsBy_; }
+    Picture& hangingBy(Point at) {
+        hangsBy_ = at;
+        return *this;
+    }
     Rect bounds() const { return shape()->bounds(); }  // without its light and shade
     // The same picture in one flat colour, without its light and shade.
     Picture silhouette(Color color) const;
@@ -81,6 +94,9 @@ private:
     std::vector<movie::Mark> marks_;
     mutable movie::ShapePtr shape_;  // made when first asked for, and shared by every use of the picture
     bool outlinesAnItem_ = false;
+    std::optional<Point> grip_;
+    std::optional<Point> hangsBy_;
+    void takePoints(const Picture& picture, const Pose& pose);
 };
 
 // An icon as a picture of its own, 100 units across, around the origin.

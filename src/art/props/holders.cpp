@@ -40,7 +40,9 @@ Prop wallHook(const Material& wood, const Material& metal) {
         .add(rivetRow({0, -113}, {0, -79}, 2, metal, 3))
         .add(tube(svg("M0-96V-62q0 22 18 20q14-2 12-22"), 9, metal))
         .ball({30, -68}, 8, metal);
-    return holding(body, {-80, -56, 160, 160});
+    Prop hook = holding(body, {-80, -56, 160, 160});
+    hook.hook = Point{13, -48};  // on the bend of the hook, where what hangs on it rests
+    return hook;
 }
 
 Prop pegboard(const Material& material, bool hung) {

@@ -149,7 +149,6 @@ Prop photoFrame(const Material& frame) {
     const Rect outer{-180, -108, 360, 272};
     Picture body;
     body.contactShadow({0, 162}, 360)
-        .solid(svg("M150 0L196 160H150z"), ebony)
         .add(sheet(box(outer.inset(20)), paper.lighter(0.4)))
         .stroke(box(outer.inset(38)), paper.dark, 1.5)
         .add(moulding(outer, 28, frame))

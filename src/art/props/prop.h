@@ -2,6 +2,7 @@
 // to open it (dials, a keyhole, sockets, a puzzle) is fitted onto its face by the level.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "art/picture.h"
@@ -39,6 +40,9 @@ struct Prop {
     // into, though never beyond `madeRoom`; otherwise as large as the cavity has room for.
     double rewardScale = 0;
     Rect madeRoom;
+    // Where a lone reward hangs, as from a hook: by its own hanging point, turned so that it hangs straight down from
+    // it, or else by the middle of its top edge.
+    std::optional<Point> hook;
 
     // With a clue, or any picture, fitted into its cavity.
     Prop showing(const Picture& picture) const;

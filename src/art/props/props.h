@@ -36,8 +36,12 @@ Prop vaultDoor(const Material& metal = steel, const Material& trim = brass);
 Prop chest(const Material& wood = oak, const Material& trim = brass);
 // Stands, 380x290, face 280x125; lid.
 Prop crate(const Material& wood = pine, const Material& trim = iron);
-// Stands, 360x340, face 280x130 below its double doors.
-Prop cabinet(const Material& wood = mahogany, const Material& trim = brass);
+// Stands, 360x340, with glass double doors. Its face, 136x116, is on the left door by its free edge, and swings open
+// with it: what keeps the doors shut is on them. For places that stand in a row on the panel below the doors, where
+// there is room for them, or for a row of dials whose faces need more room than a door has, `CabinetFace::Below`
+// puts the face there, 280x130.
+enum class CabinetFace { OnDoors, Below };
+Prop cabinet(const Material& wood = mahogany, const Material& trim = brass, CabinetFace face = CabinetFace::OnDoors);
 // Hangs, 380x325, face 270x160; door.
 Prop wallCabinet(const Material& wood = oak, const Material& trim = brass);
 // Stands, 400x325, face 290x135; the top drawer pulls out.

@@ -189,8 +189,7 @@ namespace {
 Picture glassBox(const Rect& pane, const Material& trim) {
     const Rect far{pane.x + 30, pane.y + 22, pane.w - 60, pane.h - 22};
     Picture panes;
-    panes.fill(box(pane), downwards(pane, glass.light.faded(0.22), glass.base.faded(0.12)))
-        .fill(box(far), glass.light.faded(0.16))
+    panes.fill(box(far), glass.light.faded(0.16))
         .stroke(line(pane.at(0, 0), far.at(0, 0)).append(line(pane.at(1, 0), far.at(1, 0))), trim.base.faded(0.8), 3)
         .stroke(box(far), trim.base.faded(0.8), 3)
         .stroke(line(far.at(0.12, 0.1), far.at(0.3, 0.02)), white.faded(0.45), 5)
@@ -211,14 +210,17 @@ Prop glassCase(const Material& wood, const Material& trim, double base) {
         .add(timber(stand, wood, 2))
         .add(pinstripe(stand.inset(10), trim))
         .roller(box({-194, 50 - taller, 388, 14}, 6), wood.lighter(0.1));
-    Picture cover;
-    cover.outlined(tapered({-166, -164, 332, 28}, 34), glass.base.faded(0.75))
-        .fill(box(pane), downwards(pane, glass.light.faded(0.6), glass.base.faded(0.4)))
+    // The glass top and the frame stay; the front pane swings out on its left edge, whole, and is seen standing open
+    // beside the case, so that the case reads as opened rather than as one whose glass has gone.
+    const Path top = tapered({-166, -164, 332, 28}, 34);
+    body.outlined(top, glass.base.faded(0.75)).add(tube(top, 6, trim));
+    Picture front;
+    front.fill(box(pane), downwards(pane, glass.light.faded(0.6), glass.base.faded(0.4)))
         .add(sheen(box(pane)))
-        .add(tube(box(pane).append(tapered({-166, -164, 332, 28}, 34)), 6, trim));
+        .add(tube(box(pane), 6, trim));
     return {.body = body,
             .contents = Picture().glow(pane, lamplight.faded(0.4)),
-            .leaves = {falling(cover, {0, -60}, 0)},
+            .leaves = {swinging(front, Side::Left, front)},
             .face = around(stand.centre(), 280, base - 8),
             .faceOnLeaf = false,
             .cavity = {-125, pane.y + std::max(12.0, 40 - taller), 250,

@@ -110,7 +110,7 @@ Prop crate(const Material& wood, const Material& trim) {
     return prop;
 }
 
-Prop cabinet(const Material& wood, const Material& trim) {
+Prop cabinet(const Material& wood, const Material& trim, CabinetFace face) {
     const Rect carcass{-168, -146, 336, 302};
     const Rect mouth{-152, -134, 304, 140};
     const auto leaf = [&](Side side) {
@@ -138,11 +138,14 @@ Prop cabinet(const Material& wood, const Material& trim) {
         .roller(box({-178, 7, 356, 10}, 5), wood.lighter(0.1))
         .add(fieldedPanel({-156, 19, 312, 132}, wood))
         .roller(box({-178, 150, 356, 10}, 4), wood);
+    const bool below = face == CabinetFace::Below;
     return {.body = body,
             .contents = compartment(mouth, wood),
             .leaves = {leaf(Side::Left), leaf(Side::Right)},
-            .face = {-140, 20, 280, 130},
-            .faceOnLeaf = false,
+            // What keeps it shut is on the doors that it keeps shut, by the left one's free edge, and swings open
+            // with it.
+            .face = below ? Rect{-140, 20, 280, 130} : Rect{-144, -122, 136, 116},
+            .faceOnLeaf = !below,
             .cavity = mouth.inset(28, 13),
             .trim = trim};
 }

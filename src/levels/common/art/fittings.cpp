@@ -400,6 +400,16 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
                                        rotation + stroke.rotation - reference.rotation));
             }
             strokes = std::move(placed);
+        } else if (motion == Motion::Turn && item.grip() && work.grip()) {
+            // A tool that takes hold of one bolt turns about it, its jaw on the bolt's head, through the same turns.
+            Pose workPlace = fitting(work.bounds(), mount.area);
+            if (workPlace.scaleX > 1) workPlace = posed(mount.area.centre() - work.bounds().centre());
+            const Point bolt = workPlace.matrix()(*work.grip()) - mount.area.centre();
+            for (Pose& stroke : strokes) {
+                const Point jaw = posed({}, stroke.scaleX, stroke.rotation).matrix()(*item.grip());
+                stroke.x = bolt.x - jaw.x;
+                stroke.y = bolt.y - jaw.y;
+            }
         }
         const auto pose = [&](std::size_t index) {
             Pose stroke = strokes[index];
@@ -434,8 +444,10 @@ Prop badged(Prop prop, const Code& code, Point at, double size) {
     return prop;
 }
 
+// A spanner takes the upper right bolt: its handle then lies over the plate.
 Picture bolts(const Material& plate) {
-    return fastenedPlate(plate, Picture().solid(regularPolygon({}, 19, 6), brass).ball({}, 8, brass.darker(0.15), 1));
+    return fastenedPlate(plate, Picture().solid(regularPolygon({}, 19, 6), brass).ball({}, 8, brass.darker(0.15), 1))
+        .gripping(fastenerAt(1));
 }
 
 Picture screws(const Material& plate) {

@@ -229,8 +229,9 @@ private:
         for (int index = 0; index < count_; ++index) {
             for (const Reward& reward : fixture_.phases[index].rewards) {
                 // A lone thing that the prop has been made into lies as large as the prop was.
-                const Pose pose = total == 1 && prop_.rewardScale > 0
-                                      ? madePose(items_[reward.item].bounds())
+                const Pose pose = total == 1 && prop_.rewardScale > 0 ? madePose(items_[reward.item].bounds())
+                                  : total == 1 && prop_.hook
+                                      ? lyingPose(prop_, items_[reward.item], 0, 1)
                                       : rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
                 const ClipArt picture = onOffer(items_[reward.item]);
                 if (layering == Layering::Coming) {
@@ -307,11 +308,13 @@ private:
         const double hinged = hingedLeft ? door.x : door.right();
         const double rim = std::max(4.0, door.w / 20);
         const double thickness = std::clamp(door.w * 0.07, 5.0, 14.0);
-        // The stile, a little in shade, with its outer edge on the origin and the rest of it towards the middle.
+        // The stile, a little in shade, with its outer edge on the origin and the rest of it towards the middle. The
+        // shade keeps to the door's own outline: a door with rounded corners leaves no dark square ends beside it.
         const Rect slice{hingedLeft ? hinged : hinged - rim, door.y, rim, door.h};
-        const Picture edge =
-            Picture().add(Picture().within(art::box(slice), leaf.picture).fill(art::box(slice), art::ink.faded(0.3)),
-                          Point{-hinged, -leaf.hinge.y});
+        const Picture edge = Picture().add(Picture()
+                                               .within(art::box(slice), leaf.picture)
+                                               .within(art::box(slice), leaf.picture.silhouette(art::ink.faded(0.3))),
+                                           Point{-hinged, -leaf.hinge.y});
         const auto at = [&](int frame) {
             const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
             const double turned = std::sqrt(std::max(0.0, 1 - pose.scaleX * pose.scaleX));
@@ -346,6 +349,20 @@ private:
 
 FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const ItemPictures& items, Screen::Kind on) {
     return FixtureBuilder(fixture, subject, items, on).build();
+}
+
+// From the hook, by the thing's own hanging point and turned so that its middle hangs straight down from it, or by
+// the middle of its top edge.
+Pose lyingPose(const art::Prop& prop, const Picture& item, int index, int count) {
+    const Pose lies = rewardPose(prop.cavity, index, count);
+    if (!prop.hook || count != 1) return lies;
+    const Rect drawn = item.bounds();
+    const Point by = item.hangsBy().value_or(drawn.at(0.5, 0));
+    const Point down = drawn.centre() - by;
+    const double rotation =
+        item.hangsBy() && std::hypot(down.x, down.y) > 1 ? 90 - std::atan2(down.y, down.x) * 180 / std::numbers::pi : 0;
+    const Point held = posed({}, lies.scaleX, rotation).matrix()(by);
+    return posed(*prop.hook - held, lies.scaleX, rotation);
 }
 
 Pose rewardPose(const Rect& cavity, int index, int count) {

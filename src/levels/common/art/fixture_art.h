@@ -24,6 +24,8 @@ FixtureArt drawFixture(const Fixture& fixture, const Subject& subject, const Ite
 
 // Where one of several items lies in a cavity.
 Pose rewardPose(const Rect& cavity, int index, int count);
+// Where one of several items lies in a prop: a lone one hangs from the prop's hook, if it has one.
+Pose lyingPose(const art::Prop& prop, const art::Picture& item, int index, int count);
 // An item that waits to be picked up: it shines, and is easy to hit, within `reach` round its middle where that is
 // larger. The shine is a child of its own (`offerShineName`).
 art::ClipArt onOffer(const art::Picture& item, double reach = 100);

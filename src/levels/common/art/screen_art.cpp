@@ -555,8 +555,8 @@ void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
     const int count = static_cast<int>(of.lying.size());
     for (int index = 0; index < count; ++index) {
         const Reward& lying = of.lying[index];
-        const Pose at = rewardPose(prop.cavity, index, count);
         const Picture& picture = level_.picture(lying.item);
+        const Pose at = lyingPose(prop, picture, index, count);
         // On a scene's copy it shines only where a tap there takes it; elsewhere the tap opens the close-up, where
         // it does. Taken from a scene, where it is drawn small, it answers a fingertip's breadth round it, but never
         // reaches over the middle of what lies beside it.

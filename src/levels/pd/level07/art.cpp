@@ -329,7 +329,7 @@ Prop docketSpike(const Code& code) {
 
 // The cabinet of seized goods, under the house's wax seals.
 Prop sealedCabinet() {
-    Prop cabinet = art::cabinet(counterWood, grilleBrass);
+    Prop cabinet = art::cabinet(counterWood, grilleBrass, CabinetFace::Below);
     cabinet.body.icon("wax-seal", around({0, -150}, 30), sealWax.base);
     return cabinet;
 }

@@ -381,8 +381,9 @@ void drawLaboratory(LevelArt& art, const Codes& codes) {
                                      .seed = 2}));
     const auto bench = scene.add(labBench(assayGreen, 300), {380, 470});
 
-    scene.onFloor("zoom12", {104, 420}, 170,
-                  {badged(cabinet(assayGreen, brass), codes.cabinet, {0, -190}, 56), dials(codes.cabinet)});
+    scene.onFloor(
+        "zoom12", {104, 420}, 170,
+        {badged(cabinet(assayGreen, brass, CabinetFace::Below), codes.cabinet, {0, -190}, 56), dials(codes.cabinet)});
     scene.onFloor("zoom13", {620, 470}, 150, {furnace(), chalkedTool(art, Motion::Reach, tongs).in(boilerFireboxDoor)});
     scene.on("zoom16", bench[0], 0.3, 80,
              {weighingCase(), inlay(0, 60).in(weightSocket).onBody().kept(),

@@ -325,7 +325,8 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom13", {318, 122}, 70, painting(clueCounted(codes.drawers, "seagull", whitewash, 1), oak));
     scene.onWall("zoom8", {420, 130}, 64, {fuseBox(painted(0x6F8A84), steel), inlay()});
     scene.onWall("zoom34", {525, 130}, 70, shellNiche(codes.strongbox));
-    scene.onWall("zoom16", {612, 120}, 64, {cabinet(walnut, brass), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
+    scene.onWall("zoom16", {612, 120}, 64,
+                 {cabinet(walnut, brass, CabinetFace::Below), hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
     scene.on("zoom18", shelf[0], 0.2, 54, tray(silver, seaBlue));
     scene.on("zoom21", shelf[0], 0.55, 50, wallHook(oak, brass));
     scene.on("zoom14", shelf[0], 0.86, 54, {drawers(walnut, brass), dials(codes.drawers)});

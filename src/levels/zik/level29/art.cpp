@@ -177,7 +177,8 @@ void drawLodge(LevelArt& art, const Codes& codes) {
     scene.on("zoom32", shelf[0], 0.77, 56, photoFrame(brass).showing(explorer));
     scene.on("zoom12", deskTop[0], 0.25, 72, {jewelBox(painted(0x7A2430)), dials(codes.jewelBox)});
     scene.on("zoom14", deskTop[0], 0.76, 72, emptyVitrine());
-    scene.onFloor("zoom9", {375, 342}, 122, {cabinet(), hollows({{0.5, 0.5}, {0.17, 0.5}, {0.83, 0.5}})});
+    scene.onFloor("zoom9", {375, 342}, 122,
+                  {cabinet(mahogany, brass, CabinetFace::Below), hollows({{0.5, 0.5}, {0.17, 0.5}, {0.83, 0.5}})});
     scene.passage("main3", {580, 270}, Sign::Up, {538, 135, 84, 195});
     scene.onFloor("zoom6", {545, 452}, 118, {drawers(), inlay()});
     scene.onFloor("zoom8", {90, 465}, 88, basket());
