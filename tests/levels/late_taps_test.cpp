@@ -24,7 +24,7 @@ Room hallRoom() {
         .number = 1,
         .saveFile = "latetaps.conf",
         .screens =
-            {scene("main1"), scene("main2"),
+            {scene("main1").leadsTo("main2", "hatch_open"), scene("main2"),
              closeUp("zoom1", "main1", "cabinet").click("cabinet_open").lasts(40).leadsTo("main2", "cabinet_open"),
              closeUp("zoom2", "main1", "chest").click("chest_open").lasts(40),
              closeUp("zoom3", "main1", "safe").lock({.answer = {2, 3, 4}, .clue = "note", .solved = "s"}),
@@ -32,7 +32,12 @@ Room hallRoom() {
              closeUp("zoom5", "main1", "drawer").lock({.answer = {2, 2}, .clue = "note", .solved = "d", .handle = ""}),
              closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power"),
              closeUp("zoom7", "main1").lying(coin, "coin"),
-             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k")},
+             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k"),
+             closeUp("zoom9", "main1", "hatch")
+                 .click("hatch_open")
+                 .lasts(40)
+                 .jumps({.to = "main1"})
+                 .closedWhen("hatch_open")},
         .otherItems = {plug, coin, key}};
 }
 
@@ -50,6 +55,8 @@ movie::Movie hallMovie() {
     scene.onWall("zoom6", {150, 380}, 100, {art::wallSafe(), inlay()});
     scene.onFloor("zoom7", {700, 440}, 100, holder(art::crate().closed()));
     scene.onWall("zoom8", {700, 250}, 80, art::crate());
+    scene.onWall("zoom9", {250, 100}, 60, art::wallSafe());
+    scene.passage("main2", {400, 150}, art::ui::Sign::Up);
     art.scene("main2", art::study());
     art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
     return art.finish(zik::look(), art.screen("main1").still());
@@ -274,6 +281,60 @@ TEST_F(LateTaps, ATapBesideAPlaceOnTheThingThatWaitsAnswersAsThePlace) {
     wait(60ms);
     EXPECT_FALSE(rang());
     EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour);
+}
+
+// The hatch's close-up plays its opening and closes onto the room, where the way through the opened hatch shows. The
+// tap that opened it is answered by the opening and never rings, nor does that tap made twice, to be sure. A tap made
+// while it closes came to nothing: where it lands on the room's bare set once the room is back it rings, and on the
+// chest, which the player did not see when tapping, it is not made.
+TEST_F(LateTaps, OnlyATapMadeAfterTheDeedIsAnsweredAsACloseUpClosesForGood) {
+    const Point hatch{440, 210};
+    resume("main1");
+    wait();
+    const Point chest = pointOn("zoom2");
+    struct Case {
+        const char* name;
+        std::optional<Point> again;
+        bool rings;
+    };
+    for (const Case& tried : {Case{"the deed's tap alone", std::nullopt, false},
+                              Case{"the deed's tap made twice", hatch + Point{4, 4}, false},
+                              Case{"a tap on the bare set while it closes", Point{400, 300}, true},
+                              Case{"a tap on the chest while it closes", chest, false}}) {
+        SCOPED_TRACE(tried.name);
+        resume("zoom9");
+        wait();
+        tap(hatch);
+        wait(100ms);
+        ASSERT_TRUE(is("hatch_open"));
+        ASSERT_FALSE(gameMc.input());
+        if (tried.again) tap(*tried.again);
+        bool ring = false;
+        for (int step = 0; step < 60 && !ring; ++step) {
+            wait(50ms);
+            ring = rang();
+        }
+        EXPECT_EQ(screen(), "main1");
+        EXPECT_EQ(ring, tried.rings);
+        if (tried.rings) {
+            EXPECT_LT(distance(gameMc[tapRingName].bounds().centre(), *tried.again), 3);
+        }
+    }
+}
+
+// The way through lies where the hatch was tapped, and the room comes back only once the hatch has opened: a tap on
+// the way soon after the room is back, but long after the tap on the hatch, is a tap of its own and goes through.
+TEST_F(LateTaps, ATapOnAWayUnderTheDeedsTapIsMadeOnceTheDeedHasPlayed) {
+    resume("zoom9");
+    wait();
+    const Point hatch{400, 150};
+    tap(hatch);
+    for (int step = 0; step < 200 && screen() != "main1"; ++step) wait(20ms);
+    ASSERT_EQ(screen(), "main1");
+    wait(300ms);
+    tap(hatch);
+    wait();
+    EXPECT_EQ(screen(), "main2");
 }
 
 }  // namespace

@@ -72,11 +72,13 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     : context_(context),
       room_(room),
       record_(record),
-      gate_(context.gameMc,
-            [this] {
-                makeHeldPress();
-                deliverLateTap();
-            }),
+      gate_(
+          context.gameMc,
+          [this] {
+              makeHeldPress();
+              deliverLateTap();
+          },
+          [this] { shutSince_ = context_.stage.now(); }),
       sound_(context),
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
@@ -120,6 +122,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
     scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent& event) {
         pressHeard_ = true;
+        lastPress_ = context_.stage.now();
+        lastPressAt_ = event.position;
         notePress();
         pressedOnNothing_ = onEmptySlot(event.position) ? std::optional(event.position) : std::nullopt;
         if (!makingLateTap_) forgetLateTaps();
@@ -226,6 +230,10 @@ void Game::noteLateTap() {
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
     const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
+    // A finger that stayed down was noted as it came down; a quick tap came down as it lifts, now.
+    const Millis pressed = unheard_ ? unheard_->when : stage.now();
+    // The tap that started what plays was answered by it, and so was that tap made twice, to be sure.
+    const bool twice = pressed - lastPress_ < tapMadeTwice && distance(at, lastPressAt_) <= tapSlop * 3;
     late_.push_back(LateTap{.from = from,
                             .at = at,
                             .on = showing_,
@@ -233,7 +241,8 @@ void Game::noteLateTap() {
                             .held = held,
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
                             .item = item,
-                            .duringFlight = strip_.flying()});
+                            .duringFlight = strip_.flying(),
+                            .afterBlock = pressed > shutSince_ && !twice});
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -242,8 +251,9 @@ void Game::noteUnheardPress() {
     const stage::Stage& stage = context_.stage;
     if (!stage.pointerDown()) return unheard_.reset();
     if (pressHeard_ || gate_.open() || unheard_) return;
-    unheard_ =
-        UnheardPress{.at = stage.pointerPressedAt(), .item = strip_.itemAt(stage.pointerPressedAt()).value_or(0)};
+    unheard_ = UnheardPress{.at = stage.pointerPressedAt(),
+                            .item = strip_.itemAt(stage.pointerPressedAt()).value_or(0),
+                            .when = stage.now()};
 }
 
 // A finger still down when input comes back, as an item lands in the side bar, is not lost: its press is made now,
@@ -299,6 +309,19 @@ Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
     return thing ? thing : stage.clipAt(at, off);
 }
 
+// The screen has gone by itself with the taps made on it while input was off, as a close-up that a deed closes for
+// good plays its closing. The tap that did the deed was answered by it, and so was that tap made twice; the last of
+// those made after it came to nothing, and where it landed on the bare set of the screen that shows now it rings, as a
+// tap on nothing. It is never made on a thing there, which the player did not see when tapping.
+void Game::answerTapsOfClosedView(const LateTap& first) {
+    std::optional<Point> last;
+    if (first.afterBlock && distance(first.from, first.at) <= tapSlop) last = first.at;
+    for (const LateTap& tap : late_)
+        if (tap.afterBlock && distance(tap.from, tap.at) <= tapSlop) last = tap.at;
+    forgetLateTaps();
+    if (last && !over_ && showing_) answerBareTap(*last);
+}
+
 void Game::forgetLateTaps() {
     for (const LateTap& tap : late_) tap.held.setGlow(std::nullopt);
     late_.clear();
@@ -319,7 +342,7 @@ void Game::deliverLateTap() {
             if (gate_.open()) deliverLateTap();
         };
         if (over_ || stage.pointerDown()) return forgetLateTaps();
-        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return forgetLateTaps();
+        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return answerTapsOfClosedView(tap);
         // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
         // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are
         // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.
@@ -349,11 +372,14 @@ void Game::deliverLateTap() {
         }
         makingLateTap_ = true;
         lateOnNothing_ = !drag && !tap.aimedAt && tap.duringFlight;
+        const Showing* madeOn = showing_.get();
         stage.pointerPress(drag ? from : tap.at);
         if (drag) stage.pointerMove(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;
         lateOnNothing_ = false;
+        // The taps after one that led off the screen were aimed at the screen that the player chose to leave.
+        if (showing_.get() != madeOn) return forgetLateTaps();
         next();
     });
 }

@@ -35,6 +35,9 @@ public:
     // The level clip has arrived at this screen's label.
     void show(const Screen& screen);
 
+    // When the finger last came down on the level, as the stage heard it.
+    Millis lastPress() const { return lastPress_; }
+
     bool taken(const Item& item) const;
     // False if the inventory has no room; the item then stays where it is. Taken from `lying`, it flies from there,
     // setting out as big as it lies.
@@ -148,6 +151,8 @@ private:
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
+    struct LateTap;
+    void answerTapsOfClosedView(const LateTap& first);
     stage::Clip thingTappedAt(Point at, stage::InputOff off) const;
     bool onStrip(const stage::Clip& target) const;
 
@@ -190,6 +195,7 @@ private:
         stage::Clip aimedAt;        // the thing under the finger as it was made; absent over the set
         int item = 0;               // the item in the side bar's slot where a drag began
         bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
+        bool afterBlock = false;    // pressed after input went off, and so not the tap that started what plays
     };
     std::deque<LateTap> late_;
     // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the
@@ -197,6 +203,7 @@ private:
     struct UnheardPress {
         Point at;
         int item = 0;
+        Millis when;
     };
     std::optional<UnheardPress> unheard_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest
@@ -205,6 +212,11 @@ private:
     bool makingLateTap_ = false;
     bool lateOnNothing_ = false;  // the late tap being made met nothing that takes a tap, while a find flew
     bool pressHeard_ = false;
+    // When input last went off: the tap that started what plays then, as a deed that closes its close-up, was
+    // answered by it, and only taps pressed after it are answered once the screen they were made on has gone.
+    Millis shutSince_{};
+    Millis lastPress_{-1h};
+    Point lastPressAt_;
 
     std::vector<Item> lent_;
     std::vector<const Spent*> spentMomentsPast_;  // of those spent only then, the ones whose moment has come

@@ -11,8 +11,8 @@ namespace vantorels::levels {
 // Each holder lifts only its own block, so the end of one animation cannot let the player into another.
 class InputGate {
 public:
-    explicit InputGate(stage::Clip gameMc, std::function<void()> opened = {})
-        : gameMc_(std::move(gameMc)), opened_(std::move(opened)) {}
+    explicit InputGate(stage::Clip gameMc, std::function<void()> opened = {}, std::function<void()> shut = {})
+        : gameMc_(std::move(gameMc)), opened_(std::move(opened)), shut_(std::move(shut)) {}
 
     bool open() const { return holders_.empty(); }
     // How many times input has been held off, so that a tap can tell that it started something that plays.
@@ -20,7 +20,9 @@ public:
 
     void block(const void* holder) {
         ++blocks_;
+        const bool wasOpen = open();
         holders_.insert(holder);
+        if (wasOpen && shut_) shut_();
         gameMc_.setInput(false);
     }
 
@@ -33,6 +35,7 @@ public:
 private:
     stage::Clip gameMc_;
     std::function<void()> opened_;  // the last block has been lifted
+    std::function<void()> shut_;    // the first block has been made
     std::set<const void*> holders_;
     int blocks_ = 0;
 };

@@ -44,12 +44,16 @@ void Showing::settleWaysOut() {
     std::vector<Clip> ways{play.clip().find("downbtn"), play.clip().find("closeBtn")};
     for (const Passage& passage : screen_.passages) ways.push_back(play.clip().find(passage.clip()));
     std::erase(ways, Clip{});
-    const Point tapped = game_.context().stage.pointerPressedAt();
-    arrived_ = game_.context().stage.now();
+    const stage::Stage& stage = game_.context().stage;
+    const Point tapped = stage.pointerPressedAt();
+    // Only a tap that came down a moment ago can be made twice: one whose deed played on a while before it led here,
+    // as a hatch that opens and closes its close-up onto the way through, has been let go long since.
+    ledHere_ = game_.lastPress();
+    const bool recent = stage.now() - ledHere_ < tapMadeTwice;
     // A way coming to life looks as it will: a tap on it meanwhile is made, but for that tap made twice, so it is
     // never drawn as one that would not answer.
     for (const Clip& way : ways) {
-        const bool underFinger = way.touchableAt(tapped);
+        const bool underFinger = recent && way.touchableAt(tapped);
         way.setInput(false);
         settling_.push_back({way, underFinger});
         // Held at full strength meanwhile, in a pose of the code's own, as the screen's timeline places it no more.
@@ -64,12 +68,9 @@ void Showing::settleWaysOut() {
     });
 }
 
-// A second tap as quick as this on the spot of the first is that tap made twice, to be sure, and not a new one.
-constexpr Millis tapMadeTwice = 600ms;
-
 Clip Showing::wayComingToLifeAt(Point point) const {
     if (closed_) return {};
-    const bool soon = game_.context().stage.now() - arrived_ < tapMadeTwice;
+    const bool soon = game_.context().stage.now() - ledHere_ < tapMadeTwice;
     for (const Settling& settling : settling_) {
         if (settling.way.input() || !settling.way.showing() || !settling.way.touchableAt(point)) continue;
         if (settling.underFinger && soon) return {};

@@ -10,6 +10,9 @@
 
 namespace vantorels::levels {
 
+// A second tap as quick as this on the spot of the first is that tap made twice, to be sure, and not a new one.
+inline constexpr stage::Millis tapMadeTwice{600};
+
 class Showing {
 public:
     Showing(Game& game, const Screen& screen) : game_(game), screen_(screen) {}
@@ -80,7 +83,7 @@ private:
         bool underFinger;
     };
     std::vector<Settling> settling_;
-    stage::Millis arrived_{};
+    stage::Millis ledHere_{};  // when the finger came down for the tap that led here
     bool closed_ = false;
 };
 
