@@ -107,23 +107,6 @@ TEST(EndStill, WhatIndicatorsShowStandsAsTheFlagsLeaveIt) {
     }
 }
 
-// Words said at the end are a moment of the ending, read before the completion comes: the room's still behind the
-// completion panel leaves them out, where the panel's edge cut the bubble.
-TEST(EndStill, LeavesOutTheWordsSaidThere) {
-    Room room{.number = 1,
-              .saveFile = "shed.conf",
-              .screens = {scene("main1"), closeUp("zoom1", "main1", "boxmc").click("freed")}};
-    LevelArt art(room);
-    const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
-    ScreenArt& shed = art.scene("main1", {.backdrop = plain, .wall = plain, .ground = plain});
-    const Fitting says = [](Mount& mount) { mount.clip.put(speech("rescued", around({}, 120, 60), {0, 60}), "txt1"); };
-    shed.onWall(
-        "zoom1", {400, 200}, 150,
-        {art::Prop{.body = art::Picture().fill(art::box(around({}, 300, 240)), art::rgb(bodyColour & 0xFFFFFF))},
-         says});
-    EXPECT_EQ(colourAt(shed.stillAtEnd(), {400, 200}), bodyColour);
-}
-
 // A clue that must be looked at in its close-up is a faint smudge of itself on the scene's copy: none of its colours
 // reads, something of it stands where it stands, and the prop shows through round it, with no pale card laid over
 // the clue's box that a stranger takes for a blank sheet or an empty place.

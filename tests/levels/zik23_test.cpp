@@ -276,25 +276,3 @@ TEST_F(Zik23, TheStrongRoomsHintWaitsUntilItsDoorHasGiven) {
 
 }  // namespace
 }  // namespace vantorels::levels::zik::level23
-
-namespace vantorels::levels::zik::level23 {
-namespace {
-
-// The manager's thanks, said as the strong room gives way, stand long enough to be read before the completion comes
-// over them.
-TEST_F(Zik23, TheLastWordsAreReadBeforeTheCompletionComes) {
-    resume("zoom29", Needs("puzzlesolved29"), {crowbar.id});
-    use(crowbar.id, "finalbox");
-    stage::Millis said{-1}, passed{};
-    for (; passed < 20s && screen() != "cong"; passed += 100ms) {
-        const stage::Clip words = gameMc.find("finalbox.txt1");
-        if (said < 0ms && words && words.showing() && words.pose().alpha > 0.99) said = passed;
-        wait(100ms);
-    }
-    ASSERT_EQ(screen(), "cong");
-    ASSERT_GE(said, 0ms) << "the words were never in sight";
-    EXPECT_GE(passed - said, 2s);
-}
-
-}  // namespace
-}  // namespace vantorels::levels::zik::level23

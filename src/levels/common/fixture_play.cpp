@@ -83,17 +83,6 @@ void collectPlaces(const stage::Clip& clip, std::vector<stage::Clip>& places) {
     }
 }
 
-// Words said as the level ends stand this long before the completion comes over them.
-constexpr stage::Millis wordsRead{2500};
-
-bool speaks(const stage::Clip& clip) {
-    for (const stage::Clip& child : clip.children()) {
-        if (!child.showing()) continue;
-        if (child.name() == spokenName || speaks(child)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // A board that an item has yet to start says what it waits for: a tap on its prop lights the places that wait, as a
@@ -381,11 +370,7 @@ void FixturePlay::comeToRest() {
 
 void FixturePlay::finish(bool played) {
     if (fixture_.script) fixture_.script(play_);
-    if (fixture_.endsLevel) {
-        const stage::Millis wait =
-            speaks(play_.clip()) ? std::max(*fixture_.endsLevel, wordsRead) : *fixture_.endsLevel;
-        return play_.endLevel(wait, fixture_.playsOnUntilTheEnd);
-    }
+    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd);
     leadOn(played);
 }
 

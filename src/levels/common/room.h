@@ -406,10 +406,6 @@ inline constexpr std::string_view workName = "work";
 // What a set of places keeps shut until it is full, such as louvres over a lock: a tap on it points at the places.
 inline constexpr std::string_view socketsCoverName = "socketsCover";
 
-// What someone says, in its bubble (`speech`): words of a moment, which the completion lets be read before it comes,
-// and which the room's still behind the completion panel leaves out.
-inline constexpr std::string_view spokenName = "spoken";
-
 // The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
 inline constexpr std::string_view tapCueName = "tapCue";
 // The light round an item that a tap takes, a child of the item's clip: a copy on which the item is only seen, and

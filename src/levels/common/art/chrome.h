@@ -58,7 +58,7 @@ art::Picture passageArrow(art::ui::Sign direction);
 // nothing there. Cream and hollow, it is neither a thing's light, nor the red of a no, nor a chalked place.
 art::Picture tapRing();
 
-// A bubble that fills the area, with a tail that points towards the speaker (`spokenName` within).
+// A bubble that fills the area, with a tail that points towards the speaker.
 art::ClipArt speech(std::string_view key, Rect area, Point towards);
 
 }  // namespace vantorels::levels

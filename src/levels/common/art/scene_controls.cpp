@@ -3,7 +3,6 @@
 
 #include "art/texts.h"
 #include "levels/common/art/chrome.h"
-#include "levels/common/room.h"
 
 namespace vantorels::levels {
 
@@ -106,10 +105,7 @@ ClipArt speech(std::string_view key, Rect area, Point towards) {
     const Paint sheet = downwards(area, rgb(0xFFFBEE), paper.light);
     Picture bubble;
     bubble.dropShadow(body, 4).stroke(body, ink, 4.5).stroke(tail, ink, 4.5).fill(tail, sheet).fill(body, sheet);
-    ClipArt said;
-    said.put(textClip(key, area.inset(14, 7), {.size = 17, .color = ink, .wraps = true}, bubble),
-             std::string(spokenName));
-    return said;
+    return textClip(key, area.inset(14, 7), {.size = 17, .color = ink, .wraps = true}, bubble);
 }
 
 }  // namespace vantorels::levels

@@ -445,9 +445,7 @@ Rect stillsOf(const Fixture& fixture, const FixtureArt& drawn) {
 }
 
 // A fixture as the live screen shows it once all is done there: on its last frame, its locks' dials at their answers
-// and their badges read, and without what has been taken from it or what asks for a deed or a tap. Nor does it keep
-// the words said there: they were a moment of the ending, read before the completion came, and a bubble behind the
-// panel stood cut by its edge, in one language for all.
+// and their badges read, and without what has been taken from it or what asks for a deed or a tap.
 // What a screen's indicators leave hidden once the level is done, of the children of a clip that it holds: by their
 // own names, as the still sees them.
 std::set<std::string, std::less<>> hiddenAtTheEnd(const LevelArt& level, const Screen& owner, std::string_view clip) {
@@ -464,7 +462,7 @@ Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::se
     std::map<std::string, int, std::less<>> frames{{Lock::clueBadge, 2}};
     gone.insert({std::string(tapCueName), std::string(openingCueName), std::string(offerShineName),
                  std::string(emptyPlaceName), std::string(wantedName), std::string(tapRingName),
-                 std::string(Solve::askedCard), std::string(spokenName)});
+                 std::string(Solve::askedCard)});
     for (const Phase& phase : fixture.phases) {
         for (const Reward& reward : phase.rewards) {
             gone.insert(reward.child);
