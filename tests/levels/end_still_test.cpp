@@ -107,5 +107,34 @@ TEST(EndStill, WhatIndicatorsShowStandsAsTheFlagsLeaveIt) {
     }
 }
 
+// A clue that must be looked at in its close-up is a faint smudge of itself on the scene's copy: none of its colours
+// reads, something of it stands where it stands, and the prop shows through round it, with no pale card laid over
+// the clue's box that a stranger takes for a blank sheet or an empty place.
+TEST(EndStill, AClueSeenFromAfarIsASmudgeOfItselfOverTheBareProp) {
+    constexpr std::uint32_t glyphColour = 0xFFD02020;
+    const Room room{.number = 1,
+                    .saveFile = "shed.conf",
+                    .screens = {scene("main1"), closeUp("zoom1", "main1").marks("clue_seen")}};
+    LevelArt art(room);
+    const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
+    ScreenArt& shed = art.scene("main1", {.backdrop = plain, .wall = plain, .ground = plain});
+    const art::Picture glyphs = art::Picture()
+                                    .fill(art::box(around({-60, 0}, 40)), art::rgb(glyphColour & 0xFFFFFF))
+                                    .fill(art::box(around({60, 0}, 40)), art::rgb(glyphColour & 0xFFFFFF));
+    const art::Prop board{.body = art::Picture().fill(art::box(around({}, 300, 240)), art::rgb(bodyColour & 0xFFFFFF)),
+                          .cavity = around({}, 160, 40)};
+    shed.onWall("zoom1", {400, 200}, 300, board.showing(glyphs));
+
+    const art::Picture scene = art::stillOf(*shed.finish().timeline(), 1);
+    EXPECT_EQ(colourAt(scene, {400, 200}), bodyColour) << "bare prop between the symbols, within the clue's box";
+    EXPECT_EQ(colourAt(scene, {400, 140}), bodyColour) << "past the clue's box";
+    const std::uint32_t seen = colourAt(scene, {340, 200});
+    EXPECT_NE(seen, glyphColour) << "its colour does not read";
+    EXPECT_NE(seen, bodyColour) << "something of it stands where it stands";
+    const auto channel = [seen](int shift) { return static_cast<int>(seen >> shift & 0xFF); };
+    EXPECT_LT(std::max({channel(16), channel(8), channel(0)}) - std::min({channel(16), channel(8), channel(0)}), 60)
+        << "drained of its hue";
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -31,6 +31,14 @@ FlightWatch::Shown FlightWatch::shown(const Clip& slots) const {
     return shown;
 }
 
+// Past the room that the strip leaves to the scenes, on the strip's side: the margins beside a scene shrunk over a
+// row of items are no part of the strip.
+bool FlightWatch::overStrip(const Rect& drawn) const {
+    const levels::StripLayout layout = view_.room().options.strip;
+    const Rect room = levels::shapeOf(layout).room;
+    return layout == levels::StripLayout::Row ? drawn.bottom() > room.bottom() : drawn.right() > room.right();
+}
+
 void FlightWatch::glance() {
     if (!view_.inPlay()) {
         flight_.reset();
@@ -51,7 +59,10 @@ void FlightWatch::glance() {
     if (!flight_ || flight_->frame != flown.frame()) flight_ = Flight{.frame = flown.frame(), .before = before};
     const Clip lens = flown.find(levels::secretMarkName);
     flight_->lens = lens && lens.visible();
-    flight_->at = flown.bounds().centre();
+    const Rect drawn = flown.bounds();
+    flight_->at = drawn.centre();
+    flight_->last = drawn;
+    if (overStrip(drawn) && drawn.w * drawn.h > flight_->largest.w * flight_->largest.h) flight_->largest = drawn;
     for (int index = 0; index < levels::inventaryitemcount; ++index) {
         if (now[index] == flight_->frame) flight_->copies[index] = 1;
         if (now[index] != 0 && now[index] != flight_->before[index] && flight_->others[index] == 0)
@@ -88,6 +99,14 @@ void FlightWatch::landed(const Flight& flight) const {
     if (flight.others[*landed])
         throw Failure(pictureOf(flight.frame) + " flew to " + where + ", which showed " +
                       pictureOf(flight.others[*landed]) + " on its way, and not what it showed before");
+
+    // A unit to spare, for the edge that a picture's rounding may add.
+    if (flight.largest.w > flight.last.w + 1 || flight.largest.h > flight.last.h + 1)
+        throw Failure(pictureOf(flight.frame) + " was drawn " + std::to_string(flight.largest.w) + " by " +
+                      std::to_string(flight.largest.h) + " over the side bar at (" + std::to_string(flight.largest.x) +
+                      ", " + std::to_string(flight.largest.y) + ") on its way to " + where + ", which shows it " +
+                      std::to_string(flight.last.w) + " by " + std::to_string(flight.last.h) +
+                      ": larger than its slot");
 
     const Clip lens = slot.find(levels::secretMarkName);
     const bool wears = lens && lens.visible();

@@ -535,14 +535,13 @@ void Strip::flyIn(const Item& item, int replaces, Rect from) {
     fly.gotoAndStop(hooks_.frame(item));
     fly.setAlpha(1);
     fly.show();
-    fly.find(secretMarkName).hide();
+    // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
+    fly.find(secretMarkName).setVisible(hooks_.secret(item));
     fly.setScale(1);
     fly.setPosition(fly.positionFor(from.centre()));
     const Rect own = fly.bounds();
-    // How far the copy reaches towards the strip from its middle, at its own size.
+    // How far the copy reaches towards the strip from its middle, at its own size, its lens included.
     const double reach = row_ ? own.bottom() - from.centre().y : own.right() - from.centre().x;
-    // An item with a secret wears its lens from the moment it is taken, on its way to the slot too.
-    fly.find(secretMarkName).setVisible(hooks_.secret(item));
 
     // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy shrinks over
     // its own slot alone, and never seems to go into the one beside it.
@@ -551,15 +550,20 @@ void Strip::flyIn(const Item& item, int replaces, Rect from) {
     const Point target = container_.toStage(middle);
 
     // It sets out as big as the thing was drawn where it was taken, and lands at half its own size, as big as the
-    // slot shows it: it never grows on its way, nor sets out smaller than its slot. It shrinks steadily on its way to
-    // the strip and is as small as its slot by the time it reaches the strip's rim, so that once it is in the strip
-    // nothing of it stands out over the scene; then it eases into its slot.
+    // slot shows it: it never grows on its way, nor sets out smaller than its slot. It shrinks as it goes, in step
+    // with its way to the strip, and is as small as its slot by the time it reaches the strip's rim, so that no frame
+    // of it over the strip is larger than the slot; then it eases into its slot. Taken close to the strip, it sets
+    // out no larger than its rim leaves room for.
     const double drawn = own.empty() || from.empty() ? 1 : std::min(from.w / own.w, from.h / own.h);
-    fly.setScale(std::clamp(drawn, landedScale, 1.0));
     const Point start = from.centre();
     const double rim = row_ ? stripInRow.room.bottom() : sideBarLeft;
+    const double towards = std::max(reach, 0.0);
+    const double roomToRim = rim - (row_ ? start.y : start.x);
+    double setOut = std::clamp(drawn, landedScale, 1.0);
+    if (towards > 0) setOut = std::clamp(roomToRim / towards, landedScale, setOut);
+    fly.setScale(setOut);
     const double across = row_ ? target.y - start.y : target.x - start.x;
-    const double reachesRim = rim - landedScale * std::max(reach, 0.0) - (row_ ? start.y : start.x);
+    const double reachesRim = roomToRim - landedScale * towards;
     const double share = across > 0 ? std::clamp(reachesRim / across, 0.0, 1.0) : 0;
     const Point entry = start + (target - start) * share;
     const double toRim = distance(start, entry), onward = distance(entry, target);
@@ -567,8 +571,8 @@ void Strip::flyIn(const Item& item, int replaces, Rect from) {
     // Its speed carries on from one part of the way to the next.
     const Millis first{way > 0 ? std::lround(options_.flightTime.count() * toRim / way) : 0};
     const Millis second = options_.flightTime - first;
-    scope_.tween(fly, {.scale = landedScale, .time = std::max(first, 100ms), .ease = Ease::Linear});
-    scope_.tween(fly, {.position = fly.positionFor(entry), .time = first, .ease = Ease::Linear},
+    if (first <= 0ms) fly.setScale(landedScale);
+    scope_.tween(fly, {.position = fly.positionFor(entry), .scale = landedScale, .time = first, .ease = Ease::Linear},
                  [this, fly, item, target, second] {
                      scope_.tween(fly, {.position = fly.positionFor(target), .time = second, .ease = Ease::QuadOut},
                                   [this, fly, item] { land(item, fly); });
