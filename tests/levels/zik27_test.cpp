@@ -42,6 +42,10 @@ struct Zik27 : testing::Test, test::LevelRig {
         tap(path);
         wait(1s);
     }
+    void tapAndWait(Point point) {
+        tap(point);
+        wait(1s);
+    }
 
     // Sounds played once, as effects are; the music loops.
     int effects() const {
@@ -52,7 +56,7 @@ struct Zik27 : testing::Test, test::LevelRig {
 
 const Needs allSymbols{"i20_hit", "i19_hit", "i6_hit", "i27_hit", "i12_hit", "i26_hit", "i13_hit"};
 
-TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStarAndWorksSilently) {
+TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStarAndRefusesAPlaceThatMayNotSend) {
     Needs flags = allSymbols;
     flags.flags.insert(flags.flags.end(), {"puzzlesolved9"});
     resume("zoom32", flags);
@@ -67,10 +71,13 @@ TEST_F(Zik27, TheRingDoesNotTurnWhileASymbolFliesToItsStarAndWorksSilently) {
     EXPECT_EQ(gameMc["m3zm32.q4"].frame(), StarRing::blank);
     EXPECT_EQ(gameMc["m3zm32.q1"].frame(), 6) << "the ring has turned once only";
 
+    EXPECT_EQ(effects(), before) << "the ring turns and sends without a sound";
+    const int refusals = timesPlayed("refused");
     tapAndWait("m3zm32.q1");
-    EXPECT_EQ(effects(), before) << "the ring turns and sends without a sound, and a place that shows another symbol "
-                                    "does nothing";
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1) << "a place that shows another symbol is refused";
     EXPECT_EQ(gameMc["m3zm32.t1"].frame(), 1);
+    tapAndWait("m3zm32.q4");
+    EXPECT_EQ(timesPlayed("refused"), refusals + 2) << "so is a place whose symbol has gone to its star";
 }
 
 TEST_F(Zik27, APlaceThatMayNotSendShakesAndATurnDuringTheShakeKeepsThePlacesWhereTheyRest) {
@@ -119,6 +126,16 @@ TEST_F(Zik27, TheWorkshopLeversMoveSilently) {
     tapAndWait("m2zm18.b3");
     EXPECT_EQ(gameMc["m2zm18.n3"].frame(), 1);
     EXPECT_EQ(effects(), before);
+    // The whole slot of a lever takes the tap, not its knob alone.
+    for (int number = 1; number <= lampLevers; ++number) {
+        const std::string name = std::to_string(number);
+        const Rect lever = gameMc["m2zm18.b" + name].bounds();
+        for (const double y : {lever.y + 4, lever.bottom() - 4}) {
+            const int lit = gameMc["m2zm18.n" + name].frame();
+            tapAndWait(Point{lever.centre().x, y});
+            EXPECT_NE(gameMc["m2zm18.n" + name].frame(), lit) << number << " at " << y;
+        }
+    }
 }
 
 TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpseAndATapMeanwhileIsShakenOff) {
@@ -132,9 +149,9 @@ TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpseAndATapMeanwhileIsShakenOff) {
     wait(60ms);
     EXPECT_EQ(third.frame(), 1) << "no card turns while a pair rests";
     EXPECT_NE(third.position(), rest);
-    wait(190ms);
-    EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 2);
-    wait(100ms);
+    wait(700ms);
+    EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 2) << "both faces of a miss stay long enough to be seen";
+    wait(300ms);
     EXPECT_EQ(gameMc["m4zm40.n1"].frame(), 1);
     EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 1);
 }
@@ -154,8 +171,10 @@ TEST_F(Zik27, TheOddTileStaysFaceUpButShowsItselfOutOfPlay) {
 TEST_F(Zik27, TheLadderLetGoOnItsOutlineBelowTheClockIsTaken) {
     resume("main1", {"num1_corrected", "ladder_taken"}, {stepLadder.id});
     wait();
-    const Point outline = gameMc["m1zm8.emptyPlace"].bounds().centre();
-    ASSERT_FALSE(gameMc["zoom8"].bounds().contains(outline)) << "the outline stands below the clock's hotspot";
+    // The outline stands below the clock, partly out of its hotspot: the drop is taken wherever on it it lands.
+    const Rect place = gameMc["m1zm8.emptyPlace"].bounds();
+    const Point outline{place.centre().x, place.bottom() - 4};
+    ASSERT_FALSE(gameMc["zoom8"].bounds().contains(outline));
     stage.pointerPress(slotOf(stepLadder.id));
     stage.pointerMove(outline);
     stage.pointerRelease(outline);

@@ -144,6 +144,9 @@ const Material moonMetal = silver;
 const Material roseMetal = copper;
 const Material batMetal = painted(0x8A8AA0);
 const Material ravenMetal = gold;
+// The raven of the seal, perched side-on with its beak out: the one bird whose chalked outline in the crypt door's
+// hollow reads as a raven at the mausoleum's size, where the standing raven's read as a plug.
+constexpr const char* sealRaven = "vulture";
 
 void drawItems(LevelArt& art) {
     art.item(spade, sextonSpade());
@@ -155,7 +158,7 @@ void drawItems(LevelArt& art) {
     art.item(moonSeal, seal("moon", moonMetal));
     art.item(roseSeal, seal("rose", roseMetal));
     art.item(batSeal, seal("evil-bat", batMetal));
-    art.item(ravenSeal, seal("raven", ravenMetal));
+    art.item(ravenSeal, seal(sealRaven, ravenMetal));
 }
 
 // ---- The churchyard
@@ -512,7 +515,7 @@ void drawMausoleum(LevelArt& art, const Codes& codes) {
     scene.add(ivy(60, 90, moss, 4), {40, 130});
     scene.onWall("zoom13", {359, 206}, 170,
                  {cryptDoor(), hollows({{0.5, 0.14}, {0.86, 0.5}, {0.5, 0.86}, {0.14, 0.5}}, 0, 92,
-                                       {"moon", "rose", "evil-bat", "raven"})});
+                                       {"moon", "rose", "evil-bat", sealRaven})});
     scene.onWall("zoom8", {170, 200}, 100, skullFrieze(codes.ossuary));
     scene.onFloor("zoom9", {170, 400}, 130, {ossuaryChest(), keyhole(-90), dials(codes.ossuary)});
     scene.onFloor("zoom10", {600, 390}, 110, Subject(eternalFlame(), tool(Motion::Hold, lanternPlace(false))));

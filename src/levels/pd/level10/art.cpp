@@ -277,6 +277,9 @@ Prop cabinDoor() {
 // The foot of the stack by the hatch: four container doors side by side, and on each a cargo mark stencilled in a
 // white disc, numbered from the left. The doors are the prop; the marks are what is read.
 constexpr double markPitch = 104;
+constexpr double markRadius = 30;
+constexpr double markDrop = 24;  // of the discs' centres below the doors' middle
+constexpr Rect markBand{-205, markDrop - markRadius - 14, 410, 2 * markRadius + 14};
 
 Point markAt(int dial) {
     return {(dial - 1.5) * markPitch, 0};
@@ -293,20 +296,22 @@ Prop stackFoot() {
         body.add(corrugations(side, owner.paint, 9, 2));
         body.add(tube(line({side.x + 14, side.y + 6}, {side.x + 14, side.bottom() - 6}), 5, steel))
             .add(tube(line({side.right() - 14, side.y + 6}, {side.right() - 14, side.bottom() - 6}), 5, steel));
-    }
-    return {.body = body, .face = frame.inset(10), .cavity = frame.inset(6)};
-}
-
-Picture stencilledMarks(const Code& code) {
-    Picture marks;
-    for (int dial = 0; dial < code.size(); ++dial) {
-        const Point at = markAt(dial);
-        marks.ball(at + Point{0, 14}, 40, marble, 1.5)
-            .add(code.symbol(dial), at + Point{0, 14}, 0.72)
-            .text(std::to_string(dial + 1), {at.x - 22, -90, 44, 34},
+        // The door's number and its stencilled disc are the door's own, and read from across the deck.
+        body.ball(markAt(dial) + Point{0, markDrop}, markRadius, marble, 1.5)
+            .text(std::to_string(dial + 1), {markAt(dial).x - 22, -90, 44, 34},
                   {.size = 28, .color = white, .face = movie::Face::Mono, .outline = ink});
     }
-    return marks.add(motifBadge(code.motif), Point{-190, -78}, 0.42);
+    // Only the row of marks is read close to: what the deck's copy hazes is that band across the discs.
+    return {.body = body, .face = frame.inset(10), .cavity = markBand};
+}
+
+// The marks, each in its door's disc, and the badge of the lock that they open, to the left of the row.
+Picture stencilledMarks(const Code& code) {
+    Picture marks;
+    marks.fill(box(markBand), rgb(0, 0));
+    for (int dial = 0; dial < code.size(); ++dial)
+        marks.fit(code.symbol(dial), around(markAt(dial) + Point{0, markDrop}, 1.5 * markRadius));
+    return marks.add(motifBadge(code.motif), Point{markBand.x + 14, markBand.y + 14}, 0.3);
 }
 
 // The nine containers of the stack, each in its owner's paint and with its emblem, so that no two differ by paint
@@ -365,20 +370,26 @@ Prop holdHatch() {
     leaf.hitArea(box(cover)).solid(box(cover, 6), deckGreen.lighter(0.1), 3);
     for (const double x : {-110.0, 0.0, 110.0}) leaf.stroke(line({x, cover.y + 6}, {x, cover.bottom() - 6}), ink, 3);
     leaf.stroke(box(cover.inset(4), 6), hatchYellow.base, 6).add(rivets(cover.inset(16), iron, 4));
-    const Rect edge{cover.x, cover.y, cover.w, 60};
+    // Tipped up, the cover shows its underside: the same green panels and yellow rim, darker for facing away from the
+    // floodlights, with its hinges along the foot (its top edge while shut).
+    const Rect edge{cover.x, cover.y, cover.w, 46};
     Picture underside;
-    underside.solid(box(edge, 6), deckGreen.darker(0.2), 2.5).stroke(box(edge.inset(5), 4), hatchYellow.dark, 4);
-    for (const double x : {-110.0, 0.0, 110.0}) underside.stroke(line({x, edge.y + 8}, {x, edge.bottom() - 8}), ink, 2);
-    const Rect shaft = cover.inset(16);
+    underside.solid(box(edge, 6), deckGreen.darker(0.1), 2.5).stroke(box(edge.inset(4), 4), hatchYellow.base, 6);
+    for (const double x : {-110.0, 0.0, 110.0}) underside.stroke(line({x, edge.y + 8}, {x, edge.bottom() - 8}), ink, 3);
+    for (const double x : {-170.0, 170.0}) underside.plate(around({x, edge.y + 4}, 30, 10), iron, 2, 1.5);
+    // The hole: a broad yellow coaming round a shaft that falls away into the dark, its ladder going down.
+    const Rect shaft = cover.inset(26);
     Picture below;
-    below.solid(box(cover, 6), hatchYellow.darker(0.2), 3)
-        .fill(box(shaft, 3), downwards(shaft, rgb(0x050404), rgb(0x2A1A12)))
-        .fill(box({shaft.x, shaft.y, shaft.w, 36}), rgb(0x000000, 0.6))
-        .add(ladder(shaft.h + 10, iron), {0, shaft.bottom()})
-        .fill(box({cover.x, cover.bottom() - 14, cover.w, 14}, 3), hatchYellow.dark);
+    below.solid(box(cover, 6), hatchYellow.darker(0.05), 3)
+        .stroke(box(cover.inset(13), 4), hatchYellow.dark, 2)
+        .fill(box(shaft, 3), downwards(shaft, rgb(0x1A1C20), rgb(0x020203)))
+        .fill(box({shaft.x, shaft.y, shaft.w, 18}), rgb(0x3A3C40))
+        .add(ladder(shaft.h + 10, steel), {0, shaft.bottom()})
+        .fill(box({shaft.x, shaft.bottom() - 60, shaft.w, 60}),
+              downwards({shaft.x, shaft.bottom() - 60, shaft.w, 60}, rgb(0x020203, 0), rgb(0x020203)));
     return {.body = Picture().contactShadow({0, 124}, 460).fill(box(cover), ink),
             .contents = below,
-            .leaves = {lifting(leaf, underside, 70)},
+            .leaves = {lifting(leaf, underside, 52)},
             .face = {-200, -100, 400, 200},
             .cavity = cover.inset(30),
             .trim = hatchYellow};

@@ -138,12 +138,15 @@ void StarPanel::play(Board& board) const {
     for (int place = 1; place <= StarRing::places; ++place) {
         const Clip piece = tile(board, place);
         board.scope().onPress(piece, [this, &board, &state, piece, place] {
-            // Only a place that shows its own symbol can send it. One that shows another shakes its head, silently, as
-            // the whole ring works without a sound; a blank place has done its part.
+            // Only a place that shows its own symbol can send it. One that shows another is refused as the board
+            // refuses any try, red and lit a while, and shakes its head; so is a blank place, which has done its part,
+            // once its symbol has landed.
             if (!StarRing::sendable(state.layout, place)) {
                 if (state.layout.at(place - 1) != StarRing::blank) {
-                    pulse(board.scope(), piece, refusalColour);
+                    board.refuse(piece);
                     jiggle(board.scope(), piece, state.rests.at(place - 1));
+                } else if (piece.frame() == StarRing::blank) {
+                    board.refuse(piece);
                 }
                 return;
             }

@@ -8,10 +8,9 @@ namespace vantorels::levels::zik::level27 {
 namespace {
 
 // Four pairs of tiles and one that belongs to none. A miss turns every tile face down again, found pairs too. The
-// two tiles of a turn lie face up for a glimpse only.
+// two tiles of a missed turn lie face up long enough for both faces to be seen, as on every pair board.
 PairMatch constellationPairs() {
-    return PairMatch({.groups = {{1, 6}, {2, 8}, {3, 5}, {4, 9}}, .lone = {7}, .missForgets = true, .fillsTurn = true},
-                     {.restTime = 300ms});
+    return PairMatch({.groups = {{1, 6}, {2, 8}, {3, 5}, {4, 9}}, .lone = {7}, .missForgets = true, .fillsTurn = true});
 }
 
 // Each print is dusted, brushed and scanned, in that order. A tool comes back after each print until it has served
