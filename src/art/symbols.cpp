@@ -226,11 +226,22 @@ Symbols runes(int count) {
                  [&](int index) { return Picture().hitArea(box(cell)).stroke(svg(strokes.at(index)), ruby.dark, 11); });
 }
 
+// The ram: two horns curling out and down from one stem, drawn in line with the dark edge that the other signs
+// have. Drawn solid, its two round lobes read as a heart at the size that a room shows a lock.
+Picture ramsHorns(const Material& material) {
+    const Path horns =
+        svg("M0 46V-10C0-34-10-44-25-44C-38-44-45-33-45-22C-45-11-38-5-30-5"
+            "M0-10C0-34 10-44 25-44C38-44 45-33 45-22C45-11 38-5 30-5");
+    return Picture().stroke(horns, ink, 21).stroke(horns, flatLit(material.darker(0.06), horns.bounds()), 12);
+}
+
 Symbols zodiac(int count) {
     constexpr std::array names{"aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
                                "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
-    return drawn(count, names.size(),
-                 [&](int index) { return sign(names.at(index), colourOf(index % 5).darker(0.15)); });
+    return drawn(count, names.size(), [&](int index) {
+        const Material colour = colourOf(index % 5).darker(0.15);
+        return index == 0 ? ramsHorns(colour) : sign(names.at(index), colour);
+    });
 }
 
 Symbols chess(int count) {

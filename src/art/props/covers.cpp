@@ -62,16 +62,16 @@ Prop framedOnWall(Picture leaf, const Material& frame, const Rect& outer, Pictur
     const Rect canvas = outer.inset(30);
     const Picture back =
         Picture().solid(box(outer), paper.darker(0.35), 4).add(moulding(outer.inset(-10, 0), 30, pine));
-    Picture body;
-    body.dropShadow(box(outer), 8)
-        .add(wallBehind)
-        .add(tube(svg("M-90-120L0-160L90-120"), 2, bronze))
-        .ball({0, -160}, 7, frame);
-    return {.body = body,
+    // The frame swings about its own edge, and takes its hanging wire with it: only the nail stays on the wall, in
+    // front of the wire while the frame hangs from it.
+    Leaf swung = swinging(leaf, Side::Left, back);
+    swung.picture.add(tube(svg("M-90-120L0-157L90-120"), 2, bronze));
+    return {.body = Picture().dropShadow(box(outer), 8).add(wallBehind),
             .contents = Picture()
                             .plate(outer.inset(-8, 2), stone.darker(0.1), 3)
                             .add(compartment(outer.inset(26), stone.darker(0.2))),
-            .leaves = {swinging(leaf, Side::Left, back)},
+            .leaves = {swung},
+            .front = Picture().ball({0, -160}, 7, frame),
             .face = canvas.inset(8, 6),
             .cavity = canvas.inset(26),
             .trim = frame};

@@ -153,6 +153,7 @@ private:
                                             : std::pair{mount.rest, mount.rest});
         result_.badges.push_back(mount.badge);
         result_.cuesItsTap.push_back(drawn.has(tapCueName));
+        result_.placed.push_back(fitting.area());
         result_.listed.push_back(mount.listed);
 
         ClipArt& layers = inside ? (fitting.area() ? beside_ : inside_) : fitting.onTheBody() ? beside_ : face_;

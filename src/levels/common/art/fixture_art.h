@@ -1,6 +1,8 @@
 // Builds a fixture's clip from its subject: the frames, labels and children that its phases need.
 #pragma once
 
+#include <optional>
+
 #include "levels/common/art/subject.h"
 
 namespace vantorels::levels {
@@ -17,6 +19,9 @@ struct FixtureArt {
     std::vector<std::pair<int, int>> comesIn;
     std::vector<art::Picture> badges;  // of the goals, by phase
     std::vector<bool> cuesItsTap;      // by phase: its fitting draws a tap cue of its own, on the part to be tapped
+    // By phase: the part of the prop that its fitting was set on, where the level chose one, in place of its face or
+    // its inside. A tap that the fitting does not cue itself is cued there.
+    std::vector<std::optional<Rect>> placed;
     std::vector<std::vector<ListedFaces>> listed;  // by phase: a lock's sets of faces for the close-up to list
 };
 

@@ -132,13 +132,17 @@ Picture fromAfar(Prop prop, const Screen& closeUp) {
 // that cues its own tap, on the part to be tapped (a cap, a cover), is left the only cue. A shut lid or door, whose
 // only way on is that tap, says so at once and for as long as it waits, so that a glance tells it from a thing that
 // is only to be looked at; any other thing cues its tap once the player hesitates, as what is tapped may be a find.
+// A fitting that the level set on a part of the prop, such as a button beside a plate, has its tap cued on that part,
+// and not on the middle of the face, where a fitting kept from an earlier step may stand and seem to want it.
 void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, double scale) {
-    const Point at = (prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6);
+    const Point middle = (prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6);
     const bool shut = !prop.leaves.empty();
     for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
         const Phase& phase = fixture.phases[index];
         const auto* click = std::get_if<Click>(&phase.task);
         if (!click || !click->target.empty() || !phase.needs.empty() || drawn.cuesItsTap[index]) continue;
+        const std::optional<Rect>& placed = drawn.placed[index];
+        const Point at = placed ? placed->at(0.6, 0.6) : middle;
         art::Layer cue = drawn.clip.put(tapCue(), std::string(shut ? openingCueName : tapCueName));
         cue.at(at, 1 / scale).on(phase.rest.frame).untouchable();
         if (!shut) cue.hidden();
