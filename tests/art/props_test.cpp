@@ -192,11 +192,14 @@ TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
     for (const auto& [name, prop] : opening) {
         SCOPED_TRACE(name);
         const Rect rest = Picture().add(prop.body).add(prop.contents).bounds();
+        const Rect lid = Prop{.leaves = {prop.leaves.front()}}.opened().closed().bounds();
+        EXPECT_GE(std::min(lid.w, lid.h), 40) << lid.w << " by " << lid.h;
+        EXPECT_TRUE(rest.inset(-1).overlaps(lid));
+        // What shows a lid's depth as it turns goes with the lid.
         for (const Leaf& leaf : prop.leaves) {
             EXPECT_GT(leaf.open.alpha, 0);
             const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
-            EXPECT_GE(std::min(open.w, open.h), 40) << open.w << " by " << open.h;
-            EXPECT_TRUE(rest.inset(-1).overlaps(open));
+            EXPECT_TRUE(rest.inset(-1).overlaps(open) || lid.inset(-1).overlaps(open));
             EXPECT_LE(open.bottom(), prop.closed().bounds().bottom() + 0.5);
             EXPECT_GE(open.y, -170) << "thrown up past the close-up's top";
         }

@@ -7,6 +7,8 @@ namespace vantorels::art::inline props {
 namespace {
 
 constexpr double closeUpTop = -170;
+// How much narrower a case's front is at its far edge, each side, for its width, once thrown back and leaning away.
+constexpr double leaning = 0.045;
 
 // Four corners, rounded off by `corner`: the outline of a case's front seen at a slant.
 Path rounded(const std::vector<Point>& corners, double corner) {
@@ -33,7 +35,7 @@ Path rounded(const std::vector<Point>& corners, double corner) {
 // The front of a case seen from inside once it is thrown over: its far edge, at the foot of `area`, leans away from
 // the player and so is drawn narrower.
 Path leaningAway(const Rect& area, double corner) {
-    const double taper = area.w * 0.045;
+    const double taper = area.w * leaning;
     return rounded(
         {area.at(0, 0), area.at(1, 0), {area.right() - taper, area.bottom()}, {area.x + taper, area.bottom()}}, corner);
 }
@@ -60,7 +62,26 @@ Prop uprightCase(const Rect& closed, const Picture& front, const Picture& handle
             .add(stitches(padding.inset(14, 12), lining.light.faded(0.45)))
             .solid(leaningAway(pocket, 8), lining.darker(0.25), 2)
             .add(stitches(pocket.inset(8, 6), lining.light.faded(0.35)));
-    const double height = shell.y - closeUpTop - 2;
+    // The front is the outside of a lid of real depth, and as it turns up and over that depth is seen: first the lid's
+    // lower wall under its rising edge, in shade, then its far wall standing above the lining once it is thrown back.
+    // Each wall is a slice of the lid's own outline, hidden under the front while it is shut, so that the closed case
+    // looks as it always has; the lower wall draws away to nothing as the lining turns towards the player.
+    constexpr double farWall = 14;     // the far wall's height above the lining, thrown back
+    constexpr double depth = 20;       // the lower wall's height when the lid stands edge-on
+    constexpr double lowerSlice = 68;  // enough that the lower wall never parts from the rising edge
+    const double height = shell.y - closeUpTop - 2 - farWall;
+    const double turns = height / shell.h;  // how tall the front stands thrown back, for each unit of its height shut
+    const Path outline = box(shell, 24);
+    const auto slice = [&](double tall, const Material& material) {
+        const Rect band{shell.x - 4, shell.bottom() - tall, shell.w + 8, tall + 4};
+        return Picture().within(box(band), Picture().fill(outline, material.base).stroke(outline, ink, 3));
+    };
+    const Leaf lowerWall{.picture = slice(lowerSlice, outside.darker(0.4)),
+                         .hinge = shell.at(0.5, 0),
+                         .open = {.y = depth * (1 + turns) - height, .scaleY = 0.01}};
+    const Leaf farEdge{.picture = slice(farWall / turns, outside.lighter(0.05)),
+                       .hinge = shell.at(0.5, 0),
+                       .open = {.y = -farWall, .scaleX = 1 - 2 * leaning, .scaleY = -turns}};
     return {.body = Picture()
                         .contactShadow(shell.at(0.5, 1), shell.w)
                         .add(padded(box(shell.inset(12, 0).moved({0, -20}), 22), outside.lighter(0.12)))
@@ -70,7 +91,9 @@ Prop uprightCase(const Rect& closed, const Picture& front, const Picture& handle
             .leaves = {{.picture = Picture().add(front, by),
                         .hinge = shell.at(0.5, 0),
                         .open = {.scaleY = -height / shell.h},
-                        .reverse = underside}},
+                        .reverse = underside},
+                       farEdge,
+                       lowerWall},
             .face = around(shell.centre(), 280, 150),
             .cavity = mouth.inset(38, 34)};
 }
