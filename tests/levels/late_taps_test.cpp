@@ -284,9 +284,9 @@ TEST_F(LateTaps, ATapBesideAPlaceOnTheThingThatWaitsAnswersAsThePlace) {
 }
 
 // The hatch's close-up plays its opening and closes onto the room, where the way through the opened hatch shows. The
-// tap that opened it is answered by the opening and never rings, nor does that tap made twice, to be sure. A tap made
-// while it closes came to nothing: where it lands on the room's bare set once the room is back it rings, and on the
-// chest, which the player did not see when tapping, it is not made.
+// tap that opened it is answered by the opening and never rings, nor does that tap made twice, to be sure, nor one on
+// the hatch at work. A tap made beside it while it closes came to nothing: where it lands on the room's bare set once
+// the room is back it rings, and on the chest, which the player did not see when tapping, it is not made.
 TEST_F(LateTaps, OnlyATapMadeAfterTheDeedIsAnsweredAsACloseUpClosesForGood) {
     const Point hatch{440, 210};
     resume("main1");
@@ -299,7 +299,8 @@ TEST_F(LateTaps, OnlyATapMadeAfterTheDeedIsAnsweredAsACloseUpClosesForGood) {
     };
     for (const Case& tried : {Case{"the deed's tap alone", std::nullopt, false},
                               Case{"the deed's tap made twice", hatch + Point{4, 4}, false},
-                              Case{"a tap on the bare set while it closes", Point{400, 300}, true},
+                              Case{"a tap on the bare set while it closes", Point{80, 430}, true},
+                              Case{"a tap on the hatch at work while it closes", Point{400, 300}, false},
                               Case{"a tap on the chest while it closes", chest, false}}) {
         SCOPED_TRACE(tried.name);
         resume("zoom9");

@@ -34,6 +34,28 @@ TEST_F(PrandelLevel2, ThePaintingPutTogetherBeforeItsPostcardIsAnsweredByTheCard
     EXPECT_EQ(putTogether({"postcard_seen"}), std::pair(true, false));
 }
 
+// The ice pick strikes as it is let go on the block; a player who taps it as well, as a placed thing is tapped to use
+// it, taps a thing at work, and no ring says that nothing was there once the block has gone.
+TEST_F(PrandelLevel2, ATapOnTheIcePickAsItStrikesRingsNothing) {
+    resume("zoom2", {"icepick_taken"}, {1});
+    wait(1s);
+    const Point block = pointOn("icemc");
+    use(1, "icemc");
+    wait(700ms);
+    // Where the pick's head is seen as it swings, above the key in the ice, pressed a moment as a finger is.
+    const Point head{block.x + 13, block.y - 60};
+    stage.pointerPress(head);
+    wait(50ms);
+    stage.pointerRelease(head);
+    bool rang = false;
+    for (int step = 0; step < 40 && !rang; ++step) {
+        wait(50ms);
+        rang = gameMc[tapRingName].showing();
+    }
+    EXPECT_FALSE(rang);
+    EXPECT_TRUE(is("ice_broken"));
+}
+
 }  // namespace
 
 }  // namespace vantorels::levels::pd::level02

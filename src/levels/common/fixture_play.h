@@ -25,6 +25,8 @@ public:
     // Whether it is part way through what it does: a deed under way, or steps done in this showing that keep no flag,
     // and that leaving would undo.
     bool unsettled() const { return role_ == Role::Live && (animating_ || index_ > fixture_.phasesDone(play_)); }
+    // Whether a deed of it plays out, seen at that point: a tap there is on the thing at work, which answers it.
+    bool playsAt(Point at) const { return role_ == Role::Live && animating_ && play_.clip().bounds().contains(at); }
 
 private:
     bool finished() const { return index_ == fixture_.phases.size(); }

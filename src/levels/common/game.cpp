@@ -223,6 +223,9 @@ void Game::noteLateTap() {
     const Point from = aim(stage.pointerPressedAt());
     const Point at = aim(stage.pointer());
     const Point aimed = distance(from, at) > tapSlop ? from : at;
+    // One on a thing at work, as a placed tool that strikes as it is let go and that the player taps as well, is
+    // answered by that work, and comes to nothing later: no ring says that nothing was there.
+    if (showing_->deedPlaysAt(aimed)) return;
     if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
     stage::Clip held;
     if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
@@ -887,6 +890,8 @@ bool Game::answeredSincePress() const {
 void Game::answerBareTap(Point at) {
     const stage::Stage& stage = context_.stage;
     if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at, stage::InputOff::Counts)) return;
+    // A tap on a thing at work, as an ice block that a placed pick is breaking, is answered by that work.
+    if (showing_->deedPlaysAt(at)) return;
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
     showRing(at);
 }

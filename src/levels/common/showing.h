@@ -36,6 +36,10 @@ public:
         return std::ranges::any_of(fixtures_, [](const FixturePlay& fixture) { return fixture.unsettled(); });
     }
 
+    bool deedPlaysAt(Point at) const {
+        return std::ranges::any_of(fixtures_, [at](const FixturePlay& fixture) { return fixture.playsAt(at); });
+    }
+
     template <typename Kind, typename... Arguments>
     Kind& open(Arguments&&... arguments) {
         auto play = std::make_unique<Kind>(game_, std::forward<Arguments>(arguments)...);
