@@ -223,9 +223,6 @@ void Game::noteLateTap() {
     const Point from = aim(stage.pointerPressedAt());
     const Point at = aim(stage.pointer());
     const Point aimed = distance(from, at) > tapSlop ? from : at;
-    // One on a thing at work, as a placed tool that strikes as it is let go and that the player taps as well, is
-    // answered by that work, and comes to nothing later: no ring says that nothing was there.
-    if (showing_->deedPlaysAt(aimed)) return;
     if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
     stage::Clip held;
     if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
@@ -245,7 +242,11 @@ void Game::noteLateTap() {
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
                             .item = item,
                             .duringFlight = strip_.flying(),
-                            .afterBlock = pressed > shutSince_ && !twice});
+                            .afterBlock = pressed > shutSince_ && !twice,
+                            // One on a thing at work, as a placed tool that strikes as it is let go and that the
+                            // player taps as well, is answered by that work: if it comes to nothing once the work is
+                            // done, no ring says that nothing was there.
+                            .onWork = showing_->deedPlaysAt(aimed)});
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -318,9 +319,12 @@ Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
 // tap on nothing. It is never made on a thing there, which the player did not see when tapping.
 void Game::answerTapsOfClosedView(const LateTap& first) {
     std::optional<Point> last;
-    if (first.afterBlock && distance(first.from, first.at) <= tapSlop) last = first.at;
+    const auto rings = [](const LateTap& tap) {
+        return tap.afterBlock && !tap.onWork && distance(tap.from, tap.at) <= tapSlop;
+    };
+    if (rings(first)) last = first.at;
     for (const LateTap& tap : late_)
-        if (tap.afterBlock && distance(tap.from, tap.at) <= tapSlop) last = tap.at;
+        if (rings(tap)) last = tap.at;
     forgetLateTaps();
     if (last && !over_ && showing_) answerBareTap(*last);
 }
@@ -357,7 +361,7 @@ void Game::deliverLateTap() {
             // One on the bare set is answered as any tap there is, however late, if it was aimed there too; one whose
             // thing has gone since, as a key that the move it waited for took, was answered by that move.
             if (!drag && target == context_.gameMc) {
-                if (!tap.aimedAt) answerBareTap(tap.at);
+                if (!tap.aimedAt && !tap.onWork) answerBareTap(tap.at);
             } else {
                 refuseLateTap(drag ? tap.from : tap.at);
             }

@@ -196,6 +196,7 @@ private:
         int item = 0;               // the item in the side bar's slot where a drag began
         bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
         bool afterBlock = false;    // pressed after input went off, and so not the tap that started what plays
+        bool onWork = false;        // made on a thing at work, which answers it: it never rings as a tap on nothing
     };
     std::deque<LateTap> late_;
     // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the
