@@ -471,12 +471,13 @@ Picture fuelDiagram() {
     return diagram.stroke(box(frame), ink, 3);
 }
 
-// The panel of the fuel lines: once they are slid back, it shows them joined, the fuel running to the pump.
+// The panel of the fuel lines: once they are slid back, it shows them joined, the fuel running to the pump, and the
+// small lamp in the panel's rim beside the pump is lit.
 Prop fuelPanel() {
     Prop panel = puzzlePanel(steel.darker(0.2), brass);
     const double scale = std::min(panel.cavity.w, panel.cavity.h) / 300;
     panel.contents.add(fuelDiagram(), panel.cavity.centre() - Point{150 * scale, 150 * scale}, scale)
-        .add(pilotLamp(panel.cavity.centre() + Point{0, -120 * scale}, 12, jade, true));
+        .add(pilotLamp(panel.cavity.centre() + Point{150 * scale + 14, 120 * scale}, 7, jade, true));
     return panel;
 }
 
@@ -649,7 +650,7 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
                   .lamp = {359, 110},
                   .gloom = 0.8,
                   .dressing = Picture()
-                                  .add(ladder(260, steel.darker(0.2)), {640, 120})
+                                  .add(ladder(260, steel.darker(0.2)), {640, 330})
                                   .add(pipework({{40, 90}, {680, 90}}, 18, copper.darker(0.1)))
                                   .add(pipework({{60, 90}, {60, 400}}, 14, iron))
                                   .add(oilDrum(fuelRed).picture, {40, 420}, 0.8),
