@@ -462,7 +462,7 @@ Picture fuelDiagram() {
     diagram.fill(box(frame), engineGreen.darker(0.3).base);
     const Path run =
         svg("M50 16V30Q50 50 70 50H230Q250 50 250 70V130Q250 150 230 150H70Q50 150 50 170V230Q50 250 70 "
-            "250H230Q250 250 250 270V300");
+            "250H230Q250 250 250 270V284");
     diagram.stroke(run, ink, 30).stroke(run, copper.base, 22).stroke(run, copper.light.faded(0.6), 6);
     diagram.plate({24, 4, 52, 20}, steel, 4, 1.4).plate({224, 280, 52, 18}, steel, 4, 1.4);
     diagram.add(fuelDrum(34), Point{150, 82});
