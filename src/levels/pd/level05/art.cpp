@@ -1,4 +1,4 @@
-// A pilot boat adrift at night on the basin, left by the ring's men: her wet deck under a flare's red light, the
+// A pilot boat adrift at night on the basin, left by the ring's men: her wet deck under a flare's warm light, the
 // wheelhouse with its wheel, chart table and flare locker, and the cramped engine room below by a caged bulb.
 #include "levels/pd/framework/art.h"
 
@@ -227,9 +227,10 @@ Prop anchorWinch() {
 }
 
 // Over the side: the black water below the rail and the rubbing strake. The float that bobs on it is the boathook's
-// fitting; once hooked it lies in against the hull, below the rail.
+// fitting; once hooked it floats in against the hull, its line made fast to the cleat on the rail.
 constexpr Point floatAt{60, 50};
-constexpr Point hookedAt{40, -58};
+constexpr Point hookedAt{40, -22};
+constexpr Point cleatAt{-10, -118};
 
 Prop overTheSide() {
     Picture body;
@@ -241,6 +242,10 @@ Prop overTheSide() {
                     moonlight.faded(0.18), 2);
     body.plate({-270, -150, 540, 40}, hullWhite, 4, 2).plate({-270, -114, 540, 18}, teak, 3, 1.6);
     body.glow(around(floatAt + Point{0, 20}, 160, 90), moonlight.faded(0.3));
+    // The cleat on the rail, where a line is made fast.
+    body.plate(around(cleatAt, 70, 12), steel, 6, 1.4).plate(around(cleatAt + Point{0, 8}, 22, 14), steel, 3, 1.2);
+    // The ripple that the float rides on once it is drawn in.
+    body.stroke(svg("M-20-6Q40-16 100-4"), white.faded(0.35), 3).stroke(svg("M-6 4Q40-2 86 6"), white.faded(0.2), 2);
     return {.body = body, .face = around({0, -40}, 420, 120), .cavity = around(hookedAt, 210, 96)};
 }
 
@@ -277,6 +282,15 @@ Fitting hookedFloat() {
             .during(mount.first, mount.acted)
             .move(caught, mount.acted - 2, posed(hookedAt), Ease::QuadInOut)
             .fadeOut(mount.acted - 2, mount.acted);
+        // Drawn in, the float rides on its line from the cleat, where the key is taken off it.
+        const Point lineEnd = hookedAt + Point{12, -14};
+        const Path line = svg("M" + std::to_string(cleatAt.x) + " " + std::to_string(cleatAt.y + 6) + "Q" +
+                              std::to_string(cleatAt.x + 10) + " " + std::to_string(lineEnd.y) + " " +
+                              std::to_string(lineEnd.x) + " " + std::to_string(lineEnd.y));
+        mount.clip.put(Picture().stroke(line, ink, 4.5).stroke(line, paper.light, 2.5))
+            .from(mount.acted - 2)
+            .fadeIn(mount.acted - 2, mount.acted)
+            .untouchable();
         mount.clip.put(hook)
             .at(off)
             .during(mount.first, mount.acted)
@@ -312,6 +326,15 @@ Prop flareBracket() {
     return {.body = body, .face = around({}, 240, 240), .cavity = around({}, 240, 240)};
 }
 
+// The flame of the lit flare over its cap, its foot at the origin: warm fire, so that its light is never read as the
+// red of a refusal.
+Picture flareFlame() {
+    return Picture()
+        .icon("flame", around({0, -30}, 60), amber.base)
+        .icon("flame", around({0, -20}, 34), lemon.light)
+        .glow(around({0, -24}, 80), rgb(0xFFE8B0, 0.6));
+}
+
 // The flare's place in the bracket: its outline, with its striker cap and its flame band chalked in, so that the
 // place reads as a flare and not as a bar. It lies as the flare lies in hand, and the flare, set in it, is turned
 // upright into the clips.
@@ -344,7 +367,7 @@ Prop sternLocker() {
     return box;
 }
 
-// The engine-room hatch in the deck, too heavy to lift by hand; a coil of rope is chalked on its lid.
+// The engine-room hatch in the deck, too heavy to lift by hand: the rope's place is chalked on its lid.
 Prop engineHatch() {
     return hatch(painted(0x5B6A78), steel);
 }
@@ -439,7 +462,7 @@ Picture fuelDiagram() {
     diagram.fill(box(frame), engineGreen.darker(0.3).base);
     const Path run =
         svg("M50 16V30Q50 50 70 50H230Q250 50 250 70V130Q250 150 230 150H70Q50 150 50 170V230Q50 250 70 "
-            "250H230Q250 250 250 270V300");
+            "250H230Q250 250 250 270V284");
     diagram.stroke(run, ink, 30).stroke(run, copper.base, 22).stroke(run, copper.light.faded(0.6), 6);
     diagram.plate({24, 4, 52, 20}, steel, 4, 1.4).plate({224, 280, 52, 18}, steel, 4, 1.4);
     diagram.add(fuelDrum(34), Point{150, 82});
@@ -448,12 +471,13 @@ Picture fuelDiagram() {
     return diagram.stroke(box(frame), ink, 3);
 }
 
-// The panel of the fuel lines: once they are slid back, it shows them joined, the fuel running to the pump.
+// The panel of the fuel lines: once they are slid back, it shows them joined, the fuel running to the pump, and the
+// small lamp in the panel's rim beside the pump is lit.
 Prop fuelPanel() {
     Prop panel = puzzlePanel(steel.darker(0.2), brass);
     const double scale = std::min(panel.cavity.w, panel.cavity.h) / 300;
     panel.contents.add(fuelDiagram(), panel.cavity.centre() - Point{150 * scale, 150 * scale}, scale)
-        .add(pilotLamp(panel.cavity.centre() + Point{0, -120 * scale}, 12, jade, true));
+        .add(pilotLamp(panel.cavity.centre() + Point{150 * scale + 14, 120 * scale}, 7, jade, true));
     return panel;
 }
 
@@ -530,17 +554,16 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom2", {500, 300}, 110, {overTheSide(), hookedFloat().in(around(floatAt, 220, 130))});
     scene.onFloor("zoom4", {470, 440}, 90, fishBox());
     scene.onFloor("zoom7", {330, 420}, 120, {sternLocker(), dials(codes.locker)});
-    scene.onFloor(
-        "zoom8", {110, 470}, 110,
-        {engineHatch(), inlay(0, 100, Picture().add(hollowFor(art.picture(rope))).add(chalkedIcon("rope-coil")))});
+    scene.onFloor("zoom8", {110, 470}, 110, {engineHatch(), inlay(0, 100, hollowFor(art.picture(rope)))});
     scene.passage("main3", {110, 440}, Sign::Down, {60, 410, 100, 70});
     art.screen("zoom8").passage("main3", {359, 300}, Sign::Down, {250, 220, 220, 180});
 
-    // The flare's red light on the wet deck, and the slate that it lights.
+    // The flare's light on the wet deck, and the slate that it lights.
     scene.extras()
         .put(Picture()
-                 .glow(around({600, 180}, 520, 420), rgb(0xFF5A40, 0.35))
-                 .glow(around({600, 170}, 60), rgb(0xFFE0C0, 0.9)),
+                 .glow(around({600, 180}, 520, 420), flareLight.faded(0.35))
+                 .glow(around({600, 170}, 60), rgb(0xFFE8B0, 0.9))
+                 .add(flareFlame(), {600, 168}, 0.3),
              "flarelight")
         .untouchable();
     scene.extras()
@@ -554,8 +577,9 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     art.screen("zoom5")
         .extras()
         .put(Picture()
-                 .glow(around({359, 200}, 700, 520), rgb(0xFF5A40, 0.4))
-                 .glow(around({359, 170}, 90), rgb(0xFFE8C8, 0.95)),
+                 .glow(around({359, 200}, 700, 520), flareLight.faded(0.4))
+                 .glow(around({359, 150}, 90), rgb(0xFFE8B0, 0.95))
+                 .add(flareFlame(), {359, 160}),
              "flarelight")
         .untouchable();
     // Until the flare burns, the slate is too dark to read: only its frame and the ghost of its marks catch the moon.
@@ -626,7 +650,7 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
                   .lamp = {359, 110},
                   .gloom = 0.8,
                   .dressing = Picture()
-                                  .add(ladder(260, steel.darker(0.2)), {640, 120})
+                                  .add(ladder(260, steel.darker(0.2)), {640, 330})
                                   .add(pipework({{40, 90}, {680, 90}}, 18, copper.darker(0.1)))
                                   .add(pipework({{60, 90}, {60, 400}}, 14, iron))
                                   .add(oilDrum(fuelRed).picture, {40, 420}, 0.8),

@@ -12,7 +12,8 @@ inline constexpr art::Material pilotRed = art::painted(0xB8342A);
 inline constexpr art::Material teak = art::painted(0x8A6238);
 inline constexpr art::Material engineGreen = art::painted(0x3E6A5A);
 inline constexpr art::Color nightWater = art::rgb(0x0C1A2C);
-inline constexpr art::Color flareRed = art::rgb(0xFF5A40);
+// The light of a burning flare: a warm orange, not the red of a refusal.
+inline constexpr art::Color flareLight = art::rgb(0xFFA040);
 inline constexpr art::Color bulbLight = art::rgb(0xFFE2A8);
 
 // The pilot boat seen from her side, her waterline at the origin: white above, red below, "PILOT" on her wheelhouse.

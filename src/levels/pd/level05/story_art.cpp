@@ -36,11 +36,10 @@ Picture adrift(LevelArt& art) {
 
 Picture underWay(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
-    // Prandel at the helm, the wheel before him, the basin going by beyond the windows.
-    return art.screen("main2")
-        .stillAtEnd()
-        .add(figure(policeman, {.stance = Stance::Standing, .mood = Mood::Calm}), {359, foot}, 0.6)
-        .add(shipsWheel(56), {359, foot - 62});
+    // Prandel beside the helm, pointing to the compass that shows the chart's course, the basin going by beyond the
+    // windows.
+    return art.screen("main2").stillAtEnd().add(
+        figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Calm, .facing = Facing::Left}), {540, foot}, 0.6);
 }
 
 // The course's end: the old lighthouse on its rock, flashing, and the boat making for it.
@@ -53,9 +52,14 @@ Picture lighthouse() {
         .plate({-36, -270, 72, 40}, steel.darker(0.3), 4, 1.5)
         .fill(box({-26, -262, 52, 26}), rgb(0xFFF0B0))
         .solid(svg("M-44-270L0-300L44-270z"), steel.darker(0.3), 1.5);
-    night.solid(svg("M430 300Q470 270 540 276Q620 270 660 300z"), fieldstone.darker(0.3), 2);
-    night.add(tower, {545, 290}, 0.8);
-    night.glow(around({545, 80}, 200), rgb(0xFFF0B0, 0.6)).fill(svg("M545 80L100 40L100 120z"), rgb(0xFFF0B0, 0.18));
+    // On its rock before the far point of the basin, which it hides, so that the lighthouse of the course is the only
+    // one; small enough that its lamp, and the beam that it sweeps over the basin, stand clear of the slide's bands.
+    const Point foot{489, 296};
+    night.solid(svg("M-115 4Q-75-26-5-20Q75-26 115 4z").transformed(posed(foot).matrix()), fieldstone.darker(0.3), 2);
+    night.add(tower, foot, 0.62);
+    const Point lamp = foot + Point{0, -249 * 0.62};
+    night.glow(around(lamp, 200), rgb(0xFFF0B0, 0.6))
+        .fill(polygon({lamp, {120, lamp.y - 32}, {120, lamp.y + 38}}), rgb(0xFFF0B0, 0.18));
     night.add(wake(200), {250, 350}).add(pilotBoat(), {250, 346}, 0.45);
     return night.overlay(ui::vignette(viewRect));
 }
