@@ -40,12 +40,18 @@ Codes codesOf(const LevelArt& art) {
 
 // ---- Items
 
+// A long boat hook: an ash pole, and on its end an iron head with a straight spike and a hook that curls back from
+// beside it to a barbed point, as fishermen land a crate with. Nothing of it bends as the crowbar's claw does.
 Picture gaffPicture() {
-    return Picture().add(Picture()
-                             .column(box({-4, -40, 8, 92}, 3), oak, 1.4)
-                             .stroke(svg("M0-40V-52Q0-62 10-62Q20-62 20-50"), ink, 6)
-                             .stroke(svg("M0-40V-52Q0-62 10-62Q20-62 20-50"), steel.light, 3),
-                         {}, 1, 30);
+    const Path spike = svg("M-4-38L0-100L4-38z");
+    const Path hook = svg("M0-40C34-40 42-58 34-72Q29-80 20-76");
+    Picture head;
+    head.stroke(hook, ink, 8)
+        .stroke(hook, steel.light, 4)
+        .solid(svg("M20-76L25-84L26-72z"), steel, 1.2)
+        .solid(spike, steel, 1.4)
+        .plate({-6, -42, 12, 10}, iron, 2, 1.2);
+    return Picture().add(Picture().column(box({-3.5, -32, 7, 106}, 3), oak, 1.4).add(head), {0, -2}, 1, 30);
 }
 
 Picture scraperPicture() {
@@ -72,7 +78,7 @@ void drawItems(LevelArt& art) {
     art.item(icePick, icon("war-pick", steel));
     art.item(gaffHook, gaffPicture());
     art.item(postcard, postcardPicture());
-    art.item(officeKey, key(brass, Bow::Trefoil));
+    art.item(officeKey, key(brass));
     art.item(catalogue, Picture().fit(book(painted(0x2F6A5A), brass).closed(), around({}, 96)));
     art.item(receipt, receiptPicture());
     art.item(fuse, items::fuse(sapphire));
@@ -131,7 +137,7 @@ Prop iceBlock() {
     ice.fill(box(block, 14), downwards(block, rgb(0xE8F6FF, 0.85), rgb(0x7FB4D8, 0.9)))
         .stroke(box(block, 14), rgb(0x4E86AE), 3)
         .stroke(svg("M-120-40L-60 10L-90 80M40-80L80-10L140 20M-20 60L30 110"), white.faded(0.6), 3)
-        .add(key(brass, Bow::Trefoil), {10, 24}, 1.3, 30)
+        .add(key(brass), {10, 24}, 1.3, 30)
         .fill(box(block.inset(10), 10), rgb(0xDFF1FF, 0.35));
     Picture trolley;
     trolley.plate({-170, 126, 340, 16}, steel, 3, 1.5).ball({-130, 156}, 14, rubber).ball({130, 156}, 14, rubber);
@@ -264,9 +270,12 @@ void drawColdStore(LevelArt& art, const Codes& codes) {
                    .seed = 4};
     ScreenArt& scene = art.scene("main3", interior(store));
 
+    // The scraper and the boat hook are set down on their own outlines, as large and as turned, and work from there.
     scene.onWall("zoom14", {360, 150}, 96,
-                 {grime(frostBlue.lighter(0.3), tileWhite).showing(clueRow(codes.chest)), tool(Motion::Wipe)});
-    scene.onWall("zoom16", {600, 230}, 120, {highShelf(), tool(Motion::Reach)});
+                 {grime(frostBlue.lighter(0.3), tileWhite).showing(clueRow(codes.chest)),
+                  tool(Motion::Wipe, hollowFor(art.picture(scraper)), posed({}))});
+    scene.onWall("zoom16", {600, 230}, 120,
+                 {highShelf(), tool(Motion::Reach, hollowFor(art.picture(gaffHook)), posed({}))});
     scene.onFloor("zoom15", {420, 450}, 130,
                   {silverChest(), tool(Motion::Pry, planks()), dials(codes.chest, {.form = DialStyle::Form::Knob})});
     scene.passage("main2", {200, 446}, Sign::Down);

@@ -79,6 +79,7 @@ std::vector<Screen> screens() {
         closeUp("zoom12", "main4", "paintingmc")
             .puzzle(linerPainting(), {.solved = "painting_whole", .clue = "postcard_seen", .reset = "resetbtn"})
             .gives(scraper)
+            .usesUp(postcard)
             .hint(10),
 
         // The cold store
