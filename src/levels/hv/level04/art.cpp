@@ -37,8 +37,8 @@ struct Codes {
 // A shard of the great mirror: a sliver of silvered glass that catches the light.
 Picture shard() {
     const Path glassPiece = svg("M-6-58L30-8L12 56L-28 20z");
+    // No shadow: its place in the frame is chalked round its own outline, and a shadow would widen that outline.
     return Picture()
-        .dropShadow(glassPiece, 4)
         .outlined(glassPiece, gradient({-30, -50}, {30, 40}, moonSilver.light, moonSilver.dark), 2.5)
         .stroke(svg("M-4-40L18-8M-16 16L6 36"), white.faded(0.85), 3);
 }
@@ -110,7 +110,8 @@ void drawItems(LevelArt& art) {
 // and shows what the room does not: an arch and a stair that climbs away into the dark.
 Prop greatMirror() {
     const Rect pane{-120, -150, 240, 300};
-    const Path arched = svg("M-120 150V-60Q-120-150 0-150Q120-150 120-60V150z");
+    // Its foot's corners are rounded, so that the gilt's light turns them smoothly instead of ending in a pale notch.
+    const Path arched = svg("M0 150H-108Q-120 150-120 138V-60Q-120-150 0-150Q120-150 120-60V138Q120 150 108 150z");
     Picture frame;
     frame.dropShadow(arched, 8)
         .add(tube(arched, 30, gold))
@@ -161,6 +162,9 @@ Prop musicBoxProp() {
                             .icon("ballerina-shoes", around({-22, -112}, 50), rose)
                             .icon("ballerina-shoes", around({22, -112}, 50), silver);
     Prop prop = liddedBox(top, lid, outline, gold, deepRose);
+    // Thrown back, the lid shows only its own shape: the dancers step down from it into the box and stand there.
+    prop.contents.icon("ballerina-shoes", around({-110, -30}, 46), rose)
+        .icon("ballerina-shoes", around({110, -30}, 46), silver);
     prop.body.contactShadow({0, 160}, 340)
         .add(padded(box({-172, 6, 344, 140}, 10), lacquer))
         .add(pinstripe({-156, 18, 312, 116}, gold))
@@ -220,13 +224,13 @@ Symbols pivotMirrors() {
         Picture mirror;
         mirror.ball({}, 48, gold, 2.5).fill(circle({}, 40), rgb(0x1A1226));
         for (int stud = 0; stud < 8; ++stud)
-            mirror.add(Picture().ball({0, -44}, stud == turn ? 6 : 3, stud == turn ? ivoryPaint : walnut, 1.5), Point{},
+            mirror.add(Picture().ball({0, -44}, stud == turn ? 8 : 3, stud == turn ? ivoryPaint : walnut, 1.5), Point{},
                        1, 45.0 * stud);
-        Picture glassBar;
-        glassBar.solid(box({-30, -6, 60, 12}, 4), moonSilver, 2)
-            .solid(svg("M-26 6H26Q26 20 0 22Q-26 20-26 6z"), walnut, 2)
-            .outlined(polygon({{-13, -6}, {0, -42}, {13, -6}}), lamplight, 3);
-        mirror.add(glassBar, Point{}, 1, 45.0 * turn).ball({}, 5, gold);
+        // The beam is a broad wedge of light from the glass to the lit stud, so that it reads even on the goal's card.
+        Picture beam;
+        beam.outlined(polygon({{-24, 4}, {0, -46}, {24, 4}}), lamplight, 3)
+            .solid(ellipse(around({0, 4}, 44, 16)), moonSilver, 2);
+        mirror.add(beam, Point{}, 1, 45.0 * turn).ball({}, 5, gold);
         faces.push_back(mirror);
     }
     return faces;
@@ -331,20 +335,6 @@ Prop fourPoster() {
 // The lord's jewel case, on the low chest beside his bed.
 Prop jewelCase() {
     return jewelBox(lacquer, gold);
-}
-
-// A chamberstick on the mantelpiece, its candle still burning.
-Prop mantelCandle() {
-    Picture mantel;
-    mantel
-        .fill(box({-210, 100, 420, 80}),
-              downwards({-210, 100, 420, 80}, marble.darker(0.15).base, marble.darker(0.4).base))
-        .solid(svg("M-120 180V150Q-120 120 0 120Q120 120 120 150V180z"), ebony.darker(0.3), 2)
-        .glow(around({0, 180}, 220, 70), amber.base.faded(0.7))
-        .plate({-236, 72, 472, 30}, marble, 4)
-        .add(flourish({0, 140}, 150, gold))
-        .fill(box({-236, 102, 472, 16}), gradient({0, 102}, {0, 118}, ink.faded(0.45), ink.faded(0)));
-    return {.body = mantel, .face = around({0, -10}, 160, 140), .cavity = around({0, 6}, 150, 150)};
 }
 
 // The door from the bedroom into the lady's dressing room.
@@ -552,7 +542,7 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
                   .add(pinstripe({86, 322, 198, 12}, gold)));
     scene.add(Picture().icon("harp", around({112, 270}, 70, 100), gold));
     const auto stand = scene.add(roundTable(walnut, 84), {170, 336});
-    scene.on("zoom2", stand[0], 0.5, 64, {musicBoxProp(), keyhole(KeyLies::AsDrawn), dials(codes.musicBox)});
+    scene.on("zoom2", stand[0], 0.5, 64, {musicBoxProp(), keyhole(0.0), dials(codes.musicBox)});
     scene.onFloor("zoom5", {256, 330}, 66, musicStand(cluePart(codes.musicBox, {2, 3})));
     scene.onWall("zoom4", {554, 196}, 84,
                  Subject(sconcePanel(), inlay(0, 76).in({-194, -10, 84, 120}).kept(),
@@ -613,7 +603,7 @@ void drawBedroom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom8", {478, 118}, 118,
                  {hingedPainting(Picture().fill(box(around({}, 400)), rgb(0x1C0E38)), gold),
                   tileBoard({.faces = portraitPieces(), .columns = 3})});
-    scene.on("zoom9", hearth[0], 0.16, 46, mantelCandle());
+    scene.lying(candle, hearth[0].at(0.16) - Point{0, 20}, 44);
     scene.add(Picture().ball({336, 262}, 0.1, walnut));
     scene.on("zoom7", {{296, 260}, {376, 260}}, 0.5, 62, {jewelCase(), dials(codes.jewels)});
     const auto games = scene.add(roundTable(walnut, 120), {130, 474});

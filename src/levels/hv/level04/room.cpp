@@ -36,7 +36,7 @@ std::vector<Screen> screens() {
         closeUp("zoom1", "main1", "mirror")
             .sockets({inTurn({shard1, shard2, shard3, shard4}, numbered("shard", 1, 4, "_set"), "s")})
             .hint(16)
-            .endsLevel(2500ms),
+            .endsLevel(1200ms),
         closeUp("zoom2", "main1", "musicbox")
             .drop(musicKey, "musicbox_wound")
             .hint(14)
@@ -53,7 +53,7 @@ std::vector<Screen> screens() {
         closeUp("zoom5", "main1").marks("score_read"),
 
         // The lord's bedroom
-        scene("main2").leadsTo("main1").leadsTo("main3", "dressing_open"),
+        scene("main2").lying(candle, "candle").leadsTo("main1").leadsTo("main3", "dressing_open"),
         closeUp("zoom6", "main2").marks("chess_seen"),
         closeUp("zoom7", "main2", "jewels")
             .lock({.answer = {5, 2, 6, 3}, .clue = "chess_seen", .solved = "jewels_open"})
@@ -63,7 +63,6 @@ std::vector<Screen> screens() {
             .puzzle(ladysPortrait(), {.solved = "portrait_mended"})
             .gives(shard3)
             .hint(4),
-        closeUp("zoom9", "main2").lying(candle, "candle"),
         closeUp("zoom10", "main2", "bed").click("curtains_open").gives(dressingKey).hint(5),
         closeUp("zoom15", "main2", "ddoor")
             .drop(dressingKey, "dressing_open")
