@@ -376,17 +376,22 @@ Picture fireboxBlaze() {
 
 // The computer reads a stick in the port at the front of its case. While it waits, its screen shows the stick
 // going down into that port; once in, the stick stays there, and the screen moves on to what the stick holds.
+// The hollow of a stick `size` across, and the collar of its port standing over the stick's plug end, so that the
+// plug is seen to go into the case and not to lie on it.
+void plugPort(Mount& mount, double size, const Material& casing) {
+    inlay(0, size).draw()(mount);
+    const double scale = size / 70;
+    const Point plug = mount.area.centre() + Point{20 * scale, 0};
+    mount.clip
+        .put(Picture()
+                 .plate(around(plug + Point{6 * scale, 0}, 26 * scale, 26 * scale), casing.darker(0.15), 3 * scale, 1.5)
+                 .recess(around(plug + Point{-5 * scale, 0}, 3 * scale, 18 * scale), ebony, 1))
+        .untouchable();
+}
+
 Fitting drivePort(const LevelArt& art, const Item& drive) {
     const Fitting port = [&art, drive](Mount& mount) {
-        inlay(0, 70).draw()(mount);
-        // The port's collar stands over the end of the stick, so that its plug is seen to go into the case and not to
-        // lie on it.
-        const Point plug = mount.area.centre() + Point{20, 0};
-        mount.clip
-            .put(Picture()
-                     .plate(around(plug + Point{6, 0}, 26, 26), painted(0xCFC6AC).darker(0.15), 3, 1.5)
-                     .recess(around(plug + Point{-5, 0}, 3, 18), ebony, 1))
-            .untouchable();
+        plugPort(mount, 70, painted(0xCFC6AC));
         const Rect screen{-145, -136, 290, 160};
         const Point arrow = screen.at(0.3, 0.76);
         mount.clip
@@ -598,7 +603,8 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {140, 270}, Sign::Left, {100, 200, 80, 130});
     scene.onFloor("keydoor", {580, 334}, 150, steelDoor(yellowDoor, steel));
     scene.passage("main4", {580, 270}, Sign::Right, {540, 200, 80, 130});
-    scene.onWall("zoom9", {210, 250}, 44, {fuseBox(violet, steel), inlay()});
+    scene.onWall("zoom9", {210, 250}, 44,
+                 {fuseBox(violet, steel), Fitting([](Mount& mount) { plugPort(mount, 120, violet); }).kept()});
     scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole(KeyLies::Upright)});
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
@@ -669,7 +675,8 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,
-             {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)), inlay(), bigButton()});
+             {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)),
+              inlay(0, 120, chalkedPlace(art, pushKnob)), bigButton()});
     scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(strongboxBlue, steel), dials(codes.console28)});
     Prop pc = computer(painted(0xCFC6AC));
     pc.faceOnLeaf = false;  // the stick stays in its port when the screen lights up

@@ -20,8 +20,8 @@ art::Picture minusBall();
 // The match box as it lies, and the one match that stands in it until it is struck.
 art::Picture matchBoxCase();
 art::Picture standingMatch();
-// The hollow that waits for the chip, the lever or the snow charge, with the inner lines that say which it is: a bare
-// outline of each reads as another thing (a plain square, a wrench, a sack).
+// The hollow that waits for the chip, the lever, the snow charge or the push-button, with the inner lines that say
+// which it is: a bare outline of each reads as another thing (a plain square, a wrench, a sack, a balloon).
 art::Picture chalkedPlace(const LevelArt& art, const Item& item);
 
 // ---- boards_art.cpp
