@@ -328,8 +328,9 @@ Subject blastingBox(const Code& fuseBox) {
                        .leaves = {sinking(boxDoor()), fading(plunger)},
                        .face = around({0, 28}, 350, 140),
                        .cavity = boxMouth};
-    return Subject(blaster, hollows({{0.2, 0.5}, {0.8, 0.5}}), cutWire(fuseBox.motif).kept(), Fitting(tapeCable).kept(),
-                   Fitting(lightPowerLamp).kept())
+    // Each disc's place has the disc's own emblem chalked in, or the two bare places read as a speaker's grilles.
+    return Subject(blaster, hollows({{0.2, 0.5}, {0.8, 0.5}}, 0, 105, {"sun", "moon"}), cutWire(fuseBox.motif).kept(),
+                   Fitting(tapeCable).kept(), Fitting(lightPowerLamp).kept())
         .opensIn(1);
 }
 
