@@ -22,8 +22,6 @@ void offerPower(Play& play) {
 
 std::vector<Screen> screens() {
     const std::string slide = Sounds{}.slide;
-    const std::vector<Item> wagons{wagon1, wagon2, wagon3};
-    const std::vector<Item> engines{engine1, engine2, engine3};
     return {
         // The camp
         scene("main1")
@@ -106,12 +104,13 @@ std::vector<Screen> screens() {
         closeUp("zoom18", "main2").lying(engine3, "obj11").takenFromScene(),
         closeUp("zoom19", "main2", "puz19")
             // The wagons are alike, and so are the engines: each goes to the place of its kind that it is let go on.
-            .sockets({.places = {{wagons, "symbol_hit1", "i1"},
-                                 {wagons, "symbol_hit2", "i2"},
-                                 {wagons, "symbol_hit3", "i3"},
-                                 {engines, "symbol_hit4", "i4"},
-                                 {engines, "symbol_hit5", "i5"},
-                                 {engines, "symbol_hit6", "i6"}},
+            // A place names first the one that the hint sends for.
+            .sockets({.places = {{{wagon1, wagon2, wagon3}, "symbol_hit1", "i1"},
+                                 {{wagon2, wagon1, wagon3}, "symbol_hit2", "i2"},
+                                 {{wagon3, wagon1, wagon2}, "symbol_hit3", "i3"},
+                                 {{engine1, engine2, engine3}, "symbol_hit4", "i4"},
+                                 {{engine2, engine1, engine3}, "symbol_hit5", "i5"},
+                                 {{engine3, engine1, engine2}, "symbol_hit6", "i6"}},
                       .flag = "puzzlesolved13",
                       .animated = false,
                       .onPlace = true})
@@ -143,8 +142,8 @@ std::vector<Screen> screens() {
             .sets("puzzlesolved20")
             .hint(10),
         closeUp("zoom28", "main2", "puz28")
-            // Either card goes in the slot it is let go on.
-            .sockets({.places = {{{redCard, greenCard}, "card_hit1", "i1"}, {{redCard, greenCard}, "card_hit2", "i2"}},
+            // Either card goes in the slot it is let go on; each slot names first the card that the hint sends for.
+            .sockets({.places = {{{redCard, greenCard}, "card_hit1", "i1"}, {{greenCard, redCard}, "card_hit2", "i2"}},
                       .flag = "puzzlesolved21",
                       .animated = false,
                       .onPlace = true})
