@@ -46,6 +46,26 @@ TEST_F(Zik33, AShuntingChoiceOutlastsATapOnAnotherPieceButNotAFarPlaceOrLeaving)
     EXPECT_EQ(gameMc["puz19.a5"].frame(), 1);
 }
 
+// Wagons look alike, and so do engines; the two cards fit either slot. Each lands on the place it is let go on.
+TEST_F(Zik33, AnItemGoesToThePlaceItIsLetGoOn) {
+    const struct {
+        const char* screen;
+        Item item;
+        const char* place;
+        const char* flag;
+    } drops[] = {{"zoom19", wagon2, "puz19.i1", "symbol_hit1"},
+                 {"zoom19", engine3, "puz19.i4", "symbol_hit4"},
+                 {"zoom28", greenCard, "puz28.i1", "card_hit1"},
+                 {"zoom28", redCard, "puz28.i2", "card_hit2"}};
+    for (const auto& drop : drops) {
+        resume(drop.screen, {}, {drop.item.id});
+        use(drop.item.id, drop.place);
+        wait();
+        EXPECT_TRUE(is(drop.flag)) << drop.place;
+        EXPECT_THAT(inventory(), IsEmpty()) << drop.place;
+    }
+}
+
 TEST_F(Zik33, TheSortersButtonIsDeadUntilTheGoalAndThenStaysLive) {
     resume("zoom12");
     tapEach("puz12", {"s", "n1", "n1", "n1", "n1", "n1", "n4", "n3", "n4", "n4", "n4", "n1", "n4", "n2"});

@@ -161,9 +161,12 @@ void drawEngineHouse(LevelArt& art, const Codes& codes) {
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
-void drawEnding(LevelArt& art) {
+void drawEnding(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", mineMouth());
-    scene.onFloor("blast", {400, 396}, 368, blast());
+    scene.onFloor("blast", {400, 410}, 300, blast());
+    // The plaque still hangs over the mouth of the mine.
+    const Prop board = plaque().showing(clueRow(codes.wallSafe));
+    scene.extras().put(Picture().fit(Picture(board.closed()).add(board.shown), around({400, 86}, 150, 66)));
     scene.extras()
         .put(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Happy}))
         .at(Point{110, 470});
@@ -199,7 +202,7 @@ movie::Movie draw() {
     drawCamp(art, codes);
     drawOffice(art, codes);
     drawEngineHouse(art, codes);
-    drawEnding(art);
+    drawEnding(art, codes);
     // The fuse box must be opened, to kill the cable, before the tape will go on.
     art.hint(4, Picture()
                     .fit(inARow({art.picture(copperBall), art.picture(turquoiseBall), art.picture(cutter)}),

@@ -62,6 +62,8 @@ Picture dustCloud(unsigned seed) {
     return cloud.fill(circle({}, 28), sandstone.lighter(0.35).light);
 }
 
+Picture firedBox();
+
 void drawBlast(Mount& mount) {
     constexpr int bang = 22;
     constexpr int speaks = 102;
@@ -69,7 +71,9 @@ void drawBlast(Mount& mount) {
                                .mood = people::Mood::Happy,
                                .facing = people::Facing::Left,
                                .held = Picture().glow(around({}, 220), lamplight).add(nugget())};
-    mount.clip.put(Picture().add(tube(svg("M0 168Q-10 210-100 204T-420 222"), 4, lemon)));
+    // The box that fired it stands where its wire ends, to the left of the mouth.
+    mount.clip.put(Picture().add(tube(svg("M0 168Q-10 214-60 206T-112 194"), 4, lemon)));
+    mount.clip.put(firedBox()).at(Point{-172, 182}, 0.26);
     mount.clip.put(people::figure(prospector, freed))
         .at(Pose{.x = 10, .y = 100, .scaleX = 0.5, .scaleY = 0.5})
         .from(bang + 8)
@@ -80,7 +84,8 @@ void drawBlast(Mount& mount) {
     for (const Rect& area : rockfall()) {
         const Point from = area.centre();
         const double side = from.x < 0 ? -1 : 1;
-        const Point rest{side * scatter.between(150, 300), scatter.between(160, 195)};
+        // Those thrown to the left land beyond the box, and not on it.
+        const Point rest{side < 0 ? -scatter.between(330, 400) : scatter.between(150, 300), scatter.between(160, 195)};
         mount.clip.put(rock(area, ++seed))
             .at(from)
             .move(bang, bang + 10, posed({(from.x + rest.x) / 2, from.y - 150}, 0.7, side * 160), Ease::QuadOut)
@@ -154,6 +159,23 @@ Picture barbedWire() {
     return tangle;
 }
 
+// Where the cutters and the tape work on the cable: drawn at a hand's size they would reach past the box's front, so
+// they are drawn apart and set down smaller, a little above the splice.
+constexpr Rect cableWork = around(splice - Point{0, 20}, 210, 90);
+constexpr double toolScale = 0.6;
+
+void onTheCable(Mount& mount, const Fitting& fitting) {
+    art::ClipArt layer(mount.clip.frameCount());
+    Mount apart = mount.onto(layer);
+    apart.area = around({}, cableWork.w / toolScale, cableWork.h / toolScale);
+    fitting.draw()(apart);
+    mount.acted = apart.acted;
+    mount.hint = apart.hint;
+    mount.area = cableWork;
+    if (!apart.mark.empty()) mount.mark = Picture().add(apart.mark, posed(cableWork.centre(), toolScale));
+    mount.clip.put(layer).synced().at(cableWork.centre(), toolScale);
+}
+
 // The cutter's fitting also carries all that outlasts it: the plunger, and what the level lights from its flags.
 Fitting cutWire(const Picture& fuseMotif) {
     return [fuseMotif](Mount& mount) {
@@ -169,8 +191,7 @@ Fitting cutWire(const Picture& fuseMotif) {
         sparks.glow(around(splice, 150), sapphire.light).outlined(star(splice, 7, 28, 7), white, 1);
         sparks.fit(motifBadge(fuseMotif), around(splice + Point{0, -46}, 36));
         mount.clip.put(sparks, "sparks");
-        mount.area = around(splice, 210, 90);
-        tool(Motion::Cut, barbedWire()).draw()(mount);
+        onTheCable(mount, tool(Motion::Cut, barbedWire()));
     };
 }
 
@@ -183,8 +204,7 @@ Picture taping() {
 
 void tapeCable(Mount& mount) {
     mount.clip.put(taping()).at(splice).from(mount.first).fadeIn(mount.first + 4, mount.acted);
-    mount.area = around(splice, 210, 90);
-    tool(Motion::Turn).draw()(mount);
+    onTheCable(mount, tool(Motion::Turn));
 }
 
 void lightPowerLamp(Mount& mount) {
@@ -241,6 +261,26 @@ void throwSwitch(Mount& mount) {
         .on(mount.end);
 }
 
+Picture boxBody() {
+    const Material enamel = painted(0xB8352C);
+    const Point collar{0, boxShell.y - 14};
+    Picture body;
+    body.contactShadow({0, 166}, 470).add(topOf(boxShell, 20, enamel)).plate(boxShell, enamel, 6, 3);
+    return body.add(cornerCaps(boxShell, 30, brass)).column(box(around(collar + Point{0, 4}, 54, 14), 4), brass);
+}
+
+Picture boxDoor() {
+    const Material enamel = painted(0xB8352C);
+    Picture door = planks(boxMouth, 4, enamel.darker(0.1));
+    door.add(hazardStripes({boxMouth.x, boxMouth.bottom() - 26, boxMouth.w, 26}));
+    return door.plate(around({0, 28}, 350, 140), brass, 70).icon("bright-explosion", around({0, 28}, 76), enamel);
+}
+
+// As the blast leaves it: shut, with its plunger pushed home.
+Picture firedBox() {
+    return boxBody().add(boxDoor()).add(plungerGrip(), {0, boxShell.y - 26});
+}
+
 }  // namespace
 
 Picture powerMotif() {
@@ -273,12 +313,7 @@ Subject blast() {
 }
 
 Subject blastingBox(const Code& fuseBox) {
-    const Material enamel = painted(0xB8352C);
     const Point collar{0, boxShell.y - 14};
-    Picture body;
-    body.contactShadow({0, 166}, 470).add(topOf(boxShell, 20, enamel)).plate(boxShell, enamel, 6, 3);
-    body.add(cornerCaps(boxShell, 30, brass)).column(box(around(collar + Point{0, 4}, 54, 14), 4), brass);
-
     Picture works = compartment(boxMouth, walnut);
     works.fit(clueSlip(fuseBox), {-186, -58, 248, 98}).add(brokenCable(), splice);
     for (const auto& [lamp, motif] : {std::pair{powerLamp, powerMotif()}, {firingLamp, firingMotif()}}) {
@@ -286,19 +321,16 @@ Subject blastingBox(const Code& fuseBox) {
             .add(pilotLamp(lamp, 24, emerald.darker(0.4), false));
         works.fit(motifBadge(motif), around(lamp - Point{56, 0}, 48));
     }
-
-    Picture door = planks(boxMouth, 4, enamel.darker(0.1));
-    door.add(hazardStripes({boxMouth.x, boxMouth.bottom() - 26, boxMouth.w, 26}));
-    door.plate(around({0, 28}, 350, 140), brass, 70).icon("bright-explosion", around({0, 28}, 76), enamel);
     const Picture plunger =
         Picture().add(plungerRod(), collar).add(plungerGrip(), collar - Point{0, plungerTravel + 10});
-    const Prop blaster{.body = body,
+    const Prop blaster{.body = boxBody(),
                        .contents = works,
-                       .leaves = {sinking(door), fading(plunger)},
+                       .leaves = {sinking(boxDoor()), fading(plunger)},
                        .face = around({0, 28}, 350, 140),
                        .cavity = boxMouth};
-    return Subject(blaster, hollows({{0.2, 0.5}, {0.8, 0.5}}), cutWire(fuseBox.motif).kept(), Fitting(tapeCable).kept(),
-                   Fitting(lightPowerLamp).kept())
+    // Each disc's place has the disc's own emblem chalked in, or the two bare places read as a speaker's grilles.
+    return Subject(blaster, hollows({{0.2, 0.5}, {0.8, 0.5}}, 0, 105, {"sun", "moon"}), cutWire(fuseBox.motif).kept(),
+                   Fitting(tapeCable).kept(), Fitting(lightPowerLamp).kept())
         .opensIn(1);
 }
 

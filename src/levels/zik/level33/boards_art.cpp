@@ -142,6 +142,34 @@ Picture howToShunt(const Picture& piece) {
     return legend.add(finger, {84, 12}, 0.3);
 }
 
+// How a piece moves, for the goal card: along the track to the empty place beside it, and never past it to one
+// further on, which is crossed out in red.
+Picture shuntingRule(const Picture& piece) {
+    const auto track = [](double from, double to) {
+        Picture rails;
+        for (const double side : {-9.0, 9.0}) rails.add(tube(line({from, 24 + side}, {to, 24 + side}), 4, silver));
+        return rails;
+    };
+    const auto empty = [](double x) {
+        return Picture().outlined(circle({x, 24}, 26), sandstone.dark).ball({x, 24}, 20, iron, 1);
+    };
+    const auto step = [](double from, double to) {
+        const double rise = (to - from) * 0.45;
+        return Picture()
+            .stroke(svg("M" + std::to_string(from) + " -14Q" + std::to_string((from + to) / 2) + " " +
+                        std::to_string(-14 - rise) + " " + std::to_string(to - 6) + " -18"),
+                    ink, 6)
+            .fill(polygon({{to + 4, -12}, {to - 20, -14}, {to - 4, -34}}), ink);
+    };
+    Picture rule;
+    rule.plate(around({0, 6}, 460, 150), paper, 12, 1.5);
+    rule.add(track(-196, -86)).add(piece, {-186, 24}, 0.56).add(empty(-96));
+    rule.add(step(-186, -96)).add(tickMark(emerald.dark), {-40, 10}, 2.6);
+    rule.add(track(14, 204)).add(piece, {24, 24}, 0.56).add(empty(114)).add(empty(194));
+    rule.add(step(24, 194)).stroke(svg("M170-62L218-14M218-62L170-14"), ruby.base, 9);
+    return rule;
+}
+
 void drawShunting(Mount& mount) {
     const auto& puzzle = mount.puzzle<Shunting>();
     const std::vector<Point> places = yardPlaces();
@@ -156,6 +184,8 @@ void drawShunting(Mount& mount) {
             .startsOn(puzzle.start()[index]);
         mount.goal.add(pieces[puzzle.goal()[index] - 1], places[index], 0.74);
     }
+    // The card holds the rule of a move under the goal, as the board itself shows only what is tapped.
+    mount.goal.add(shuntingRule(pieces[0]), {0, wideFace.bottom() + 88});
 }
 
 // ---- The compasses

@@ -43,13 +43,6 @@ Picture spokedWheel(double radius, int spokes, const Material& metal) {
     return wheel.solid(sector({}, radius * 0.8, radius), metal).ball({}, radius * 0.2, brass);
 }
 
-Picture pickaxe() {
-    return Picture()
-        .column(box({-4, -52, 8, 108}, 3), pine, 1.2)
-        .solid(svg("M-46-24Q0-68 46-24Q0-50-46-24z"), steel, 1.2)
-        .plate(around({0, -42}, 14, 16), iron, 2, 1);
-}
-
 Picture dynamo() {
     Picture picture;
     picture.contactShadow({}, 90).solid(tapered({-38, -20, 76, 20}, 10), iron).ball({0, -44}, 33, painted(0x2F6A48));
@@ -122,7 +115,6 @@ Place assayOffice() {
     office.leftWall.add(
         window({.width = 76, .height = 120, .frame = mahogany, .sky = Sky::Day, .distance = Distance::None}),
         {62, 165});
-    office.rightWall.add(pickaxe(), {62, 165}, 1, 14);
     office.lamps.add(lightShaft(50, {240, 270}, lamplight), {30, 170});
     return interior(office);
 }

@@ -100,17 +100,20 @@ std::vector<Screen> screens() {
         scene("main2").leadsTo("main1"),
         closeUp("zoom15", "main2", "puz15").click("puzzlesolved11").sound(slide).gives(wagon1),
         closeUp("zoom16", "main2", "puz16").click("puzzlesolved12").sound(slide).gives(engine2),
-        closeUp("zoom17", "main2").lying(wagon3, "obj10"),
-        closeUp("zoom18", "main2").lying(engine3, "obj11"),
+        closeUp("zoom17", "main2").lying(wagon3, "obj10").takenFromScene(),
+        closeUp("zoom18", "main2").lying(engine3, "obj11").takenFromScene(),
         closeUp("zoom19", "main2", "puz19")
-            .sockets({.places = {{{wagon1}, "symbol_hit1", "i1"},
-                                 {{wagon2}, "symbol_hit2", "i2"},
-                                 {{wagon3}, "symbol_hit3", "i3"},
-                                 {{engine1}, "symbol_hit4", "i4"},
-                                 {{engine2}, "symbol_hit5", "i5"},
-                                 {{engine3}, "symbol_hit6", "i6"}},
+            // The wagons are alike, and so are the engines: each goes to the place of its kind that it is let go on.
+            // A place names first the one that the hint sends for.
+            .sockets({.places = {{{wagon1, wagon2, wagon3}, "symbol_hit1", "i1"},
+                                 {{wagon2, wagon1, wagon3}, "symbol_hit2", "i2"},
+                                 {{wagon3, wagon1, wagon2}, "symbol_hit3", "i3"},
+                                 {{engine1, engine2, engine3}, "symbol_hit4", "i4"},
+                                 {{engine2, engine1, engine3}, "symbol_hit5", "i5"},
+                                 {{engine3, engine1, engine2}, "symbol_hit6", "i6"}},
                       .flag = "puzzlesolved13",
-                      .animated = false})
+                      .animated = false,
+                      .onPlace = true})
             .restsAt("a1")
             .sound(slide)
             .after(200ms)
@@ -139,9 +142,11 @@ std::vector<Screen> screens() {
             .sets("puzzlesolved20")
             .hint(10),
         closeUp("zoom28", "main2", "puz28")
-            .sockets({.places = {{{redCard}, "card_hit1", "i1"}, {{greenCard}, "card_hit2", "i2"}},
+            // Either card goes in the slot it is let go on; each slot names first the card that the hint sends for.
+            .sockets({.places = {{{redCard, greenCard}, "card_hit1", "i1"}, {{greenCard, redCard}, "card_hit2", "i2"}},
                       .flag = "puzzlesolved21",
-                      .animated = false})
+                      .animated = false,
+                      .onPlace = true})
             .restsAt("a1")
             .playsFrom("a1")
             .sound(slide)
