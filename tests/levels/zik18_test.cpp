@@ -211,6 +211,21 @@ TEST_F(Zik18, TheRubbersViewWaitsForItsCloseButtonOnceThePlungerIsTaken) {
     EXPECT_EQ(inventory(), (std::vector<int>{plunger.id}));
 }
 
+// The flask's paper is blank until a plain tap brings out its paths, and nothing else on it says so: the hand that
+// cues a tap does.
+TEST_F(Zik18, TheFlasksBlankPaperCuesTheTapThatBringsOutItsPaths) {
+    resume("main2", {"obj9_taken"}, {flask.id});
+    tap(slotOf(flask.id));
+    ASSERT_EQ(screen(), "iner2");
+    const stage::Clip cue = gameMc["puz27.tapCue"];
+    EXPECT_FALSE(cue.visible());
+    wait(9s);
+    EXPECT_TRUE(cue.visible()) << "a player who hesitates is pointed to the paper";
+    tap("puz27");
+    wait();
+    EXPECT_TRUE(is("puzzlesolved62"));
+}
+
 TEST_F(Zik18, ClosingAnInnerViewSoundsOnce) {
     resume("main2", {}, {flask.id});
     tap(slotOf(flask.id));

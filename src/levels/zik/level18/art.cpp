@@ -48,7 +48,8 @@ void drawItems(LevelArt& art) {
               looseButton(paper, brass).icon("anchor", around({-5, -12}, 38), seaBlue));
     art.item(button7, looseButton(paper, ruby).icon("ship-wheel", around({-5, -12}, 40), ruby));
     art.item(plungerRubber, Picture().add(rubberCup(), {0, 10}));
-    art.item(plunger, Picture().add(items::stick(walnut), {-4, -22}, 0.62).add(rubberCup(), {0, 30}, 0.62));
+    // The stick stood upright, its foot down in the cup's socket.
+    art.item(plunger, Picture().add(items::stick(walnut), {-1, -33}, 0.62, -45).add(rubberCup(), {0, 30}, 0.62));
     art.item(flask, icon("round-bottom-flask", glass));
     art.item(spanner, icon("spanner", silver));
     art.item(scanner, icon("magnifying-glass", brass));
@@ -57,11 +58,12 @@ void drawItems(LevelArt& art) {
     art.item(chartBook, icon("book-cover", seaBlue));
     art.item(codeBook, icon("book-cover", emerald));
     art.item(box, smallBox(walnut, brass));
-    art.item(locket, icon("heart-necklace", gold));
-    art.item(ball, items::ball(ruby));
+    // The casket, the locket and the plaque are drawn in the side bar as their views show them.
+    art.item(locket, Picture().fit(props::locket(gold, ruby).closed(), around({}, 96)));
+    art.item(ball, Picture().fit(props::jewelBox(ruby, gold).closed(), around({}, 96)));
     art.item(stick, items::stick(walnut));
     art.item(pendrive, icon("fountain-pen", painted(0x24365E)));
-    art.item(stand, icon("easel", walnut));
+    art.item(stand, Picture().fit(plaque(iron, walnut).closed(), around({}, 96)));
 }
 
 // The panel's buttons, once all four are in: each stands where it was put, raised in a collar, and sinks into it for
@@ -177,7 +179,7 @@ void drawQuay(LevelArt& art, const Codes& codes) {
                   {crate(driftwood, iron).showing(clueRow(codes.gateLock)), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom4", {360, 450}, 80, {chest(oak, brass), dials(codes.gateLock)});
     scene.onFloor("zoom5", {560, 380}, 160, {gate(iron, stone), keyhole()});
-    scene.flat("zoom6", {630, 440}, 120, {manhole(iron), draggedOff(net(), 340, {196, 112})});
+    scene.flat("zoom6", {630, 440}, 120, {manhole(iron), draggedOff(net(), 340, {-196, 112})});
     scene.onWall("zoom7", {240, 160}, 60, note().showing(clueRow(codes.boxTiles)));
     scene.passage("main2", {560, 260}, Sign::Up);
     art.screen("zoom5").passage("main2", {359, 200}, Sign::Up);
@@ -223,7 +225,8 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
     scene.onWall("zoom13", {110, 250}, 70,
-                 {puzzlePanel(iron, brass).showing(clueRow(codes.panelLock)), hollows(), pushKeys()});
+                 {puzzlePanel(iron, brass).showing(clueRow(codes.panelLock)),
+                  hollows({}, 0, 105, std::vector<std::string>(4, "anchor")), pushKeys()});
     scene.onFloor("zoom14", {470, 440}, 80, {strongbox(iron, brass), dials(codes.panelLock)});
     scene.onFloor("zoom15", {530, 460}, 50, toolbox());
     scene.onWall("zoom16", {222, 246}, 60, {wallSafe(iron, brass), dials(codes.wheelhouse)});
@@ -238,12 +241,24 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 
 // ---- The cabin
 
+// The ship's wheel chalked in solid on the red medallion's place, as the deck panel chalks the anchor on each of its
+// four: the two places take medallions of one shape, and each says which of them it waits for.
+Picture wheelMedallionPlace(const Picture& medallion) {
+    Picture emblem;
+    const Picture inked = icon("ship-wheel", ink);
+    for (int angle = 0; angle < 360; angle += 45) emblem.add(inked, polar(4, angle));
+    emblem.add(icon("ship-wheel", chalkWhite)).outliningAnItem();
+    return snugPlace(medallion).add(emblem, {}, 0.42);
+}
+
 void drawCabin(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", shipCabin());
     scene.onFloor("zoom20", {230, 470}, 46, basket(pine, ruby));
     scene.onFloor("zoom21", {130, 430}, 90, {cabinet(mahogany, brass), tool(Motion::Turn, bolts()).in(glassDoors)});
     scene.onWall("zoom22", {360, 170}, 70, {wallSafe(steel, gold), dials(codes.cabinLock)});
-    scene.onWall("zoom23", {480, 170}, 60, {puzzlePanel(iron, brass).showing(clueRow(codes.wheelhouse)), inlay()});
+    scene.onWall("zoom23", {480, 170}, 60,
+                 {puzzlePanel(iron, brass).showing(clueRow(codes.wheelhouse)),
+                  inlay(0, 120, wheelMedallionPlace(art.picture(button7)))});
     const auto desk = scene.add(sideboard(mahogany, 180), {300, 400});
     scene.on("zoom24", desk[0], 0.5, 80, {machine(painted(0x6B3A2A), brass), dials(codes.counters)});
     scene.onFloor("zoom25", {500, 440}, 80, {radio(oak, brass), keyBoard(codes.bells)});
@@ -350,25 +365,29 @@ void drawBrig(LevelArt& art) {
     ScreenArt& scene = art.scene("main4", prison());
     scene.onWall("zik", {359, 200}, 190, {rolledScreen(), unrolls()});
     scene.onFloor("zoom27", {150, 440}, 80, {locker()});
-    scene.onFloor("zoom30", {560, 430}, 90, {filmReader(), inlay()});
+    scene.onFloor("zoom30", {560, 430}, 90, {filmReader(), inlay(0, 90)});
     scene.passage("main3", {359, 446}, Sign::Up);
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {jewelBox(ruby, gold).showing(art.goal("zoom19"))});
-    art.view("iner2", {note().showing(studClue())});
+    // The paper is blank until it is tapped, and the tap cue says so.
+    art.view("iner2", {note().showing(studClue()), Fitting([](Mount& mount) {
+                           cueTap(mount, mount.area.centre() + Point{10, 10});
+                       })});
     art.view("iner3", {book(painted(0x7A2430), gold).showing(cluePart(codes.cabinLock, {0, 1}, true))});
     art.view("iner4", {puzzleBox(walnut, brass), keyBoard(codes.boxTiles)});
     art.view("iner5", {book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2}, true))});
     art.view("iner6", {props::locket(gold, ruby).showing(clueRing(codes.bells))});
     art.view("iner7", {book(emerald, gold), inlay()});
-    // Once the stick is in, the cup and the stick give way to the plunger they make, which is there to be taken.
+    // The stick settles in the socket and turns upright, as it stands in the plunger; once it is in, the cup and the
+    // stick give way to the plunger they make, which is there to be taken.
     art.view("iner8", {Prop{.body = Picture().contactShadow({0, 150}, 300),
                             .leaves = {fading(Picture().add(rubberCup(), {0, 72}, 2.8))},
                             .face = around({0, -60}, 170, 150),
                             .cavity = around({0, 30}, 280, 240),
                             .trim = brass},
-                       inlay()});
+                       inlay(-45)});
     art.view("iner9", {spyglass()});
     art.view("iner10", plaque(iron, walnut).showing(clueRow(codes.counters)).opened());
 }
@@ -386,8 +405,8 @@ movie::Movie draw() {
                       .panelLock = art.code("zoom14", shapes(9), icon("anchor", seaBlue)),
                       .wheelhouse = art.code("zoom16", weather(6), icon("ship-wheel", ruby)),
                       .cabinLock = art.code("zoom22", moonPhases(6), icon("open-book", gold)),
-                      .counters = art.code("zoom24", dicePips(6), icon("easel", walnut)),
-                      .bells = sequenceOf(art, "zoom25", bars(4), icon("heart-necklace", gold)),
+                      .counters = art.code("zoom24", dicePips(6), art.picture(stand)),
+                      .bells = sequenceOf(art, "zoom25", bars(4), art.picture(locket)),
                       .boxTiles = sequenceOf(art, "iner4", shapes(5), icon("sailboat", seaBlue))};
     drawQuay(art, codes);
     drawDeck(art, codes);
