@@ -311,9 +311,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner12", billPrinter());
     art.view("iner13", jewelBox(jade.darker()));
     art.view("iner14", fruitMachine(codes.wallClock));
-    art.view("iner15", foldedSheet(art.goal("zoom50"), plum.lighter(0.1)));
-    art.view("iner16", foldedSheet(art.goal("zoom56"), sapphire));
-    art.view("iner17", foldedSheet(art.goal("zoom16"), jade));
+    art.view("iner15", foldedSheet(art.goal("zoom50"), slideGoalPaper(), plum.lighter(0.1)));
+    art.view("iner16", foldedSheet(art.goal("zoom56"), ringsGoalPaper(), sapphire));
+    art.view("iner17", foldedSheet(art.goal("zoom16"), swapGoalPaper(), jade));
     art.view("iner18", goldScale());
     art.hint(23, bringHint(inARow(std::vector(5, art.picture(biscuit1))), goldScale().prop.closed()));
 }

@@ -336,8 +336,8 @@ Subject jewelTester(const Code& code) {
 
     const auto run = [code](Mount& mount) {
         bigButton(emerald).draw()(mount);
-        // Running, the glass asks for a jewel.
-        mount.clip.put(Picture().fit(chalkedIcon("gem-pendant"), around(pad + Point{0, 4}, 54)), "asksOnGlass")
+        // Running, the glass asks for a jewel, any of the five: a bare cut stone, not one of the pieces.
+        mount.clip.put(Picture().fit(chalkedIcon("cut-diamond"), around(pad + Point{0, 4}, 54)), "asksOnGlass")
             .fadeIn(mount.rest, mount.end);
         for (int place = 0; place < code.size(); ++place) {
             const Picture& jewel = mount.items[jewels[place]];
