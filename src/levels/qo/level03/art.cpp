@@ -139,7 +139,8 @@ void drawPackingRoom(LevelArt& art) {
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
     scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay()});
-    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks())});
+    // The crowbar is set on the boards at their own scale, its hook under the middle one, and so stays on the crate.
+    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks(), posed({70, 8}, 0.9))});
     scene.passage("main2", wayBack, Sign::Down);
 }
 
