@@ -308,7 +308,10 @@ Subject switchboard(const Code& code) {
 
 Subject peacockCage() {
     const Picture plate = Picture().plate(around({}, 156, 122), gold, 4).add(pinstripe(around({}, 140, 106), plum));
-    return {birdcage(gold, sapphire), over(plate, inlay(0, 100))};
+    // The door is plated on both sides: swung past edge-on it shows the plate's back, not a bare barred door.
+    Prop cage = birdcage(gold, sapphire);
+    cage.leaves.front().reverse.add(plate, cage.face.centre());
+    return {cage, over(plate, inlay(0, 100))};
 }
 
 Subject cardReader() {
