@@ -288,7 +288,7 @@ Subject hoursShutter(const Code& code) {
     const Picture door = hoursDoor(window);
     const Picture keyhole = hoursKeyhole();
     const Prop shutter{
-        .contents = hours, .leaves = {lifting(door, timber(window, oak.darker(0.35), 6), 34)}, .face = window};
+        .contents = hours, .leaves = {lifting(door, timber(window, oak.darker(0.35), 6), 10)}, .face = window};
     const auto waits = [keyhole](Mount& mount) {
         mount.clip.put(keyhole, waitingName("i12_hit")).at(mount.area.centre()).untouchable();
     };
