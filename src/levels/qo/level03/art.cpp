@@ -139,7 +139,8 @@ void drawPackingRoom(LevelArt& art) {
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
     scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
     scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay()});
-    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks())});
+    // The crowbar is set on the boards at their own scale, its hook under the middle one, and so stays on the crate.
+    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks(), posed({70, 8}, 0.9))});
     scene.passage("main2", wayBack, Sign::Down);
 }
 
@@ -311,9 +312,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner12", billPrinter());
     art.view("iner13", jewelBox(jade.darker()));
     art.view("iner14", fruitMachine(codes.wallClock));
-    art.view("iner15", foldedSheet(art.goal("zoom50"), plum.lighter(0.1)));
-    art.view("iner16", foldedSheet(art.goal("zoom56"), sapphire));
-    art.view("iner17", foldedSheet(art.goal("zoom16"), jade));
+    art.view("iner15", foldedSheet(art.goal("zoom50"), slideGoalPaper(), plum.lighter(0.1)));
+    art.view("iner16", foldedSheet(art.goal("zoom56"), ringsGoalPaper(), sapphire));
+    art.view("iner17", foldedSheet(art.goal("zoom16"), swapGoalPaper(), jade));
     art.view("iner18", goldScale());
     art.hint(23, bringHint(inARow(std::vector(5, art.picture(biscuit1))), goldScale().prop.closed()));
 }

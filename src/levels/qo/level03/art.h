@@ -63,7 +63,16 @@ Subject descent();
 
 // ---- handheld_art.cpp
 
-art::Prop foldedSheet(const art::Picture& drawing, const art::Material& seal);
+// A casket's goal, sealed in a folded sheet: the sheet is of the paper of its scrap in the side bar, and its seal
+// carries the scrap's emblem, so that the view opens on the thing that the player took.
+struct GoalPaper {
+    art::Material paper;
+    std::string_view emblem;
+};
+GoalPaper swapGoalPaper();
+GoalPaper slideGoalPaper();
+GoalPaper ringsGoalPaper();
+art::Prop foldedSheet(const art::Picture& drawing, const GoalPaper& sheet, const art::Material& seal);
 art::Prop printedBill(const art::Code& code);
 Subject tapePlayer(const art::Code& code);
 Subject billPrinter();

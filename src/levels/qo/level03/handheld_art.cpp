@@ -6,15 +6,15 @@ namespace vantorels::levels::qo::level03 {
 
 using namespace art;
 
-Prop foldedSheet(const Picture& drawing, const Material& seal) {
+Prop foldedSheet(const Picture& drawing, const GoalPaper& goal, const Material& seal) {
     const Rect page = around({}, 340, 320);
-    const Picture left = sheet(box(page.cell(0, 2, 1)), paper);
-    const Picture right = sheet(box(page.cell(1, 2, 1)), paper);
+    const Picture left = sheet(box(page.cell(0, 2, 1)), goal.paper);
+    const Picture right = sheet(box(page.cell(1, 2, 1)), goal.paper);
     const Picture sealed = Picture(right)
                                .add(handwriting({40, -110, 100, 60}, 3))
                                .ball({34, 0}, 30, seal)
-                               .icon("lotus", around({34, 0}, 38), seal.dark);
-    return Prop{.body = sheet(box(page), paper.lighter()),
+                               .icon(goal.emblem, around({34, 0}, 38), seal.dark);
+    return Prop{.body = sheet(box(page), goal.paper.lighter()),
                 .leaves = {swinging(left, Side::Left, left), swinging(sealed, Side::Right, right)},
                 .cavity = page.inset(16)}
         .showing(drawing);

@@ -120,6 +120,18 @@ Picture peacockFigure(const Code& code) {
     return code.motif.empty() ? bird : bird.fit(motifBadge(code.motif), around({0, -56}, 48));
 }
 
+GoalPaper swapGoalPaper() {
+    return {paper, "lotus"};
+}
+
+GoalPaper slideGoalPaper() {
+    return {paper.towards(rose.base, 0.35), "cut-diamond"};
+}
+
+GoalPaper ringsGoalPaper() {
+    return {paper.towards(jade.base, 0.35), "clockwise-rotation"};
+}
+
 void drawItems(LevelArt& art) {
     art.item(chisel, coldChisel());
     art.item(hammerStone, hewn(blob(around({}, 100, 78), 3), stone.lighter(0.15)));
@@ -131,9 +143,9 @@ void drawItems(LevelArt& art) {
     art.item(crowbar, icon("crowbar", ruby));
     art.item(axe, hatchet());
     art.item(sandBag, sack().closed());
-    art.item(swapPaper, paperScrap(paper, "lotus"));
-    art.item(slidePaper, paperScrap(paper.towards(rose.base, 0.35), "cut-diamond"));
-    art.item(ringsPaper, paperScrap(paper.towards(jade.base, 0.35), "clockwise-rotation"));
+    for (const auto& [item, goal] : {std::pair{swapPaper, swapGoalPaper()}, std::pair{slidePaper, slideGoalPaper()},
+                                     std::pair{ringsPaper, ringsGoalPaper()}})
+        art.item(item, paperScrap(goal.paper, goal.emblem));
     art.item(cupboardKey, key(brass, Bow::Trefoil));
     art.item(caseKey, key(silver, Bow::Diamond));
     art.item(casketKey, key(gold, Bow::Heart));

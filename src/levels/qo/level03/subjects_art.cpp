@@ -204,11 +204,13 @@ Subject rustedGate(const LevelArt& art) {
     const Picture canPlace = hollowFor(art.picture(oilCan));
     Pose poured = fitting(canPlace.bounds(), around({-62, -30}, 50));
     poured.rotation = -30;
-    const Picture seized = works(rust).add(speckles(around({}, 180, 110))).add(canPlace, poured);
+    const Picture rusted = works(rust).add(speckles(around({}, 180, 110)));
+    const Picture seized = Picture(rusted).add(canPlace, poured);
     // The lever, set leaning to the right as its outline shows it, is pulled up to stand straight, so that its knob
     // stays on the plate: thrown down to the right, it passed the plate's edge, and thrown over to the left it came to
     // rest as a mirror of its outline, and was read as set in wrongly.
-    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized, poured),
+    // The rusted gears stay under the can as it pours, until the oiled ones turn in their place.
+    return {gate(iron, pinkPlaster), over(rusted, tool(Motion::Pour, seized, poured)),
             over(works(brass), inlay(jointedLever(emerald, brass), -45, 100))};
 }
 
@@ -286,7 +288,7 @@ Subject hoursShutter(const Code& code) {
     const Picture door = hoursDoor(window);
     const Picture keyhole = hoursKeyhole();
     const Prop shutter{
-        .contents = hours, .leaves = {lifting(door, timber(window, oak.darker(0.35), 6), 34)}, .face = window};
+        .contents = hours, .leaves = {lifting(door, timber(window, oak.darker(0.35), 6), 10)}, .face = window};
     const auto waits = [keyhole](Mount& mount) {
         mount.clip.put(keyhole, waitingName("i12_hit")).at(mount.area.centre()).untouchable();
     };
@@ -306,7 +308,10 @@ Subject switchboard(const Code& code) {
 
 Subject peacockCage() {
     const Picture plate = Picture().plate(around({}, 156, 122), gold, 4).add(pinstripe(around({}, 140, 106), plum));
-    return {birdcage(gold, sapphire), over(plate, inlay(0, 100))};
+    // The door is plated on both sides: swung past edge-on it shows the plate's back, not a bare barred door.
+    Prop cage = birdcage(gold, sapphire);
+    cage.leaves.front().reverse.add(plate, cage.face.centre());
+    return {cage, over(plate, inlay(0, 100))};
 }
 
 Subject cardReader() {
@@ -336,8 +341,8 @@ Subject jewelTester(const Code& code) {
 
     const auto run = [code](Mount& mount) {
         bigButton(emerald).draw()(mount);
-        // Running, the glass asks for a jewel.
-        mount.clip.put(Picture().fit(chalkedIcon("gem-pendant"), around(pad + Point{0, 4}, 54)), "asksOnGlass")
+        // Running, the glass asks for a jewel, any of the five: a bare cut stone, not one of the pieces.
+        mount.clip.put(Picture().fit(chalkedIcon("cut-diamond"), around(pad + Point{0, 4}, 54)), "asksOnGlass")
             .fadeIn(mount.rest, mount.end);
         for (int place = 0; place < code.size(); ++place) {
             const Picture& jewel = mount.items[jewels[place]];
