@@ -357,7 +357,13 @@ Subject pigScanner(const Code& code) {
                          .add(hollowFor(pig), {0, 66}, 0.8)
                          .ball(bay.at(0.5, 0) + Point{0, 4}, 17, look.glaze, 2)
                          .add(tile(look.mark, paper), bay.at(0.5, 0) + Point{0, 4}, 0.22));
-            slot.put(pig).at(Point{0, 30}, 1.05).during(2, frames - 1).move(2, 8, posed({0, 66}, 0.86), Ease::QuadOut);
+            // Once read, the box lifts out of its bay, shrinking towards the size of a side-bar slot, as it is handed
+            // back: the player sees it leave the scanner before it flies home.
+            slot.put(pig)
+                .at(Point{0, 30}, 1.05)
+                .during(2, frames - 1)
+                .move(2, 8, posed({0, 66}, 0.86), Ease::QuadOut)
+                .move(33, frames - 1, posed({0, 40}, 0.7), Ease::QuadIn);
             slot.put(Picture().glow(around({}, 130, 36), emerald.light).stroke(line({-48, 0}, {48, 0}), white, 2))
                 .at(Point{0, bay.y + 8})
                 .during(9, 30)
