@@ -422,6 +422,9 @@ Prop wheelStand() {
     body.contactShadow({0, 220}, 260);
     body.plate({-50, -20, 100, 240}, teak.darker(0.15), 8, 2).plate({-70, 200, 140, 20}, teak.darker(0.3), 4, 1.6);
     body.plate({-60, -200, 120, 90}, brass.darker(0.1), 30, 2);
+    // The helm's rev counter and its badge's plate stand out to either side of the compass: a tap on them is a tap on
+    // the helm.
+    body.hitArea(box({-244, -200, 488, 420}));
     return {.body = body, .face = around({0, 0}, 300, 420), .cavity = around({0, 0}, 200, 200)};
 }
 
@@ -658,7 +661,7 @@ void drawWheelhouse(LevelArt& art, const Codes& codes) {
                    .seed = 7};
     ScreenArt& scene = art.scene("main2", interior(house));
 
-    scene.onFloor("zoom14", {359, 470}, 150, {wheelStand(), helm(codes.wheel)});
+    scene.onFloor("zoom14", {359, 470}, 174, {wheelStand(), helm(codes.wheel)});
     scene.onFloor("zoom9", {130, 420}, 120, console());
     scene.onFloor("zoom10", {600, 420}, 120,
                   {chartTable(), pairBoard(iconSymbols({"lighthouse", "buoy", "fishing-boat", "sailboat"},
