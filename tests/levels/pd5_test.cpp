@@ -54,7 +54,7 @@ TEST_F(PrandelLevel5, TheWheelStaysPutOnTheCourseUntilTheEngineRuns) {
     test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
-TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndLightsWhatItWaitsFor) {
+TEST_F(PrandelLevel5, TheEngineIsShutAndTakesNoStartBeforeItsFuelAndIgnitionAndLightsWhatItWaitsFor) {
     struct Case {
         Needs flags;
         bool runs;
@@ -74,10 +74,11 @@ TEST_F(PrandelLevel5, TheEngineTakesNoStartBeforeItsFuelAndIgnitionAndLightsWhat
              Case{with({"fuel_on", "ignition_on"}), true, false, false},
          }) {
         resume("zoom18", flags);
+        const std::string name = flags.flags.back();
+        EXPECT_EQ(gameMc["enginemc.unpowered"].showing(), !runs) << name << ": the controls are shut until both are on";
         const int refusals = timesPlayed("refused");
         for (const char* control : {"enginemc.n3", "enginemc.n1", "enginemc.n4", "enginemc.n2"}) tap(control);
         wait(300ms);
-        const std::string name = flags.flags.back();
         EXPECT_EQ(litAsWaited(gameMc[waitingName("fuel_on")]), fuelLit) << name;
         EXPECT_EQ(litAsWaited(gameMc[waitingName("ignition_on")]), ignitionLit) << name;
         wait();

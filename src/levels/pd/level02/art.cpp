@@ -232,14 +232,23 @@ void drawMarket(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {450, 466}, 100, {iceBlock(), tool(Motion::Strike)});
 }
 
+// The liner's painting waits for the postcard that shows it whole: its goal bears the postcard's badge in its corner,
+// and the card beside the board shows that badge by its "?" until the postcard has been looked at, so that the card
+// plainly asks for a picture to be found, and is not taken for the picture itself.
+Fitting paintingBoard() {
+    return [board = tileBoard({.faces = cutUp(linerPicture(), 4, 3), .columns = 4})](Mount& mount) {
+        board.draw()(mount);
+        mount.badge = motifBadge(icon("photo-camera", ebony));
+        if (!mount.goal.empty()) mount.goal.fit(mount.badge, around(mount.goal.bounds().at(1, 0), 64));
+    };
+}
+
 void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", office({.wall = painted(0x3A4E6A), .seed = 2}));
     const auto desk = scene.add(art::desk(mahogany, 230), {260, 362});
 
     scene.onWall("zoom10", {150, 150}, 72, poster(painted(0xE4DCC4)).showing(clueRing(codes.cabinet)));
-    scene.onWall(
-        "zoom12", {330, 140}, 112,
-        {puzzlePanel(gold.darker(0.2), gold), tileBoard({.faces = cutUp(linerPicture(), 4, 3), .columns = 4})});
+    scene.onWall("zoom12", {330, 140}, 112, {puzzlePanel(gold.darker(0.2), gold), paintingBoard()});
     scene.on("zoom8", desk[0], 0.28, 70, tray(brass, painted(0x2F6A5A)));
     scene.on("zoom13", desk[0], 0.78, 60,
              holder(Picture().column(box({-3, -80, 6, 80}), steel, 1).plate({-30, -4, 60, 8}, walnut, 2, 1)));

@@ -122,13 +122,12 @@ Fitting helm(Code code) {
         mount.clip.put(runs, "revs").untouchable();
 
         const Point plateAt = bowlAt + Point{radius * 1.4, radius * 0.1};
-        mount.clip
-            .put(Picture()
-                     .stroke(line(plateAt, bowlAt), ink, revsRadius * 0.34)
-                     .stroke(line(plateAt, bowlAt), brass.base, revsRadius * 0.24)
-                     .plate(around(plateAt, radius * 0.62, radius * 0.62), brass.darker(0.15), radius * 0.08, 2)
-                     .add(screws(around(plateAt, radius * 0.46, radius * 0.46), steel, radius * 0.035)))
-            .untouchable();
+        mount.clip.put(Picture()
+                           .stroke(line(plateAt, bowlAt), ink, revsRadius * 0.34)
+                           .stroke(line(plateAt, bowlAt), brass.base, revsRadius * 0.24)
+                           .plate(around(plateAt, radius * 0.62, radius * 0.62), brass.darker(0.15), radius * 0.08, 2)
+                           .add(screws(around(plateAt, radius * 0.46, radius * 0.46), steel, radius * 0.035))
+                           .hitArea(box(around(plateAt, radius * 0.62, radius * 0.62))));
 
         ClipArt dial(headingCount + 1);
         dial.put(Picture().hitArea(box(around({0, radius * 0.75}, radius * 2.2, radius * 3.4))));
@@ -423,6 +422,9 @@ Prop wheelStand() {
     body.contactShadow({0, 220}, 260);
     body.plate({-50, -20, 100, 240}, teak.darker(0.15), 8, 2).plate({-70, 200, 140, 20}, teak.darker(0.3), 4, 1.6);
     body.plate({-60, -200, 120, 90}, brass.darker(0.1), 30, 2);
+    // The helm's rev counter and its badge's plate stand out to either side of the compass: a tap on them is a tap on
+    // the helm.
+    body.hitArea(box({-244, -200, 488, 420}));
     return {.body = body, .face = around({0, 0}, 300, 420), .cavity = around({0, 0}, 200, 200)};
 }
 
@@ -441,6 +443,10 @@ Prop enginePlate(const Code& code) {
     return plaque(brass, engineGreen.darker(0.2)).showing(clueTiles(code, brass));
 }
 
+// Where the starting crank goes in, at the front of the engine beside its controls, and where those stand.
+constexpr Rect crankSocket{118, -4, 72, 140};
+constexpr Rect startingControls{-168, -60, 276, 200};
+
 // The engine: its oil filler, its crank socket at the front, and its four starting controls.
 Prop engine() {
     Picture body;
@@ -450,7 +456,31 @@ Prop engine() {
     for (double x = -150; x <= 150; x += 75) body.ball({x, -110}, 18, steel, 1.5);
     body.add(pipework({{-210, -40}, {-250, -40}, {-250, 160}}, 16, copper));
     body.plate({-230, 150, 460, 26}, iron.darker(0.2), 4, 1.6);
+    body.recess(crankSocket.inset(-4), engineGreen.darker(0.35), 10);
     return {.body = body, .face = around({0, 40}, 380, 200), .cavity = around({0, 40}, 360, 180)};
+}
+
+// The oil can is set on its outline and tipped over the filler; once it has run dry it is lifted away, empty, so
+// that it is seen to go.
+Fitting oilPoured(const LevelArt& art) {
+    return [pour = chalkedTool(art, Motion::Pour, oilCan), can = art.picture(oilCan)](Mount& mount) {
+        pour.draw()(mount);
+        // The can stands on its outline as the pour set it down: the outline fitted to the place, at its size.
+        constexpr double outlineSize = 0.9;
+        const Rect outline = Picture().add(hollowFor(can), {}, outlineSize).bounds();
+        Pose place = fitting(outline, mount.area);
+        if (place.scaleX > 1) place = posed(mount.area.centre() - outline.centre());
+        const Pose standing = posed(place.matrix()(Point{}), place.scaleX * outlineSize);
+        Pose lifted = standing;
+        lifted.y -= 90;
+        lifted.alpha = 0;
+        const int dry = mount.acted - 2;
+        mount.clip.put(can)
+            .at(standing)
+            .from(dry)
+            .move(mount.acted, mount.end - 1, lifted, Ease::QuadIn)
+            .until(mount.end - 1);
+    };
 }
 
 // The fuel lines, as they run when their plates lie in place: from the tank at the top left, to and fro through the
@@ -489,6 +519,25 @@ Prop crankRack() {
             svg("M" + std::to_string(x) + "-40V-10Q" + std::to_string(x) + " 6 " + std::to_string(x + 14) + " 6"),
             iron.light, 7);
     return {.body = body, .face = around({}, 240, 140), .cavity = around({}, 240, 140)};
+}
+
+// The starting controls, and over their buttons a shutter while the engine has no fuel or no ignition: they are
+// plainly not yet live, the shutter shows the two that they wait for, and a press on it lights what is still missing.
+// The level lifts the shutter once both are on.
+Fitting startingPanel(const Code& code) {
+    return [board = keyBoard(code)](Mount& mount) {
+        board.draw()(mount);
+        const Rect buttons = around(mount.area.centre() + Point{0, 28}, mount.area.w - 8, mount.area.h - 72);
+        Picture shutter;
+        shutter.plate(buttons, steel.darker(0.25), 10, 2);
+        for (double y = buttons.y + 14; y < buttons.bottom() - 10; y += 18)
+            shutter.stroke(line({buttons.x + 14, y}, {buttons.right() - 14, y}), ink.faded(0.35), 3);
+        const Point middle = buttons.centre();
+        shutter.plate(around(middle, 170, 64), ebony.lighter(0.2), 10, 1.6)
+            .add(fuelDrum(40), middle + Point{-50, 0})
+            .add(key(steel, Bow::Square), middle + Point{50, 0}, 0.3, -90);
+        mount.clip.put(shutter, "unpowered").untouchable();
+    };
 }
 
 // ---- Scenes
@@ -612,7 +661,7 @@ void drawWheelhouse(LevelArt& art, const Codes& codes) {
                    .seed = 7};
     ScreenArt& scene = art.scene("main2", interior(house));
 
-    scene.onFloor("zoom14", {359, 470}, 150, {wheelStand(), helm(codes.wheel)});
+    scene.onFloor("zoom14", {359, 470}, 174, {wheelStand(), helm(codes.wheel)});
     scene.onFloor("zoom9", {130, 420}, 120, console());
     scene.onFloor("zoom10", {600, 420}, 120,
                   {chartTable(), pairBoard(iconSymbols({"lighthouse", "buoy", "fishing-boat", "sailboat"},
@@ -659,7 +708,8 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(room));
 
     scene.onFloor("zoom18", {359, 450}, 190,
-                  {engine(), chalkedTool(art, Motion::Pour, oilCan), inlay(0, 90), keyBoard(codes.start)});
+                  {engine(), oilPoured(art), Fitting(inlay(360, 120)).in(crankSocket).kept(),
+                   Fitting(startingPanel(codes.start)).in(startingControls)});
     TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
     scene.onWall("zoom17", {150, 210}, 110, {fuelPanel(), tileBoard(lines)});
     scene.onWall("zoom15", {560, 180}, 70, enginePlate(codes.keybox));

@@ -111,6 +111,7 @@ std::vector<Screen> screens() {
             .needs({"fuel_on", "ignition_on"})
             .hint(13)
             .shows("running", "engine_running")
+            .hides("enginemc.unpowered", Needs{"fuel_on", "ignition_on"})
             .shows("fuellamp", "fuel_on")
             .shows("ignitionlamp", "ignition_on"),
 

@@ -666,14 +666,6 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", sack(leather.darker(0.1)));
 }
 
-// The chest's wheels turn through eight signs of the zodiac. The ram is left out: its red horns read as a heart at
-// the size the lens room shows the chest.
-Symbols chestSigns() {
-    Symbols signs = zodiac(9);
-    signs.erase(signs.begin());
-    return signs;
-}
-
 }  // namespace
 
 movie::Movie draw() {
@@ -686,7 +678,7 @@ movie::Movie draw() {
     const Codes codes{
         .cabinet = art.code("zoom4", moonPhases(8), icon("moon", silver)),
         .safe = art.code("zoom6", numbers(9), art.picture(lookingGlass)),
-        .chest = art.code("zoom7", chestSigns(), icon("clockwork", brass)),
+        .chest = art.code("zoom7", zodiac(9), icon("clockwork", brass)),
         .strongbox = art.code("zoom9", clockHands(8), icon("cuckoo-clock", walnut)),
         .chart = art.code("zoom23", shapes(8), icon("compass", brass)),
         .telescope = art.code("zoom24", digits(8), icon("telescope", brass)),
