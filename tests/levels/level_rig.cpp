@@ -176,9 +176,6 @@ void LevelRig::rootcallfunction() {
     root_.remove();
 }
 
-namespace {
-
-// How far apart two paintings of the same box are: the mean difference of their colour channels, from 0 to 1.
 double apart(const render::Image& one, const render::Image& other) {
     double sum = 0;
     for (int y = 0; y < one.height; ++y) {
@@ -190,21 +187,13 @@ double apart(const render::Image& one, const render::Image& other) {
     return sum / (3.0 * 255 * one.width * one.height);
 }
 
-}  // namespace
-
 void LevelRig::expectNoTwoPicturesAlike(std::string_view tile, int pictures) {
     const stage::Clip clip = gameMc[tile];
     const Rect place = clip.bounds();
     std::vector<render::Image> faces;
     for (int picture = 1; picture <= pictures; ++picture) {
         clip.gotoAndStop(picture);
-        render::Painter painter(800, 480);
-        painter.paint(stage);
-        render::Image face = render::Image::transparent(int(place.w), int(place.h));
-        for (int y = 0; y < face.height; ++y)
-            for (int x = 0; x < face.width; ++x)
-                face.row(y)[x] = painter.image().row(int(place.y) + y)[int(place.x) + x];
-        faces.push_back(std::move(face));
+        faces.push_back(paintedArea(place));
     }
     for (std::size_t one = 0; one < faces.size(); ++one)
         for (std::size_t other = one + 1; other < faces.size(); ++other)
@@ -214,20 +203,21 @@ void LevelRig::expectNoTwoPicturesAlike(std::string_view tile, int pictures) {
 }
 
 double LevelRig::paintedShare(const stage::Clip& clip, const Rect& area) {
-    const auto paint = [&] {
-        render::Painter painter(800, 480);
-        painter.paint(stage);
-        render::Image part = render::Image::transparent(int(area.w), int(area.h));
-        for (int y = 0; y < part.height; ++y)
-            for (int x = 0; x < part.width; ++x) part.row(y)[x] = painter.image().row(int(area.y) + y)[int(area.x) + x];
-        return part;
-    };
-    const render::Image with = paint();
+    const render::Image with = paintedArea(area);
     const bool shown = clip.visible();
     clip.setVisible(false);
-    const render::Image without = paint();
+    const render::Image without = paintedArea(area);
     clip.setVisible(shown);
     return apart(with, without);
+}
+
+render::Image LevelRig::paintedArea(const Rect& area) {
+    render::Painter painter(800, 480);
+    painter.paint(stage);
+    render::Image part = render::Image::transparent(int(area.w), int(area.h));
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) part.row(y)[x] = painter.image().row(int(area.y) + y)[int(area.x) + x];
+    return part;
 }
 
 }  // namespace vantorels::test

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "levels/common/level.h"
+#include "render/image.h"
 #include "support/recording_audio.h"
 #include "support/temp_folder.h"
 
@@ -24,6 +25,9 @@ const Kind& puzzleOf(const levels::Room& room, std::string_view label) {
                 return dynamic_cast<const Kind&>(*solve->puzzle);
     throw std::invalid_argument("no puzzle on " + std::string(label));
 }
+
+// How far apart two paintings of the same box are: the mean difference of their colour channels, from 0 to 1.
+double apart(const render::Image& one, const render::Image& other);
 
 // A line of moves or taps, split at its blanks.
 std::vector<std::string> words(const std::string& line);
@@ -72,6 +76,8 @@ public:
     // How much of that area the clip's picture makes, as painted now: the mean difference of the colour channels
     // between the stage painted with the clip and without it, from 0 to 1.
     double paintedShare(const stage::Clip& clip, const Rect& area);
+    // That area of the stage, as painted now.
+    render::Image paintedArea(const Rect& area);
 
     stage::Clip operator[](std::string_view path) const { return gameMc[path]; }
     std::string screen() const { return gameMc.label(); }

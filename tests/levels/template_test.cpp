@@ -160,12 +160,14 @@ TEST_F(Template, HelpButtonsPassTheGlobalLevelNumberAndHintsAreRecorded) {
     EXPECT_FALSE(gameMc["mcHintContainer"].visible());
 }
 
-// The bulb looks the same on every screen, and a tap on it always answers: with the hint that waits here, or else
-// with the picture that says that none does, which is no hint shown.
-TEST_F(Template, TheBulbAnswersATapWhetherOrNotAHintWaitsOnTheScreen) {
+// The bulb looks the same whether or not a hint waits on the screen, and a tap on it always answers: with the hint
+// that waits here, or else with the picture that says that none does, which is no hint shown.
+TEST_F(Template, TheBulbLooksTheSameAndAnswersATapWhetherOrNotAHintWaits) {
     resume("zoom11", "cluepaper_taken", {13});
     ASSERT_FALSE(gameMc["mcHint_07"].visible());
     ASSERT_TRUE(gameMc["mcNoHint"].showing());
+    const Rect bulb = gameMc["mcNoHint"].bounds().inset(-16);  // with room for any light round it
+    const render::Image noneWaits = paintedArea(bulb);
     tap("mcNoHint");
     EXPECT_TRUE(gameMc["mcHintContainer"].visible());
     EXPECT_EQ(gameMc["mcHintContainer"].frame(), gameMc["mcHintContainer"].frameCount());
@@ -173,9 +175,13 @@ TEST_F(Template, TheBulbAnswersATapWhetherOrNotAHintWaitsOnTheScreen) {
     tap(stageRect.centre());
     EXPECT_FALSE(gameMc["mcHintContainer"].visible());
 
-    resume("zoom3");
-    EXPECT_TRUE(gameMc["mcHint_03"].showing());
+    resume("zoom11", {"cluepaper_taken", "puzzlesolved4"}, {13, 3});
+    ASSERT_TRUE(gameMc["mcHint_07"].showing());
     EXPECT_FALSE(gameMc["mcNoHint"].visible()) << "one bulb stands for help";
+    EXPECT_LT(test::apart(paintedArea(bulb), noneWaits), 0.002);
+    tap("mcHint_07");
+    EXPECT_TRUE(gameMc["mcHintContainer"].visible());
+    EXPECT_EQ(gameMc["mcHintContainer"].frame(), 7);
 }
 
 TEST_F(Template, ALockNeedsItsClueItsAnswerAndItsHandle) {

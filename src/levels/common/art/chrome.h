@@ -43,12 +43,11 @@ inline constexpr double roundControlSize = 46;
 
 art::ClipArt downButton();
 art::ClipArt closeButton();
-// The hint bulb, lit while a hint waits in the view: warm glass with rays. Unlit, it is dark glass and nothing more,
-// and a tap on it still answers, with a picture that says that the hint waits in another view.
-art::Picture hintBulb(double diameter, bool lit);
-// The lit bulb, with warm light round its face.
+// The hint bulb: a round button with a bulb on it, the same on every screen and in every picture of it.
+art::Picture hintBulb(double diameter);
+// The bulb where a hint waits on the screen: a tap shows that hint.
 art::ClipArt hintButton();
-// Where the hint button stands, on every screen, while no hint is offered there: the bulb unlit.
+// The same bulb where none waits: a tap shows a picture that says so, and that one waits in another view.
 art::ClipArt noHintButton();
 art::ClipArt skipButton();
 art::ClipArt resetButton();

@@ -194,22 +194,18 @@ Picture hintCard(const Rect& area, const Picture& hint) {
         .fit(hint, area.inset(5));
 }
 
-// The bulb answers every tap. Lit, it shows the hint that waits in this view; dark, it shows a card that sends the
-// player to the view where one waits.
+// A tap on the bulb opens the box with a hint, which wears the bulb as its badge.
 Picture askingForAHint() {
-    constexpr Point lit{134, 24};
-    constexpr Point dark{22, 74};
+    constexpr Point bulb{126, 22};
+    constexpr Rect box = around({62, 64}, 108, 56);
     const Picture key = icon("key", gold);
     return room(0x3B3F74)
         .contactShadow({40, 136}, 60)
         .add(safe(), {36, 116}, 0.44)
-        .glow(around(lit, 64), lamplight.faded(0.8))
-        .add(hintCard(around({64, 28}, 100, 46), bringHint(key, hollowFor(key))))
-        .add(hintBulb(32, true), lit)
-        .add(ui::pointingHand(0.7), lit + Point{6, 12})
-        .add(hintCard(around({98, 84}, 112, 60), noHintHere()))
-        .add(hintBulb(28, false), dark)
-        .add(ui::pointingHand(0.5), dark + Point{4, 8});
+        .add(hintCard(box, bringHint(key, hollowFor(key))))
+        .add(hintBulb(24), box.at(0.5, 0))
+        .add(hintBulb(32), bulb)
+        .add(ui::pointingHand(0.7), bulb + Point{6, 12});
 }
 
 // ---- The signs, each on a small tile of its own

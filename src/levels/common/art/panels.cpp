@@ -115,24 +115,24 @@ ClipArt pausePanel() {
     return panel;
 }
 
-// No hint on this screen. Two screens stand side by side, each with its bulb in its corner and, under it, the box
-// that the bulb opens: this one's bulb is dark and its box empty and crossed out in red; a finger taps the chest here,
-// and the trail leads to its close-up, whose bulb is lit and whose box holds a hint.
+// No hint on this screen. Two screens stand side by side, each with the same bulb in its corner and, under it, the box
+// that the bulb opens: this one's box is empty and crossed out in red; a finger taps the chest here, and the trail
+// leads to its close-up, whose box holds a hint.
 Picture noHintHere() {
     constexpr Rect here{-236, -128, 204, 128};
     constexpr Rect there{32, -128, 204, 128};
-    const auto screen = [](const Rect& area, std::uint32_t hex, double floorFrom, bool lit) {
+    const auto screen = [](const Rect& area, std::uint32_t hex, double floorFrom) {
         const Material wall = painted(hex);
         const Rect floor{area.x, area.y + area.h * floorFrom, area.w, area.h * (1 - floorFrom)};
         return Picture()
             .dropShadow(box(area, 8), 3)
             .fill(box(area, 8), downwards(area, wall.dark, wall.base))
             .within(box(area, 8), Picture().fill(box(floor), downwards(floor, walnut.base, oak.base)))
-            .add(hintBulb(30, lit), area.at(1, 0) + Point{-22, 22})
+            .add(hintBulb(30), area.at(1, 0) + Point{-22, 22})
             .stroke(box(area, 8), brass.base, 2.4);
     };
     // The bulb's box as it opens: parchment under the bulb's badge, tied to the screen above it.
-    const auto answer = [](const Rect& area, const Picture& shows, bool lit) {
+    const auto answer = [](const Rect& area, const Picture& shows) {
         const Point badge = area.at(0.5, 0);
         Picture box_;
         for (int dot = 0; dot < 3; ++dot) box_.fill(circle(badge + Point{0, -30.0 + dot * 8}, 2.6), ink.faded(0.7));
@@ -140,29 +140,28 @@ Picture noHintHere() {
             .fill(box(area, 6), downwards(area, paper.light, paper.base))
             .stroke(box(area, 6), brass.base, 2.4)
             .fit(shows, area.inset(16, 22))
-            .add(hintBulb(28, lit), badge);
+            .add(hintBulb(28), badge);
     };
     const Picture chest = icon("locked-chest", oak);
     const Picture key = icon("key", gold);
 
     Picture card;
-    card.add(screen(here, 0x3B3F74, 0.66, false))
-        .add(chest, {here.x + 70, here.y + 88}, 0.5)
-        .add(ui::tapSign(), Point{here.x + 74, here.y + 96})
-        .add(screen(there, 0x2E4A52, 0.86, true))
+    card.add(screen(here, 0x3B3F74, 0.66))
+        .add(chest, {here.x + 46, here.y + 88}, 0.5)
+        .add(ui::tapSign(), Point{here.x + 50, here.y + 96})
+        .add(screen(there, 0x2E4A52, 0.86))
         .add(chest, {there.x + 102, there.y + 70}, 1.05);
     for (int dot = 0; dot < 5; ++dot) card.fill(circle({-18.0 + dot * 9, -64}, 3.6), ink.faded(0.8));
     card.fill(regularPolygon({26, -64}, 10, 3, 90), ink.faded(0.8));
 
     constexpr Rect empty = around({-134, 74}, 150, 84);
-    card.add(answer(empty, Picture(), false))
+    card.add(answer(empty, Picture()))
         .stroke(line(empty.at(0.26, 0.22), empty.at(0.74, 0.86)), ink, 13)
         .stroke(line(empty.at(0.74, 0.22), empty.at(0.26, 0.86)), ink, 13)
         .stroke(line(empty.at(0.26, 0.22), empty.at(0.74, 0.86)), rgb(0xE8402F), 8)
         .stroke(line(empty.at(0.74, 0.22), empty.at(0.26, 0.86)), rgb(0xE8402F), 8);
     constexpr Rect helped = around({134, 74}, 150, 84);
-    card.glow(around(helped.at(0.5, 0), 80), lamplight.faded(0.6))
-        .add(answer(helped, bringHint(key, hollowFor(key)), true));
+    card.add(answer(helped, bringHint(key, hollowFor(key))));
     return card;
 }
 
@@ -183,7 +182,7 @@ ClipArt hintBox(const std::vector<Picture>& hints, const std::map<int, std::vect
         }
     }
     hintBox.put(Picture().fit(noHintHere(), area.inset(44, 42))).on(static_cast<int>(hints.size()) + 1);
-    hintBox.put(hintBulb(54, true)).at(area.at(0.5, 0));
+    hintBox.put(hintBulb(54)).at(area.at(0.5, 0));
     hintBox.put(ui::roundButton(Sign::Close, 46)).at(area.at(1, 0) + Point{-8, 8});
     return hintBox;
 }

@@ -32,34 +32,21 @@ ClipArt closeButton() {
     return roundControl(Sign::Close);
 }
 
-Picture hintBulb(double diameter, bool lit) {
-    // The sign's own units, as the button draws it: the glass is a ball of 32 round this point.
-    const double scale = diameter * 0.0052;
-    const Point glass = Point{0, -19} * scale;
-    Picture bulb = ui::roundButton(Sign::Hint, diameter);
-    if (!lit) {
-        // Dark glass, with a dull gleam so that it still reads as a bulb, and nothing round it.
-        return bulb.add(ui::sign(Sign::Hint, rgb(0x4A4640)), {}, scale)
-            .stroke(arc(glass, 20 * scale, 285, 335), rgb(0x8A847A), 5 * scale);
-    }
-    bulb.glow(around(glass, 30 * scale), white.faded(0.75));
-    for (const double angle : {-90.0, -45.0, 0.0, 45.0, 90.0})
-        bulb.stroke(line(glass + polar(40 * scale, angle), glass + polar(62 * scale, angle)), rgb(0xFFE9A8), 8 * scale);
-    return bulb;
+// One look on every screen, whether or not a hint waits there: the bulb says "help", and nothing about it can be read
+// as "something to do here" or as "no help here". What it gives is told by the box that a tap opens.
+Picture hintBulb(double diameter) {
+    return ui::roundButton(Sign::Hint, diameter);
 }
 
-// Warm light round the lit bulb, that catches the eye of a player who has not yet asked for help. It holds still: a
-// screen at rest draws nothing that moves. It is light only, and the button is touched and measured by its face.
 ClipArt hintButton() {
     ClipArt button;
-    button.put(Picture().glow(around({}, roundSize * 2), lamplight.faded(0.7))).untouchable();
-    button.put(hintBulb(roundSize, true));
+    button.put(hintBulb(roundSize));
     button.put(flipbook({ui::coins(18)}), "mcCoinCount").at(Point{15, 15}).hidden();
     return button;
 }
 
 ClipArt noHintButton() {
-    return flipbook({hintBulb(roundSize, false)});
+    return flipbook({hintBulb(roundSize)});
 }
 
 ClipArt skipButton() {
