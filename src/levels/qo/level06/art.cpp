@@ -135,24 +135,37 @@ Picture written(std::string_view text, const Material& ground = paper) {
         .text(std::string(text), around({}, 270, 90), {.size = 60, .color = ink, .bold = true});
 }
 
+// The board of a puzzle that gives something: once it is done, it rolls up into its top edge with all that is on it,
+// and what it gives lies in the dark hollow behind, clear of the board.
+Leaf rollsUp(Picture board, const Rect& face) {
+    return {.picture = std::move(board), .hinge = face.at(0.5, 0), .open = Pose{.scaleY = 0.06}};
+}
+
 Prop board(const Material& frame, double width = 420, double height = 280) {
     const Rect face = around({}, width, height);
-    return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, painted(0x27423A), 4),
+    return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, ebony.darker(0.3), 4),
+            .leaves = {rollsUp(Picture().plate(face, painted(0x27423A), 4, 1.5), face)},
             .face = face,
             .cavity = face.inset(20),
             .trim = steel};
 }
 
-// A machine's front that is all one panel, for a board of many parts.
-Prop bigPanel(const Material& paint) {
+// A machine's front that is all one panel, for a board of many parts. `givesSomething`: the panel rolls up once it
+// is done, to show what it gives behind it.
+Prop bigPanel(const Material& paint, bool givesSomething = false) {
     const Rect face = around({0, 6}, 460, 310);
-    return {.body = Picture()
-                        .plate(face.inset(-16), paint.darker(0.2), 12, 2.5)
-                        .add(rivets(face.inset(-8), steel, 4))
-                        .add(hazardStripes({face.x, face.bottom() + 2, face.w, 10})),
-            .face = face,
-            .cavity = face.inset(30),
-            .trim = steel};
+    Prop panel{.body = Picture()
+                           .plate(face.inset(-16), paint.darker(0.2), 12, 2.5)
+                           .add(rivets(face.inset(-8), steel, 4))
+                           .add(hazardStripes({face.x, face.bottom() + 2, face.w, 10})),
+               .face = face,
+               .cavity = face.inset(30),
+               .trim = steel};
+    if (givesSomething) {
+        panel.body.recess(face, ebony.darker(0.3), 6);
+        panel.leaves = {rollsUp(Picture().plate(face, paint.darker(0.2), 6, 1.5), face)};
+    }
+    return panel;
 }
 
 // A board behind a cover that rolls up into its top edge once all on it is done, with what was on it.
@@ -611,9 +624,9 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
     scene.onWall("zoom14", {460, 110}, 56,
                  {puzzlePanel(iron, brass).showing(tallyPowered()), inlay(0, 120, chalkedPlace(art, circuitSymbol))});
-    scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker()), tallyBoard()});
+    scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker(), true), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
-    scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});
+    scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C), true), hollows(), gatesBoard()});
     scene.on("zoom19", desk[0], 0.62, 70,
              {feeder(icon("radar-sweep", signalOrange), Picture()
                                                             .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
@@ -684,7 +697,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom31", consoles[0], 0.93, 50, {drawers(steel), dials(codes.drawer31)});
     scene.onFloor("zoom30", {600, 466}, 110, {board(steel), gaugeBoard()});
     scene.onWall("zoom37", {540, 240}, 70, {board(damConcrete, 420, 240), dials(codes.wall37, {.columns = 9})});
-    scene.onFloor("zoom33", {110, 470}, 100, {bigPanel(painted(0x3F5A70)), hollows(), mazeBoard()});
+    scene.onFloor("zoom33", {110, 470}, 100, {bigPanel(painted(0x3F5A70), true), hollows(), mazeBoard()});
     // The door down to the generators opens to the code typed beside it.
     scene.onFloor("stairdoor", {646, 334}, 150, steelDoor(steel.darker(0.2), brass));
     scene.passage("main5", {646, 270}, Sign::Right, {606, 200, 80, 130});
