@@ -618,7 +618,14 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.passage("main4", {580, 270}, Sign::Right, {540, 200, 80, 130});
     scene.onWall("zoom9", {210, 250}, 44,
                  {fuseBox(violet, steel), Fitting([](Mount& mount) { plugPort(mount, 120, violet); }).kept()});
-    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole(KeyLies::Upright)});
+    // Once the key has turned, the plate says that its door is unlocked: a green lamp lights on each side of the
+    // keyhole, under an open padlock.
+    Prop doorLock = plaque(yellowDoor, steel);
+    for (const double x : {-118.0, 118.0})
+        doorLock.contents.glow(around({x, 0}, 110, 110), emerald.light.faded(0.45))
+            .ball({x, 24}, 16, emerald, 1.5)
+            .icon("padlock-open", around({x, -28}, 54), emerald.darker(0.4));
+    scene.onWall("zoom10", {510, 250}, 44, {doorLock, keyhole(KeyLies::Upright)});
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
