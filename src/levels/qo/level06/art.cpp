@@ -118,7 +118,7 @@ Picture fiveCells() {
 // Inside the radio once it has its cells: both in their clips, and the set humming out of its speaker.
 Picture radioPlaying() {
     Picture inside = Picture().recess(around({}, 240, 150), ebony.darker(0.2), 8);
-    for (const double x : {-70.0, -20.0}) inside.add(battery(emerald), {x, 10}, 1.1);
+    for (const double x : {-66.0, -24.0}) inside.add(battery(emerald), {x, 10}, 0.8);
     inside.ball({60, 10}, 34, steel.darker(0.4), 1.5).ball({60, 10}, 14, ebony, 1);
     for (int arc = 1; arc <= 2; ++arc) {
         const double r = 34 + 14.0 * arc;
@@ -754,7 +754,7 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   keyBoard(codes.tiles49, {.columns = 4}), blindHandle("h1")});
     scene.on("zoom50", bench[0], 0.15, 50, chest(steel, brass));
     scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
-    scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));
+    scene.on("zoom52", bench[0], 0.85, 44, toolbox(ruby.darker(0.1), steel).opened());
     scene.onFloor("zoom53", {610, 470}, 100, {machine(iron, steel), hollows(), pressButton("h1")});
     scene.passage("main2", {150, wayBackY}, Sign::Down);
 }
