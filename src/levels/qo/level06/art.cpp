@@ -642,7 +642,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
               inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {52, 470}, 90,
-                  {machine(signalOrange, steel), inlay(0, 120, chalkedPlace(art, doorLever)),
+                  {machine(painted(0x5E7A48), steel), inlay(0, 120, chalkedPlace(art, doorLever)),
                    poweredKeys(codes.levers20, icon("radar-sweep", signalOrange),
                                Picture()
                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
