@@ -26,7 +26,7 @@ struct Codes {
           hallSafe(art.code("zoom10", cardSuits(), icon("greek-temple", jade))),
           lostCase(art.code("zoom14", numbers(9), icon("briefcase", pine))),
           till(art.code("zoom16", numbers(9), icon("two-coins", copper))),
-          tellersBox(art.code("zoom18", chess(), icon("top-hat", rubber))),
+          tellersBox(art.code("zoom18", chess(), icon("feather", amethyst))),
           terminal(art.code("zoom22", letters("VBEATLUS"), icon("laptop", iron))),
           depositBox(art.code("zoom31", iconSymbols({"sun", "moon"}, {amber, sapphire}), icon("padlock", brass))),
           oldSafe(art.code("zoom33", shapes(6), icon("full-folder", pine))),
@@ -122,7 +122,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {448, 104}, 70, grilleBoard(codes.till));
     scene.onWall("zoom13", {536, 104}, 68,
                  poster(painted(0x2F5A48)).showing(clueCounted(codes.lostCase, "crown-coin", gold, 1)));
-    scene.onWall("zoom65", {626, 110}, 72, Prop{.body = painting(founder()).closed()});
+    scene.onWall("zoom65", {614, 110}, 72, Prop{.body = painting(founder()).closed()});
     scene.onWall("zoom11", {238, 184}, 92, coinSlidePanel());
     scene.onWall("zoom19", {490, 184}, 92, symbolPanel(art));
     scene.onFloor("zoom20", {254, 338}, 92, vendingMachine(painted(0x8A6A2A)));
