@@ -552,10 +552,11 @@ void drawRoad(LevelArt& art) {
     scene.onFloor("jack", {328, 332}, 36, jack);
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
-    // Pushed, the stone slides aside and lies there; the snow keeps the hollow it lay in.
+    // Pushed, the stone slides aside and lies there; the snow keeps a shallow dip where it lay, shaded soft blue with
+    // no rim, so that it is not taken for a place that waits for something.
     const Prop stone{.body = Picture()
-                                 .solid(ellipse(around({0, 0}, 260, 44)), snowdrift.darker(0.25), 0)
-                                 .stroke(ellipse(around({0, -4}, 250, 36)), snowdrift.lighter(0.2).base, 3),
+                                 .glow(around({0, 0}, 270, 44), iceBlue.base.faded(0.6))
+                                 .glow(around({0, -10}, 200, 16), snowdrift.darker(0.15).base.faded(0.6)),
                      .leaves = {{.picture = Furniture(boulder(fieldstone, 240)).picture,
                                  .hinge = {0, 0},
                                  .open = Pose{.x = 250, .rotation = -8}}},
