@@ -215,6 +215,21 @@ TEST_F(QoLevel6, ABallDraggedFromThePoolOntoAGateInputGoesIn) {
     EXPECT_EQ(gameMc["puzz16.p1"].frame(), GateRules::Plus);
 }
 
+TEST_F(QoLevel6, AGateWhoseOutputIsStillFullFlashesThatBallAndDoesNotFire) {
+    resume("zoom16", {"pbtn_hit1", "pbtn_hit2", "pbtn_hit3", "pbtn_hit4", "pbtn_hit5", "pbtn_hit6", "puzzlesolved52"});
+    wait();
+    for (const char* part : {"p1", "i1", "p2", "i2", "a1"}) tap(std::string("puzz16.") + part);
+    const int fired = gameMc["puzz16.o1"].frame();
+    ASSERT_NE(fired, GateRules::Empty);
+    for (const char* part : {"p3", "i1", "p4", "i2", "a1"}) tap(std::string("puzz16.") + part);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    const stage::Clip out = gameMc["puzz16.o1"];
+    EXPECT_TRUE(out.glowing() && out.glow()->color == refusalColour);
+    EXPECT_FALSE(gameMc["puzz16.a1"].glowing());
+    EXPECT_EQ(out.frame(), fired);
+    EXPECT_NE(gameMc["puzz16.i1"].frame(), GateRules::Empty);
+}
+
 TEST_F(QoLevel6, TheSpannerCoverWaitsForItsBallAndShowsTheClueOnlyTheFirstTime) {
     const levels::Needs fitted{"spanner_hit1", "spanner_hit2", "spanner_hit3", "spanner_hit4", "puzzlesolved37"};
     resume("zoom53", fitted);

@@ -26,7 +26,7 @@ struct Codes {
           hallSafe(art.code("zoom10", cardSuits(), icon("greek-temple", jade))),
           lostCase(art.code("zoom14", numbers(9), icon("briefcase", pine))),
           till(art.code("zoom16", numbers(9), icon("two-coins", copper))),
-          tellersBox(art.code("zoom18", chess(), icon("top-hat", rubber))),
+          tellersBox(art.code("zoom18", chess(), icon("feather", amethyst))),
           terminal(art.code("zoom22", letters("VBEATLUS"), icon("laptop", iron))),
           depositBox(art.code("zoom31", iconSymbols({"sun", "moon"}, {amber, sapphire}), icon("padlock", brass))),
           oldSafe(art.code("zoom33", shapes(6), icon("full-folder", pine))),
@@ -122,7 +122,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {448, 104}, 70, grilleBoard(codes.till));
     scene.onWall("zoom13", {536, 104}, 68,
                  poster(painted(0x2F5A48)).showing(clueCounted(codes.lostCase, "crown-coin", gold, 1)));
-    scene.onWall("zoom65", {626, 110}, 72, Prop{.body = painting(founder()).closed()});
+    scene.onWall("zoom65", {614, 110}, 72, Prop{.body = painting(founder()).closed()});
     scene.onWall("zoom11", {238, 184}, 92, coinSlidePanel());
     scene.onWall("zoom19", {490, 184}, 92, symbolPanel(art));
     scene.onFloor("zoom20", {254, 338}, 92, vendingMachine(painted(0x8A6A2A)));
@@ -141,6 +141,50 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.extras().put(popUp("qo2_hall"), "main2pop");
 }
 
+Symbols memorySymbols() {
+    return iconSymbols({"crown", "anchor", "lion", "cut-diamond", "scales"});
+}
+
+Picture cardBack() {
+    return icon("greek-temple", gold);
+}
+
+// The memory tiles' rule, on a card beside them, read from the top: three tiles of the symbol with three dots stay
+// up, as do two of one with two dots; three unlike tiles turn red, and all three go face down again.
+Picture memoryRule() {
+    const Symbols faces = memorySymbols();
+    const auto tile = [](Picture& card, Point at, const Picture& face, const Material& edge) {
+        const Rect area = around(at, 26, 32);
+        card.plate(area, paper, 3, 1.2).stroke(box(area, 3), edge.base, 2).fit(face, area.inset(4));
+    };
+    const auto dots = [](Picture& card, Point at, int count) {
+        for (int n = 0; n < count; ++n) card.ball(at + Point{(n - (count - 1) / 2.0) * 10, 0}, 3.5, gold, 1);
+    };
+    const auto kept = [](Picture& card, Point at) {
+        card.ball(at, 12, emerald, 1.2).add(ui::sign(Sign::Tick, ink), at, 0.16);
+    };
+    const Rect area = around({}, 132, 256);
+    Picture card = Picture().plate(area, ebony.lighter(0.1), 10, 2).stroke(box(area.inset(5), 7), gold.base, 1.5);
+    // Three alike stay up.
+    for (int n = 0; n < 3; ++n) tile(card, {-42.0 + 28 * n, -92}, faces[3], emerald);
+    dots(card, {-14, -66}, 3);
+    kept(card, {46, -92});
+    // Two alike stay up.
+    for (int n = 0; n < 2; ++n) tile(card, {-28.0 + 28 * n, -30}, faces[1], emerald);
+    dots(card, {-14, -4}, 2);
+    kept(card, {46, -30});
+    card.stroke(line({-54, 12}, {54, 12}), gold.base.faded(0.5), 1.5);
+    // Three unlike: all three turn back.
+    for (int n = 0; n < 3; ++n) tile(card, {-42.0 + 28 * n, 44}, faces[n * 2], ruby);
+    card.ball({46, 44}, 12, ruby, 1.2).add(ui::sign(Sign::Close), {46, 44}, 0.14);
+    card.add(ui::sign(Sign::Down, gold.light), {-14, 76}, 0.2);
+    for (int n = 0; n < 3; ++n) {
+        const Rect back = around({-42.0 + 28 * n, 104}, 26, 32);
+        card.plate(back, sapphire, 3, 1.2).fit(cardBack(), back.inset(5));
+    }
+    return card;
+}
+
 void drawStrongroom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior({.wall = {Pattern::Panelling, painted(0x2C3F5E)},
                                                     .floor = {Pattern::Flagstones, slate},
@@ -156,10 +200,8 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom37", {372, 104}, 76,
         {puzzlePanel(painted(0x6E1F28)), keyBoard(codes.tallyKeys, {.form = KeyBoard::Form::Round, .columns = 2})});
-    scene.onWall(
-        "zoom32", {464, 104}, 76,
-        {puzzlePanel(painted(0x2F5A48)),
-         pairBoard(iconSymbols({"crown", "anchor", "lion", "cut-diamond", "scales"}), 4, icon("greek-temple", gold))});
+    scene.onWall("zoom32", {464, 104}, 76, {puzzlePanel(painted(0x2F5A48)), pairBoard(memorySymbols(), 4, cardBack())});
+    art.screen("zoom32").extras().put(memoryRule()).at(Point{634, 262}).untouchable();
     scene.onWall("zoom24", {548, 106}, 72, wallCabinet());
     scene.onWall("zoom34", {624, 108}, 72, wallHook());
 

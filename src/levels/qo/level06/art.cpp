@@ -118,7 +118,7 @@ Picture fiveCells() {
 // Inside the radio once it has its cells: both in their clips, and the set humming out of its speaker.
 Picture radioPlaying() {
     Picture inside = Picture().recess(around({}, 240, 150), ebony.darker(0.2), 8);
-    for (const double x : {-70.0, -20.0}) inside.add(battery(emerald), {x, 10}, 1.1);
+    for (const double x : {-66.0, -24.0}) inside.add(battery(emerald), {x, 10}, 0.8);
     inside.ball({60, 10}, 34, steel.darker(0.4), 1.5).ball({60, 10}, 14, ebony, 1);
     for (int arc = 1; arc <= 2; ++arc) {
         const double r = 34 + 14.0 * arc;
@@ -135,24 +135,37 @@ Picture written(std::string_view text, const Material& ground = paper) {
         .text(std::string(text), around({}, 270, 90), {.size = 60, .color = ink, .bold = true});
 }
 
+// The board of a puzzle that gives something: once it is done, it rolls up into its top edge with all that is on it,
+// and what it gives lies in the dark hollow behind, clear of the board.
+Leaf rollsUp(Picture board, const Rect& face) {
+    return {.picture = std::move(board), .hinge = face.at(0.5, 0), .open = Pose{.scaleY = 0.06}};
+}
+
 Prop board(const Material& frame, double width = 420, double height = 280) {
     const Rect face = around({}, width, height);
-    return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, painted(0x27423A), 4),
+    return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, ebony.darker(0.3), 4),
+            .leaves = {rollsUp(Picture().plate(face, painted(0x27423A), 4, 1.5), face)},
             .face = face,
             .cavity = face.inset(20),
             .trim = steel};
 }
 
-// A machine's front that is all one panel, for a board of many parts.
-Prop bigPanel(const Material& paint) {
+// A machine's front that is all one panel, for a board of many parts. `givesSomething`: the panel rolls up once it
+// is done, to show what it gives behind it.
+Prop bigPanel(const Material& paint, bool givesSomething = false) {
     const Rect face = around({0, 6}, 460, 310);
-    return {.body = Picture()
-                        .plate(face.inset(-16), paint.darker(0.2), 12, 2.5)
-                        .add(rivets(face.inset(-8), steel, 4))
-                        .add(hazardStripes({face.x, face.bottom() + 2, face.w, 10})),
-            .face = face,
-            .cavity = face.inset(30),
-            .trim = steel};
+    Prop panel{.body = Picture()
+                           .plate(face.inset(-16), paint.darker(0.2), 12, 2.5)
+                           .add(rivets(face.inset(-8), steel, 4))
+                           .add(hazardStripes({face.x, face.bottom() + 2, face.w, 10})),
+               .face = face,
+               .cavity = face.inset(30),
+               .trim = steel};
+    if (givesSomething) {
+        panel.body.recess(face, ebony.darker(0.3), 6);
+        panel.leaves = {rollsUp(Picture().plate(face, paint.darker(0.2), 6, 1.5), face)};
+    }
+    return panel;
 }
 
 // A board behind a cover that rolls up into its top edge once all on it is done, with what was on it.
@@ -539,10 +552,11 @@ void drawRoad(LevelArt& art) {
     scene.onFloor("jack", {328, 332}, 36, jack);
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
-    // Pushed, the stone slides aside and lies there; the snow keeps the hollow it lay in.
+    // Pushed, the stone slides aside and lies there; the snow keeps a shallow dip where it lay, shaded soft blue with
+    // no rim, so that it is not taken for a place that waits for something.
     const Prop stone{.body = Picture()
-                                 .solid(ellipse(around({0, 0}, 260, 44)), snowdrift.darker(0.25), 0)
-                                 .stroke(ellipse(around({0, -4}, 250, 36)), snowdrift.lighter(0.2).base, 3),
+                                 .glow(around({0, 0}, 270, 44), iceBlue.base.faded(0.6))
+                                 .glow(around({0, -10}, 200, 16), snowdrift.darker(0.15).base.faded(0.6)),
                      .leaves = {{.picture = Furniture(boulder(fieldstone, 240)).picture,
                                  .hinge = {0, 0},
                                  .open = Pose{.x = 250, .rotation = -8}}},
@@ -605,15 +619,22 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.passage("main4", {580, 270}, Sign::Right, {540, 200, 80, 130});
     scene.onWall("zoom9", {210, 250}, 44,
                  {fuseBox(violet, steel), Fitting([](Mount& mount) { plugPort(mount, 120, violet); }).kept()});
-    scene.onWall("zoom10", {510, 250}, 44, {plaque(yellowDoor, steel), keyhole(KeyLies::Upright)});
+    // Once the key has turned, the plate says that its door is unlocked: a green lamp lights on each side of the
+    // keyhole, under an open padlock.
+    Prop doorLock = plaque(yellowDoor, steel);
+    for (const double x : {-118.0, 118.0})
+        doorLock.contents.glow(around({x, 0}, 110, 110), emerald.light.faded(0.45))
+            .ball({x, 24}, 16, emerald, 1.5)
+            .icon("padlock-open", around({x, -28}, 54), emerald.darker(0.4));
+    scene.onWall("zoom10", {510, 250}, 44, {doorLock, keyhole(KeyLies::Upright)});
 
     scene.onWall("zoom12", {260, 110}, 70, television(steel, brass).showing(clueRow(codes.safe13)));
     scene.onWall("zoom13", {360, 150}, 60, {strongbox(iron, steel), dials(codes.safe13)});
     scene.onWall("zoom14", {460, 110}, 56,
                  {puzzlePanel(iron, brass).showing(tallyPowered()), inlay(0, 120, chalkedPlace(art, circuitSymbol))});
-    scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker()), tallyBoard()});
+    scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker(), true), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
-    scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C)), hollows(), gatesBoard()});
+    scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C), true), hollows(), gatesBoard()});
     scene.on("zoom19", desk[0], 0.62, 70,
              {feeder(icon("radar-sweep", signalOrange), Picture()
                                                             .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
@@ -622,7 +643,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
               inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {52, 470}, 90,
-                  {machine(signalOrange, steel), inlay(0, 120, chalkedPlace(art, doorLever)),
+                  {machine(painted(0x5E7A48), steel), inlay(0, 120, chalkedPlace(art, doorLever)),
                    poweredKeys(codes.levers20, icon("radar-sweep", signalOrange),
                                Picture()
                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
@@ -684,7 +705,7 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom31", consoles[0], 0.93, 50, {drawers(steel), dials(codes.drawer31)});
     scene.onFloor("zoom30", {600, 466}, 110, {board(steel), gaugeBoard()});
     scene.onWall("zoom37", {540, 240}, 70, {board(damConcrete, 420, 240), dials(codes.wall37, {.columns = 9})});
-    scene.onFloor("zoom33", {110, 470}, 100, {bigPanel(painted(0x3F5A70)), hollows(), mazeBoard()});
+    scene.onFloor("zoom33", {110, 470}, 100, {bigPanel(painted(0x3F5A70), true), hollows(), mazeBoard()});
     // The door down to the generators opens to the code typed beside it.
     scene.onFloor("stairdoor", {646, 334}, 150, steelDoor(steel.darker(0.2), brass));
     scene.passage("main5", {646, 270}, Sign::Right, {606, 200, 80, 130});
@@ -734,7 +755,7 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   keyBoard(codes.tiles49, {.columns = 4}), blindHandle("h1")});
     scene.on("zoom50", bench[0], 0.15, 50, chest(steel, brass));
     scene.on("zoom51", bench[0], 0.45, 56, {briefcase(rubber, silver), dials(codes.log51, {.columns = 5})});
-    scene.on("zoom52", bench[0], 0.85, 44, holder(icon("toolbox", ruby)));
+    scene.on("zoom52", bench[0], 0.85, 44, toolbox(ruby.darker(0.1), steel).opened());
     scene.onFloor("zoom53", {610, 470}, 100, {machine(iron, steel), hollows(), pressButton("h1")});
     scene.passage("main2", {150, wayBackY}, Sign::Down);
 }

@@ -141,8 +141,9 @@ void ParityGates::play(Board& board) const {
         const Clip press = clip[button(gate)];
         board.scope().onClick(press, [&board, &now, clip, gate, first, second, out, press] {
             int& left = now.left[gate - 1];
-            if (first.frame() == GateRules::Empty || second.frame() == GateRules::Empty ||
-                out.frame() != GateRules::Empty || left == 0) {
+            // A ball of an earlier round still in the output is what stops the gate: it flashes, not the button.
+            if (left != 0 && out.frame() != GateRules::Empty) return board.refuse(out);
+            if (first.frame() == GateRules::Empty || second.frame() == GateRules::Empty || left == 0) {
                 board.refuse(press);
                 return;
             }
