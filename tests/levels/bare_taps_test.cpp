@@ -99,8 +99,7 @@ TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
     wait();
     const Rect coins = gameMc["txtCoins"].bounds();
     const Point purse{coins.x - 15, coins.centre().y};
-    for (const Point at :
-         {pointOn("zoom1"), pointOn("pausebut"), coins.centre(), purse, Point{760, 470}, slotOf(key.id)}) {
+    for (const Point at : {pointOn("zoom1"), pointOn("pausebut"), coins.centre(), purse, Point{760, 470}}) {
         resume("main1", {key.flag}, {key.id});
         wait();
         tap(at);
@@ -124,10 +123,14 @@ TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
 }
 
 // A slot that shows no item answers a tap, and a drag begun on it, as the bare set does: the ring opens where the
-// finger came down. The slot that holds an item opens none.
-TEST_F(BareTaps, ATapOrADragOnAnEmptySlotOpensTheRing) {
+// finger came down. So does a tap on an item that holds nothing to look into, which would otherwise go unanswered.
+TEST_F(BareTaps, ATapOrADragOnAnEmptySlotOrATapOnAnItemWithNothingInsideOpensTheRing) {
     resume("main1", {key.flag}, {key.id});
     wait();
+    const Point keySlot = slotOf(key.id);
+    tap(keySlot);
+    EXPECT_TRUE(ringsAt(keySlot)) << "a key, which holds no view";
+    EXPECT_EQ(screen(), "main1");
     const Rect held = gameMc["mcContent.mcContainer.i1"].bounds();
     const Point empty = held.centre() + Point{0, held.h};
     tap(empty);

@@ -90,7 +90,13 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
                              room_.innerViewOf(item.id, record_);
                   },
               .busy = [this] { lightWayOutOfView(); },
-              .tapped = [this](const Item& item) { openInnerView(item); },
+              .tapped =
+                  [this](const Item& item) {
+                      // An item with nothing to look into is only an item, yet a tap on it is still heard: the ring
+                      // of a tap that met nothing opens round the finger on its slot.
+                      if (!room_.innerViewOf(item.id, record_)) return showRing(context_.stage.pointer());
+                      openInnerView(item);
+                  },
               .secret =
                   [this](const Item& item) {
                       const Item& now = shownAs(item);
