@@ -476,6 +476,24 @@ Picture pictureOf(const stage::Node& node) {
     return window ? Picture().within(box(*window), drawn) : drawn;
 }
 
+// Each place of a set filled, as play leaves it. The still cannot know which item went where, so a place that takes
+// any of several shows one that no other place of the set shows, as play does when it has forgotten.
+void fillPlaces(const Sockets& sockets, const stage::Clip& clip) {
+    std::vector<int> given;
+    for (const Socket& place : sockets.places) {
+        const stage::Clip part = clip.find(place.part);
+        if (!part) continue;
+        part.gotoAndStop(part.frameCount());
+        if (place.items.size() < 2) continue;
+        std::size_t face = 0;
+        while (face + 1 < place.items.size() && std::ranges::count(given, place.items[face].id) > 0) ++face;
+        given.push_back(place.items[face].id);
+        for (std::size_t index = 0; index < place.items.size(); ++index) {
+            if (const stage::Clip shown = part.find(Socket::faceName(index))) shown.setVisible(index == face);
+        }
+    }
+}
+
 // A fixture as the live screen shows it once all is done there: on its last frame, its locks' dials at their answers,
 // its boards solved and their badges read, and without what has been taken from it or what asks for a deed or a tap.
 Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::set<std::string, std::less<>> gone) {
@@ -500,6 +518,7 @@ Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::se
     clip.gotoAndStop(fixture.last.frame);
     for (const Phase& phase : fixture.phases) {
         if (const auto* solve = std::get_if<Solve>(&phase.task); solve && solve->puzzle) solve->puzzle->showGoal(clip);
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) fillPlaces(*sockets, clip);
     }
     const std::function<void(const stage::Clip&)> finish = [&](const stage::Clip& parent) {
         for (const stage::Clip& child : parent.children()) {
