@@ -107,6 +107,77 @@ TEST(EndStill, WhatIndicatorsShowStandsAsTheFlagsLeaveIt) {
     }
 }
 
+// A board stands solved in the still, as its own puzzle lays out its goal, whatever its kind: a piece turned to its
+// goal's face and one that the goal takes away.
+TEST(EndStill, ABoardStandsAsItsPuzzleLaysOutItsGoal) {
+    struct Flip final : Puzzle {
+        void showGoal(const stage::Clip& clip) const override {
+            clip.find("piece").gotoAndStop(2);
+            clip.find("loose").hide();
+        }
+        void play(Board& /*board*/) const override {}
+    };
+    const auto square = [](std::uint32_t colour) {
+        return art::Picture().fill(art::box(around({}, 40)), art::rgb(colour & 0xFFFFFF));
+    };
+    const Room room{.number = 1,
+                    .saveFile = "shed.conf",
+                    .screens = {scene("main1"), closeUp("zoom1", "main1", "boxmc").puzzle(Flip{}, {.solved = "done"})}};
+    LevelArt art(room);
+    const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
+    ScreenArt& shed = art.scene("main1", {.backdrop = plain, .wall = plain, .ground = plain});
+    const Fitting pieces = [&](Mount& mount) {
+        mount.clip.put(art::flipbook({square(bodyColour), square(insideColour)}), "piece").at(Point{-100, 0});
+        mount.clip.put(square(insideColour), "loose").at(Point{100, 0});
+    };
+    shed.onWall("zoom1", {400, 200}, 150,
+                {art::Prop{.body = art::Picture().fill(art::box(around({}, 300, 240)), art::rgb(0x505050))}, pieces});
+
+    const art::Picture still = shed.stillAtEnd();
+    EXPECT_EQ(colourAt(still, {350, 200}), insideColour) << "the piece at its goal";
+    EXPECT_NE(colourAt(still, {450, 200}), insideColour) << "the piece that the goal takes away";
+}
+
+// A set of places stands filled in the still, though not how it was filled: two places that each take either of two
+// items show one each, and never the same.
+TEST(EndStill, EachPlaceOfASetShowsAnItemThatNoOtherShows) {
+    constexpr Item red{.id = 1, .name = "gem", .flag = "red_taken"};
+    constexpr Item pink{.id = 2, .name = "gem", .flag = "pink_taken"};
+    const auto place = [](const std::string& name) {
+        return Socket{.items = {red, pink}, .flag = name + "_set", .part = name};
+    };
+    const Room room{
+        .number = 1,
+        .saveFile = "shed.conf",
+        .screens = {scene("main1"), closeUp("zoom1", "main1", "boxmc").sockets({.places = {place("p1"), place("p2")}})},
+        .otherItems = {red, pink}};
+    LevelArt art(room);
+    art.item(red, art::icon("key", art::ruby));
+    art.item(pink, art::icon("key", art::gold));
+    const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
+    ScreenArt& shed = art.scene("main1", {.backdrop = plain, .wall = plain, .ground = plain});
+    const auto part = [] {
+        art::ClipArt filled(Sockets::partFrames);
+        for (const std::uint32_t colour : {bodyColour, insideColour}) {
+            art::ClipArt face(Sockets::partFrames);
+            face.put(art::Picture().fill(art::box(around({}, 40)), art::rgb(colour & 0xFFFFFF)))
+                .on(Sockets::partFrames);
+            filled.put(face, Socket::faceName(colour == bodyColour ? 0 : 1)).synced();
+        }
+        return filled;
+    };
+    const Fitting places = [&](Mount& mount) {
+        mount.clip.put(part(), "p1").at(Point{-100, 0});
+        mount.clip.put(part(), "p2").at(Point{100, 0});
+    };
+    shed.onWall("zoom1", {400, 200}, 150,
+                {art::Prop{.body = art::Picture().fill(art::box(around({}, 300, 240)), art::rgb(0x505050))}, places});
+
+    const art::Picture still = shed.stillAtEnd();
+    EXPECT_EQ(colourAt(still, {350, 200}), bodyColour);
+    EXPECT_EQ(colourAt(still, {450, 200}), insideColour);
+}
+
 // A clue that must be looked at in its close-up is a faint smudge of itself on the scene's copy: none of its colours
 // reads, something of it stands where it stands, and the prop shows through round it, with no pale card laid over
 // the clue's box that a stranger takes for a blank sheet or an empty place.

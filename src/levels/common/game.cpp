@@ -112,7 +112,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       scope_(context.stage),
       cue_(context.stage),
       placeLight_(context.stage),
-      rings_(context.stage) {
+      rings_(context.stage),
+      endingSign_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
         if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
         // A tap that leads to another screen is answered by that screen: the ring is not left over it at the finger.
@@ -136,6 +137,12 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         awaitHesitation();
     });
     scope_.on(context.stage.root(), stage::Pointer::Release, [this](const stage::PointerEvent&) {
+        if (answerTapInEnding()) {
+            pressHeard_ = false;
+            pressedOnNothing_.reset();
+            unheard_.reset();
+            return;
+        }
         // A tap or a drag that began on an empty slot found nothing to take up: it is answered where it began.
         if (const std::optional<Point> at = std::exchange(pressedOnNothing_, std::nullopt);
             at && !over_ && showing_ && (!makingLateTap_ || lateOnNothing_) && !answeredSincePress())
@@ -951,6 +958,40 @@ void Game::showRing(Point at) {
     });
 }
 
+void Game::endingBegins() {
+    endingOn_ = showing_;
+}
+
+// From the moment the deed that ends the level plays, with the player's input off, to the completion screen, a tap has
+// nothing to be made on and would go unheard, or ring as a tap on nothing: the player takes that for a step still to be
+// done. It is answered where it was made by a sign that the level goes on by itself.
+bool Game::answerTapInEnding() {
+    const stage::Stage& stage = context_.stage;
+    const bool playing = showing_ && endingOn_.lock() == showing_ && !gate_.open();
+    if (!over_ && !playing) return false;
+    const Point at = stage.pointer();
+    // Once play is over nothing on the screen takes a tap, though it may still show the hand; the buttons and the side
+    // bar that lie in front of it answer as they do.
+    if (distance(stage.pointerPressedAt(), at) > tapSlop || !shapeOf(room_.options.strip).room.contains(at) ||
+        at.y < buttonsFoot || (!over_ && stage.handCursorAt(at)))
+        return false;
+    const Clip sign = context_.gameMc.find(endingSignName);
+    if (!sign) return false;
+    rings_.cancel();
+    if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
+    endingSign_.cancel();
+    sign.setPose({});
+    sign.setPosition(sign.positionFor(at));
+    sign.setAlpha(0);
+    sign.show();
+    endingSign_.tween(sign, {.alpha = 1, .time = 150ms});
+    endingSign_.tween(sign, {.rotation = 360, .time = endingSignTurns, .ease = Ease::Linear});
+    endingSign_.after(endingSignTurns, [this, sign] {
+        endingSign_.tween(sign, {.alpha = 0, .time = ringFades}, [sign] { sign.hide(); });
+    });
+    return true;
+}
+
 bool Game::taken(const Item& item) const {
     return record_.is(item.flag) || strip_.inFlight(item);
 }
@@ -1154,6 +1195,7 @@ void Game::close() {
     sound_.close();
     cue_.close();
     rings_.close();
+    endingSign_.close();
     scope_.close();
 }
 

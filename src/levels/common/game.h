@@ -89,6 +89,8 @@ public:
     bool over() const { return over_; }
     // The level is over, or ends once a wait is over.
     bool ending() const { return over_ || ending_; }
+    // The deed that ends the level has begun to play on the screen that shows now.
+    void endingBegins();
     // Nothing that it has started happens any more.
     void close();
 
@@ -142,6 +144,7 @@ private:
     bool answerByPlace(Point at);
     bool onEmptySlot(Point at) const;
     void showRing(Point at);
+    bool answerTapInEnding();
     void endShowing();
     void awaitHesitation();
     void noteLateTap();
@@ -169,7 +172,9 @@ private:
     stage::Scope cue_;         // the wait for the player to hesitate
     stage::Scope placeLight_;  // the light of the place last answered
     stage::Clip litPlace_;
-    stage::Scope rings_;                     // the ring of a tap that met nothing
+    stage::Scope rings_;  // the ring of a tap that met nothing
+    stage::Scope endingSign_;
+    std::weak_ptr<Showing> endingOn_;        // where the deed that ends the level plays
     std::optional<Point> pressedOnNothing_;  // a press on a slot of the side bar that showed no item
     int wantedShown_ = 0;
     struct AtPress {

@@ -437,6 +437,10 @@ inline constexpr std::string_view moreTabCountName = "count";
 inline constexpr std::string_view tapRingName = "_tapRing";
 inline constexpr Millis ringHolds{700};
 inline constexpr Millis ringFades{300};
+// What a tap made while the level plays into its end meets in place of its usual answer: a turning ring of lamps that
+// says the level goes on by itself, and that there is nothing to do but watch.
+inline constexpr std::string_view endingSignName = "_endingSign";
+inline constexpr Millis endingSignTurns{900};
 
 // The foot of the band of buttons along the top of the stage, which lies in front of every screen.
 inline constexpr double buttonsFoot = 52;

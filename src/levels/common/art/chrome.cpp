@@ -52,6 +52,9 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ClipArt ring;
     ring.put(tapRing());
     inPlay(ring, std::string(tapRingName)).hidden().untouchable();
+    ClipArt sign;
+    sign.put(endingSign());
+    inPlay(sign, std::string(endingSignName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

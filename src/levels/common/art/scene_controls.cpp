@@ -1,5 +1,7 @@
 // The controls that stand in scenes and close-ups.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "art/texts.h"
 #include "levels/common/art/chrome.h"
@@ -71,6 +73,18 @@ Picture tapRing() {
         .stroke(circle({}, 20), ink.faded(0.45), 3.4)
         .stroke(circle({}, 13), ui::cream.faded(0.9), 2.2)
         .stroke(circle({}, 20), ui::cream.faded(0.45), 1.4);
+}
+
+// Lamps round a dark disc, each brighter than the one before, as a thing at work shows.
+Picture endingSign() {
+    constexpr int lamps = 8;
+    Picture sign = Picture().fill(circle({}, 24), ink.faded(0.55));
+    for (int lamp = 0; lamp < lamps; ++lamp) {
+        const double turn = 2 * std::numbers::pi * lamp / lamps;
+        const Point at{17 * std::sin(turn), -17 * std::cos(turn)};
+        sign.fill(circle(at, 3.6), ui::accent.faded(0.25 + 0.75 * lamp / (lamps - 1)));
+    }
+    return sign;
 }
 
 Picture passageArrow(Sign direction) {

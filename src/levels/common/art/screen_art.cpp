@@ -11,6 +11,8 @@
 #include "levels/common/art/chrome.h"
 #include "levels/common/art/level_art.h"
 #include "render/rasterise.h"
+#include "stage/node.h"
+#include "stage/stage.h"
 
 namespace vantorels::levels {
 namespace {
@@ -448,8 +450,6 @@ Rect stillsOf(const Fixture& fixture, const FixtureArt& drawn) {
     return seen;
 }
 
-// A fixture as the live screen shows it once all is done there: on its last frame, its locks' dials at their answers
-// and their badges read, and without what has been taken from it or what asks for a deed or a tap.
 // What a screen's indicators leave hidden once the level is done, of the children of a clip that it holds: by their
 // own names, as the still sees them.
 std::set<std::string, std::less<>> hiddenAtTheEnd(const LevelArt& level, const Screen& owner, std::string_view clip) {
@@ -462,6 +462,40 @@ std::set<std::string, std::less<>> hiddenAtTheEnd(const LevelArt& level, const S
     return hidden;
 }
 
+// What the stage draws of a clip as it stands there: each child on the frame that it shows and where it is posed, and
+// without what is hidden or the text that play writes in.
+Picture pictureOf(const stage::Node& node) {
+    Picture drawn;
+    if (node.shape && !node.field) drawn.add(node.shape, Matrix{});
+    for (const auto& child : node.children) {
+        if (!child->visible || child->pose.alpha <= 0 || child->field) continue;
+        const Picture inner = pictureOf(*child);
+        if (!inner.empty()) drawn.add(inner.shape(), child->matrix(), child->pose.alpha);
+    }
+    const std::optional<Rect> window = node.window();
+    return window ? Picture().within(box(*window), drawn) : drawn;
+}
+
+// Each place of a set filled, as play leaves it. The still cannot know which item went where, so a place that takes
+// any of several shows one that no other place of the set shows, as play does when it has forgotten.
+void fillPlaces(const Sockets& sockets, const stage::Clip& clip) {
+    std::vector<int> given;
+    for (const Socket& place : sockets.places) {
+        const stage::Clip part = clip.find(place.part);
+        if (!part) continue;
+        part.gotoAndStop(part.frameCount());
+        if (place.items.size() < 2) continue;
+        std::size_t face = 0;
+        while (face + 1 < place.items.size() && std::ranges::count(given, place.items[face].id) > 0) ++face;
+        given.push_back(place.items[face].id);
+        for (std::size_t index = 0; index < place.items.size(); ++index) {
+            if (const stage::Clip shown = part.find(Socket::faceName(index))) shown.setVisible(index == face);
+        }
+    }
+}
+
+// A fixture as the live screen shows it once all is done there: on its last frame, its locks' dials at their answers,
+// its boards solved and their badges read, and without what has been taken from it or what asks for a deed or a tap.
 Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::set<std::string, std::less<>> gone) {
     std::map<std::string, int, std::less<>> frames{{Lock::clueBadge, 2}};
     gone.insert({std::string(tapCueName), std::string(openingCueName), std::string(offerShineName),
@@ -477,12 +511,29 @@ Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::se
                 frames[*lock->dial + std::to_string(index + 1)] = lock->answer[index];
         }
     }
-    return art::stillOf(*drawn.clip.timeline(), fixture.last.frame,
-                        [&](const std::string& name, int asBuilt) -> std::optional<int> {
-                            if (gone.contains(name) || name.starts_with(waitingName({}))) return std::nullopt;
-                            const auto set = frames.find(name);
-                            return set == frames.end() ? asBuilt : set->second;
-                        });
+    // The clip is set out on a stage of its own, so that each board lays out its solution as play lays it out once
+    // the board is solved: its dials, tiles and tokens at the board's own goal.
+    stage::Stage stage;
+    const stage::Clip clip = stage.root().add(drawn.clip.timeline(), "fixture");
+    clip.gotoAndStop(fixture.last.frame);
+    for (const Phase& phase : fixture.phases) {
+        if (const auto* solve = std::get_if<Solve>(&phase.task); solve && solve->puzzle) solve->puzzle->showGoal(clip);
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) fillPlaces(*sockets, clip);
+    }
+    const std::function<void(const stage::Clip&)> finish = [&](const stage::Clip& parent) {
+        for (const stage::Clip& child : parent.children()) {
+            const std::string name = child.name();
+            if (gone.contains(name) || name.starts_with(waitingName({}))) {
+                child.hide();
+                continue;
+            }
+            if (const auto set = frames.find(name); set != frames.end()) child.gotoAndStop(set->second);
+            finish(child);
+        }
+    };
+    finish(clip);
+    if (!stage.faults().empty()) throw std::invalid_argument(fixture.clip + ": " + stage.faults().front());
+    return pictureOf(*clip.node());
 }
 
 // Where a screen's buttons stand, and what they cover; a button without a name is only seen.
