@@ -109,6 +109,42 @@ TEST(PlacedItems, LeaveNoOutlineRoundThem) {
     }
 }
 
+// A tool brought to its own outline on the work takes the place of the outline alone: the rest of the work, an
+// outline put in among it, and what was drawn after it all stay under the tool as it works, and fall away with it.
+TEST(ToolFittings, HideOnlyTheirOwnOutline) {
+    ItemPictures items;
+    items.set(key, art::icon("key", art::gold));
+    const Phase phase{.task = Drop{.items = {key}, .flag = "key_in"}};
+    const art::Picture marked =
+        art::Picture().add(hollowFor(items[key])).stroke(art::line({-60, 40}, {60, 40}), art::black, 4);
+    ASSERT_TRUE(marked.outlinesAnItem());
+    const art::Picture work = art::Picture().plate(around({}, 180, 120), art::steel).add(marked, {10, 0});
+    ASSERT_TRUE(work.outlinesAnItem());
+    const art::Picture rest = work.withoutOutlines();
+    EXPECT_FALSE(rest.outlinesAnItem());
+    const art::Picture drawnAfter = art::Picture().stroke(art::line({-60, 40}, {60, 40}), art::black, 4);
+    EXPECT_EQ(rest.bounds(), art::Picture().plate(around({}, 180, 120), art::steel).add(drawnAfter, {10, 0}).bounds());
+
+    art::ClipArt clip(40);
+    Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+    mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+    tool(Motion::Turn, work, Pose{10, 0}).draw()(mount);
+    const auto timeline = clip.timeline();
+    const auto& parts = timeline->children;
+    const auto outline = std::ranges::find(parts, std::string(emptyPlaceName), &movie::Placement::name);
+    ASSERT_NE(outline, parts.end());
+    EXPECT_LT(outline->lastFrame, mount.first);
+    const auto under = std::ranges::find_if(parts, [&](const movie::Placement& part) {
+        const auto* shape = std::get_if<movie::ShapePtr>(&part.symbol);
+        return shape && (*shape)->bounds() == rest.bounds() && part.name.empty();
+    });
+    ASSERT_NE(under, parts.end()) << "the work without its outline is drawn";
+    EXPECT_LE(under->firstFrame, mount.first);
+    EXPECT_GE(under->lastFrame, mount.acted - 1);
+    EXPECT_GT(under->poseAt(mount.acted - 6).alpha, 0.9) << "it stays while the tool works";
+    EXPECT_LT(under->poseAt(under->lastFrame).alpha, 0.5) << "and falls away once the work is done";
+}
+
 // A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
 // every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
 TEST(DialFittings, ListEverySetThatDoesNotCountItself) {

@@ -370,11 +370,18 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
             Layer drawn =
                 mount.clip.put(work, std::string(work.outlinesAnItem() ? emptyPlaceName : workName)).at(place);
             // A tool brought to its own outline answers it: the outline goes as the tool comes, and leaves no rim of
-            // it round the tool as it works.
-            if (work.outlinesAnItem())
+            // it round the tool as it works. The rest of the work stays under the tool until it falls away.
+            if (work.outlinesAnItem()) {
                 drawn.until(mount.first - 1);
-            else
+                if (const Picture rest = work.withoutOutlines(); !rest.empty())
+                    mount.clip.put(rest)
+                        .at(place)
+                        .from(mount.first)
+                        .move(mount.acted - 4, gone, fallen, Ease::QuadIn)
+                        .until(gone - 1);
+            } else {
                 drawn.move(mount.acted - 4, gone, fallen, Ease::QuadIn).until(gone - 1);
+            }
             // The hint shows the place as it is found, with what the tool is for still on it.
             mount.mark = Picture().add(work, place).add(markedPlace({}, mount.area));
         }
@@ -899,7 +906,7 @@ Picture chalkedIcon(std::string_view name) {
 }
 
 Picture chalkedLines(const Path& lines, double width) {
-    return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width);
+    return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width).outliningAnItem();
 }
 
 Picture wheelPlace(int spokes) {
