@@ -145,6 +145,52 @@ TEST(ToolFittings, HideOnlyTheirOwnOutline) {
     EXPECT_LT(under->poseAt(under->lastFrame).alpha, 0.5) << "and falls away once the work is done";
 }
 
+// Where a child of the clip named so lies on the frame, in the clip's coordinates; empty where there is none.
+Rect extentOf(const movie::Timeline& timeline, std::string_view name, int frame, const Matrix& outer = {}) {
+    for (const movie::Placement& child : timeline.children) {
+        if (child.firstFrame > frame || child.lastFrame < frame) continue;
+        const Matrix placed = outer * child.poseAt(frame).matrix();
+        if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol); shape && child.name == name)
+            return placed((*shape)->extent());
+        if (const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol))
+            if (const Rect found = extentOf(**inner, name, frame, placed); !found.empty()) return found;
+    }
+    return {};
+}
+
+// The outline that a tap brings up where no empty place is drawn stays on the place that wants the item: a key's on
+// its lock's plate, however the key lies, and a long item's within a narrow drawer front.
+TEST(WantedOutlines, StayOnTheirPlace) {
+    constexpr Item pen{.id = 2, .name = "pen", .flag = "pen_taken"};
+    ItemPictures items;
+    items.set(key, art::key(art::brass));
+    items.set(pen, art::Picture().roller(art::box({-60, -8, 120, 16}, 8), art::steel));
+    const Rect drawer{-150, 60, 300, 36};
+    struct Case {
+        const char* what;
+        Item item;
+        Fitting fitting;
+        std::optional<Rect> place;  // where it must stay; by default the key's plate
+    };
+    const std::vector<Case> cases{{"a keyhole", key, keyhole(), {}},
+                                  {"a keyhole for an upright key", key, keyhole(KeyLies::Upright), {}},
+                                  {"a keyhole for a key as drawn", key, keyhole(KeyLies::AsDrawn), {}},
+                                  {"a drawer front", pen, Fitting([](Mount&) {}).in(drawer), drawer}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Room room = resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").drop(each.item, "in")},
+                                    .otherItems = {each.item}});
+        const FixtureArt drawn = drawFixture(room.screens[1].fixtures.front(), Subject(art::wallSafe(), each.fitting),
+                                             items, Screen::Kind::CloseUp);
+        const auto timeline = drawn.clip.timeline();
+        const Rect outline = extentOf(*timeline, wantedName, 1);
+        ASSERT_FALSE(outline.empty());
+        const Rect place = each.place.value_or(extentOf(*timeline, "keyPlate", 1)).inset(-1);
+        EXPECT_TRUE(place.contains(outline.at(0, 0)) && place.contains(outline.at(1, 1)))
+            << "the outline spills past its place";
+    }
+}
+
 // A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
 // every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
 TEST(DialFittings, ListEverySetThatDoesNotCountItself) {

@@ -186,6 +186,15 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
         escutcheon.fill(circle(hole, 10).append(polygon({{-4, -18}, {4, -18}, {8, 4}, {-8, 4}})), ink);
         mount.clip.put(escutcheon, "keyPlate").at(mount.area.centre(), scale);
+        // The outline that a tap brings up is the key's, on the plate and within it, so that it says what the hole
+        // wants without spilling over what is round it.
+        const Picture outline = hollowFor(key);
+        const Pose onPlate = fitting(outline.bounds(), plate.inset(4, 6));
+        mount.clip.put(outline, std::string(wantedName))
+            .at(posed(mount.area.centre() + onPlate.position() * scale, onPlate.scaleX * scale))
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
 
         // In the lock the key is seen from the front, as a player faces the lock: its blade is in the hole, and its
         // head stands out of it, centred on it and foreshortened, as a bow seen a little from aside is, with its

@@ -137,11 +137,17 @@ private:
             drawn.put(Picture().hitArea(art::box(takes)), *target).on(mount.rest);
         }
         // A place that waits for an item, with no empty place to show it, keeps the item's chalked outline hidden over
-        // its middle, for a tap to bring up.
-        if (const auto* drop = std::get_if<Drop>(&phase.task);
-            drop && !drop->items.empty() && !holdsPlace(*drawn.timeline(), mount.rest)) {
-            drawn.put(hollowFor(items_[drop->items.front()]), std::string(wantedName))
-                .at(posed(mount.area.centre(), wantedScale(mount.area)))
+        // its middle, for a tap to bring up, unless its fitting keeps one of its own. The outline stays within the
+        // place: a long item on a narrow drawer front is drawn smaller.
+        if (const auto* drop = std::get_if<Drop>(&phase.task); drop && !drop->items.empty() &&
+                                                               !holdsPlace(*drawn.timeline(), mount.rest) &&
+                                                               !drawn.has(std::string(wantedName))) {
+            const Picture outline = hollowFor(items_[drop->items.front()]);
+            const Rect bounds = outline.bounds();
+            const double within =
+                0.92 * std::min(mount.area.w / std::max(bounds.w, 1.0), mount.area.h / std::max(bounds.h, 1.0));
+            drawn.put(outline, std::string(wantedName))
+                .at(posed(mount.area.centre(), std::min(wantedScale(mount.area), within)))
                 .on(mount.rest)
                 .hidden()
                 .untouchable();
