@@ -217,7 +217,17 @@ private:
     void putContents() {
         if (!prop_.contents.empty()) bringToLight(prop_.contents, {}, opening_);
         if (!prop_.light.empty() && bringsToLight()) bringToLight(prop_.light, {}, opening_);
-        if (!prop_.shown.empty()) bringToLight(shown_.empty() ? prop_.shown : shown_, {}, count_ - 1);
+        if (prop_.shown.empty()) return;
+        art::Layer shown = bringToLight(shown_.empty() ? prop_.shown : shown_, {}, count_ - 1);
+        // Leaves that fade away uncover nothing until they are nearly gone: seen through them, a clue lay under a
+        // panel's buttons as they faded.
+        const bool fadeAway =
+            std::ranges::all_of(prop_.leaves, [](const art::Leaf& leaf) { return leaf.open.alpha == 0; });
+        if (count_ - 1 == opening_ && !prop_.leaves.empty() && fadeAway) {
+            const int first = acted_[opening_];
+            const int last = end(opening_);
+            shown.fadeIn(first + (last - first) * 2 / 3, last);
+        }
     }
 
     // Whether anything comes to light in the cavity as the prop opens or after: a clue shown there, a reward, or the
