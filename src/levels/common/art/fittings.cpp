@@ -96,13 +96,6 @@ Point placed(const Pose& pose, Point point) {
     return {pose.x + point.x * pose.scaleX, pose.y + point.y * pose.scaleY};
 }
 
-Picture chalkedEmblem(std::string_view name) {
-    Picture emblem;
-    const Picture inked = icon(name, ink);
-    for (int angle = 0; angle < 360; angle += 45) emblem.add(inked, polar(4, angle));
-    return emblem.add(icon(name, chalkWhite)).outliningAnItem();
-}
-
 // A place for one item: its hollow, into which it is set down, drawn within the item's edge so that the item once
 // set fills it and is not seen smaller than the outline that waited for it.
 // A place that takes any of several items has a face for each, of which it shows the one it was given.
@@ -901,6 +894,13 @@ Picture hollowFor(const Picture& item) {
                                 {x + spacing * 0.4 + area.h, area.y},
                                 {x + area.h, area.y}}));
     return hollow.within(stripes, body.silhouette(chalkWhite.faded(0.45))).outliningAnItem();
+}
+
+Picture chalkedEmblem(std::string_view name) {
+    Picture emblem;
+    const Picture inked = icon(name, ink);
+    for (int angle = 0; angle < 360; angle += 45) emblem.add(inked, polar(4, angle));
+    return emblem.add(icon(name, chalkWhite)).outliningAnItem();
 }
 
 Picture chalkedIcon(std::string_view name) {
