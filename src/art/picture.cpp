@@ -36,6 +36,7 @@ std::optional<Point> gripOf(std::string_view icon) {
 }  // namespace
 
 Picture& Picture::mark(movie::Mark mark) {
+    if (outlinesAnItem_) bareMarks_.push_back(mark);
     marks_.push_back(std::move(mark));
     shape_.reset();
     return *this;
@@ -125,8 +126,28 @@ Picture& Picture::dropShadow(const Path& path, double depth) {
 }
 
 Picture& Picture::overlay(const Picture& picture, const Pose& pose) {
-    outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
-    return mark(Group{.shape = picture.shape(), .matrix = pose.matrix(), .alpha = pose.alpha, .intangible = true});
+    return put(picture, [&](const Picture& part) -> movie::Mark {
+        return Group{.shape = part.shape(), .matrix = pose.matrix(), .alpha = pose.alpha, .intangible = true};
+    });
+}
+
+Picture& Picture::put(const Picture& picture, const std::function<movie::Mark(const Picture&)>& make) {
+    if (!picture.outlinesAnItem_) return mark(make(picture));
+    if (!outlinesAnItem_) bareMarks_ = marks_;
+    outlinesAnItem_ = true;
+    if (const Picture bare = picture.withoutOutlines(); !bare.empty()) bareMarks_.push_back(make(bare));
+    marks_.push_back(make(picture));
+    shape_.reset();
+    return *this;
+}
+
+Picture Picture::withoutOutlines() const {
+    if (!outlinesAnItem_) return *this;
+    Picture bare;
+    bare.marks_ = bareMarks_;
+    bare.grip_ = grip_;
+    bare.hangsBy_ = hangsBy_;
+    return bare;
 }
 
 void Picture::takePoints(const Picture& picture, const Pose& pose) {
@@ -135,9 +156,14 @@ void Picture::takePoints(const Picture& picture, const Pose& pose) {
 }
 
 Picture& Picture::addPosed(const Picture& picture, const Pose& pose) {
-    outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
     takePoints(picture, pose);
-    return picture.empty() ? *this : mark(Group{picture.shape(), pose.matrix(), pose.alpha});
+    if (picture.empty()) {
+        outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
+        return *this;
+    }
+    return put(picture, [&](const Picture& part) -> movie::Mark {
+        return Group{part.shape(), pose.matrix(), pose.alpha};
+    });
 }
 
 Picture& Picture::add(const Picture& picture, Point at, double scale, double rotation) {
@@ -149,9 +175,10 @@ Picture& Picture::fit(const Picture& picture, const Rect& area) {
 }
 
 Picture& Picture::within(Path clip, const Picture& picture, const Pose& pose) {
-    outlinesAnItem_ = outlinesAnItem_ || picture.outlinesAnItem_;
     takePoints(picture, pose);
-    return mark(Group{picture.shape(), pose.matrix(), pose.alpha, std::move(clip)});
+    return put(picture, [&](const Picture& part) -> movie::Mark {
+        return Group{part.shape(), pose.matrix(), pose.alpha, clip};
+    });
 }
 
 Picture& Picture::add(movie::ShapePtr shape, const Matrix& matrix, double alpha, std::optional<Path> clip) {

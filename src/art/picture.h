@@ -1,6 +1,7 @@
 // A still picture, drawn from back to front. It is a value: copy it, add to it, put it into another.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,10 +66,14 @@ public:
     // Whether it holds the outline of an item drawn to say that the item is wanted where it stands. A picture put into
     // another passes this on; its silhouette does not.
     bool outlinesAnItem() const { return outlinesAnItem_; }
+    // The whole picture is such an outline.
     Picture& outliningAnItem() {
         outlinesAnItem_ = true;
+        bareMarks_.clear();
         return *this;
     }
+    // The picture as it stands once the items it outlines have come: everything but their outlines.
+    Picture withoutOutlines() const;
     // Where a tool takes hold of what it works on, such as a spanner's jaw, or where work is taken hold of, such as
     // the bolt that a spanner turns. A picture put into another that has none passes it on, moved as it is put.
     const std::optional<Point>& grip() const { return grip_; }
@@ -90,10 +95,13 @@ public:
 private:
     Picture& mark(movie::Mark mark);
     Picture& addPosed(const Picture& picture, const Pose& pose);
+    // Puts in a picture as `make` draws it, keeping what it draws without its outlines apart.
+    Picture& put(const Picture& picture, const std::function<movie::Mark(const Picture&)>& make);
 
     std::vector<movie::Mark> marks_;
     mutable movie::ShapePtr shape_;  // made when first asked for, and shared by every use of the picture
     bool outlinesAnItem_ = false;
+    std::vector<movie::Mark> bareMarks_;  // while it outlines an item: its marks without the outlines
     std::optional<Point> grip_;
     std::optional<Point> hangsBy_;
     void takePoints(const Picture& picture, const Pose& pose);

@@ -109,6 +109,88 @@ TEST(PlacedItems, LeaveNoOutlineRoundThem) {
     }
 }
 
+// A tool brought to its own outline on the work takes the place of the outline alone: the rest of the work, an
+// outline put in among it, and what was drawn after it all stay under the tool as it works, and fall away with it.
+TEST(ToolFittings, HideOnlyTheirOwnOutline) {
+    ItemPictures items;
+    items.set(key, art::icon("key", art::gold));
+    const Phase phase{.task = Drop{.items = {key}, .flag = "key_in"}};
+    const art::Picture marked =
+        art::Picture().add(hollowFor(items[key])).stroke(art::line({-60, 40}, {60, 40}), art::black, 4);
+    ASSERT_TRUE(marked.outlinesAnItem());
+    const art::Picture work = art::Picture().plate(around({}, 180, 120), art::steel).add(marked, {10, 0});
+    ASSERT_TRUE(work.outlinesAnItem());
+    const art::Picture rest = work.withoutOutlines();
+    EXPECT_FALSE(rest.outlinesAnItem());
+    const art::Picture drawnAfter = art::Picture().stroke(art::line({-60, 40}, {60, 40}), art::black, 4);
+    EXPECT_EQ(rest.bounds(), art::Picture().plate(around({}, 180, 120), art::steel).add(drawnAfter, {10, 0}).bounds());
+
+    art::ClipArt clip(40);
+    Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+    mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+    tool(Motion::Turn, work, Pose{10, 0}).draw()(mount);
+    const auto timeline = clip.timeline();
+    const auto& parts = timeline->children;
+    const auto outline = std::ranges::find(parts, std::string(emptyPlaceName), &movie::Placement::name);
+    ASSERT_NE(outline, parts.end());
+    EXPECT_LT(outline->lastFrame, mount.first);
+    const auto under = std::ranges::find_if(parts, [&](const movie::Placement& part) {
+        const auto* shape = std::get_if<movie::ShapePtr>(&part.symbol);
+        return shape && (*shape)->bounds() == rest.bounds() && part.name.empty();
+    });
+    ASSERT_NE(under, parts.end()) << "the work without its outline is drawn";
+    EXPECT_LE(under->firstFrame, mount.first);
+    EXPECT_GE(under->lastFrame, mount.acted - 1);
+    EXPECT_GT(under->poseAt(mount.acted - 6).alpha, 0.9) << "it stays while the tool works";
+    EXPECT_LT(under->poseAt(under->lastFrame).alpha, 0.5) << "and falls away once the work is done";
+}
+
+// Where a child of the clip named so lies on the frame, in the clip's coordinates; empty where there is none.
+Rect extentOf(const movie::Timeline& timeline, std::string_view name, int frame, const Matrix& outer = {}) {
+    for (const movie::Placement& child : timeline.children) {
+        if (child.firstFrame > frame || child.lastFrame < frame) continue;
+        const Matrix placed = outer * child.poseAt(frame).matrix();
+        if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol); shape && child.name == name)
+            return placed((*shape)->extent());
+        if (const auto* inner = std::get_if<movie::TimelinePtr>(&child.symbol))
+            if (const Rect found = extentOf(**inner, name, frame, placed); !found.empty()) return found;
+    }
+    return {};
+}
+
+// The outline that a tap brings up where no empty place is drawn stays on the place that wants the item: a key's on
+// its lock's plate, however the key lies, and a long item's within a narrow drawer front.
+TEST(WantedOutlines, StayOnTheirPlace) {
+    constexpr Item pen{.id = 2, .name = "pen", .flag = "pen_taken"};
+    ItemPictures items;
+    items.set(key, art::key(art::brass));
+    items.set(pen, art::Picture().roller(art::box({-60, -8, 120, 16}, 8), art::steel));
+    const Rect drawer{-150, 60, 300, 36};
+    struct Case {
+        const char* what;
+        Item item;
+        Fitting fitting;
+        std::optional<Rect> place;  // where it must stay; by default the key's plate
+    };
+    const std::vector<Case> cases{{"a keyhole", key, keyhole(), {}},
+                                  {"a keyhole for an upright key", key, keyhole(KeyLies::Upright), {}},
+                                  {"a keyhole for a key as drawn", key, keyhole(KeyLies::AsDrawn), {}},
+                                  {"a drawer front", pen, Fitting([](Mount&) {}).in(drawer), drawer}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Room room = resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").drop(each.item, "in")},
+                                    .otherItems = {each.item}});
+        const FixtureArt drawn = drawFixture(room.screens[1].fixtures.front(), Subject(art::wallSafe(), each.fitting),
+                                             items, Screen::Kind::CloseUp);
+        const auto timeline = drawn.clip.timeline();
+        const Rect outline = extentOf(*timeline, wantedName, 1);
+        ASSERT_FALSE(outline.empty());
+        const Rect place = each.place.value_or(extentOf(*timeline, "keyPlate", 1)).inset(-1);
+        EXPECT_TRUE(place.contains(outline.at(0, 0)) && place.contains(outline.at(1, 1)))
+            << "the outline spills past its place";
+    }
+}
+
 // A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
 // every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
 TEST(DialFittings, ListEverySetThatDoesNotCountItself) {

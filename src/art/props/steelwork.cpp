@@ -149,9 +149,12 @@ Prop toolbox(const Material& enamel, const Material& trim) {
         .outlined(svg("M-166-58L-152-112H152L166-58z"),
                   downwards({0, -112, 1, 54}, enamel.base, enamel.lighter().light))
         .add(scratches({-160, -105, 320, 90}, 7))
-        .plate({-200, -16, 400, 31}, enamel, 5)
-        .add(carryHandle({0, -80}, 170, 44, rubber, trim));
-    Prop prop = liddedBox(top, lid, svg("M-200 15V-14L-166-58L-152-112H152L166-58L200-14V15z"), enamel, iron);
+        .plate({-200, -16, 400, 31}, enamel, 5);
+    const Path outline = svg("M-200 15V-14L-166-58L-152-112H152L166-58L200-14V15z");
+    // Thrown back, the lid shows its underside, where the handle that stands on its top is not seen.
+    const Leaf thrownBack = liddedBox(top, lid, outline, enamel, iron).leaves.front();
+    Prop prop = liddedBox(top, Picture(lid).add(carryHandle({0, -80}, 170, 44, rubber, trim)), outline, enamel, iron);
+    prop.leaves.front().reverse = thrownBack.reverse;
     prop.body.add(feet(front, 5, rubber))
         .plate(front, enamel, 8, 2.5)
         .add(engraved(box(front.inset(50, 7), 8)))

@@ -166,7 +166,9 @@ Prop wallCabinet(const Material& wood, const Material& trim) {
     return {.body = body,
             .contents = compartment(door, wood),
             .leaves = {swinging(leaf, Side::Left, wood)},
-            .front = hinges(door, Side::Left, trim),
+            // The hinges lie on the stile beside the door, whose edge they hold once it has swung out, and not over
+            // the opening, where they were left hanging in the air.
+            .front = hinges(door.inset(-7, 0), Side::Left, trim),
             .face = around(door.centre(), 270, 160),
             .cavity = door.inset(34),
             .trim = trim};

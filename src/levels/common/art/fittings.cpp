@@ -96,13 +96,6 @@ Point placed(const Pose& pose, Point point) {
     return {pose.x + point.x * pose.scaleX, pose.y + point.y * pose.scaleY};
 }
 
-Picture chalkedEmblem(std::string_view name) {
-    Picture emblem;
-    const Picture inked = icon(name, ink);
-    for (int angle = 0; angle < 360; angle += 45) emblem.add(inked, polar(4, angle));
-    return emblem.add(icon(name, chalkWhite)).outliningAnItem();
-}
-
 // A place for one item: its hollow, into which it is set down, drawn within the item's edge so that the item once
 // set fills it and is not seen smaller than the outline that waited for it.
 // A place that takes any of several items has a face for each, of which it shows the one it was given.
@@ -186,6 +179,15 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
         escutcheon.fill(circle(hole, 10).append(polygon({{-4, -18}, {4, -18}, {8, 4}, {-8, 4}})), ink);
         mount.clip.put(escutcheon, "keyPlate").at(mount.area.centre(), scale);
+        // The outline that a tap brings up is the key's, on the plate and within it, so that it says what the hole
+        // wants without spilling over what is round it.
+        const Picture outline = hollowFor(key);
+        const Pose onPlate = fitting(outline.bounds(), plate.inset(4, 6));
+        mount.clip.put(outline, std::string(wantedName))
+            .at(posed(mount.area.centre() + onPlate.position() * scale, onPlate.scaleX * scale))
+            .on(mount.rest)
+            .hidden()
+            .untouchable();
 
         // In the lock the key is seen from the front, as a player faces the lock: its blade is in the hole, and its
         // head stands out of it, centred on it and foreshortened, as a bow seen a little from aside is, with its
@@ -370,11 +372,18 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
             Layer drawn =
                 mount.clip.put(work, std::string(work.outlinesAnItem() ? emptyPlaceName : workName)).at(place);
             // A tool brought to its own outline answers it: the outline goes as the tool comes, and leaves no rim of
-            // it round the tool as it works.
-            if (work.outlinesAnItem())
+            // it round the tool as it works. The rest of the work stays under the tool until it falls away.
+            if (work.outlinesAnItem()) {
                 drawn.until(mount.first - 1);
-            else
+                if (const Picture rest = work.withoutOutlines(); !rest.empty())
+                    mount.clip.put(rest)
+                        .at(place)
+                        .from(mount.first)
+                        .move(mount.acted - 4, gone, fallen, Ease::QuadIn)
+                        .until(gone - 1);
+            } else {
                 drawn.move(mount.acted - 4, gone, fallen, Ease::QuadIn).until(gone - 1);
+            }
             // The hint shows the place as it is found, with what the tool is for still on it.
             mount.mark = Picture().add(work, place).add(markedPlace({}, mount.area));
         }
@@ -887,6 +896,13 @@ Picture hollowFor(const Picture& item) {
     return hollow.within(stripes, body.silhouette(chalkWhite.faded(0.45))).outliningAnItem();
 }
 
+Picture chalkedEmblem(std::string_view name) {
+    Picture emblem;
+    const Picture inked = icon(name, ink);
+    for (int angle = 0; angle < 360; angle += 45) emblem.add(inked, polar(4, angle));
+    return emblem.add(icon(name, chalkWhite)).outliningAnItem();
+}
+
 Picture chalkedIcon(std::string_view name) {
     const Path path = iconPath(name);
     // At the weight of a hollow's rim once fitted, so that the icon's outline lies on the rim and its inner lines read
@@ -899,7 +915,7 @@ Picture chalkedIcon(std::string_view name) {
 }
 
 Picture chalkedLines(const Path& lines, double width) {
-    return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width);
+    return Picture().stroke(lines, Color{}, width * 1.6).stroke(lines, chalkWhite, width).outliningAnItem();
 }
 
 Picture wheelPlace(int spokes) {

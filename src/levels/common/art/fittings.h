@@ -203,6 +203,9 @@ art::Picture snugPlace(const art::Picture& item);
 // of an item that is drawn as that icon, they give back the inner shapes that a bare outline loses, such as a torch's
 // lens and switch.
 art::Picture chalkedIcon(std::string_view name);
+// An icon chalked in solid, ringed in ink, 100 units across: the emblem on a place that says which of several items of
+// one shape it waits for, such as a suit or a sign of the zodiac on a medallion's place.
+art::Picture chalkedEmblem(std::string_view name);
 // The chalk of an empty place's rim, of the marks of a hint and of every chalked mark.
 inline constexpr art::Color chalkWhite = art::rgb(0xEEE2C0);
 // The same chalk, along a level's own lines: for an item drawn in code whose bare outline could be another thing's.

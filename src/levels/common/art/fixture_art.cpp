@@ -137,11 +137,17 @@ private:
             drawn.put(Picture().hitArea(art::box(takes)), *target).on(mount.rest);
         }
         // A place that waits for an item, with no empty place to show it, keeps the item's chalked outline hidden over
-        // its middle, for a tap to bring up.
-        if (const auto* drop = std::get_if<Drop>(&phase.task);
-            drop && !drop->items.empty() && !holdsPlace(*drawn.timeline(), mount.rest)) {
-            drawn.put(hollowFor(items_[drop->items.front()]), std::string(wantedName))
-                .at(posed(mount.area.centre(), wantedScale(mount.area)))
+        // its middle, for a tap to bring up, unless its fitting keeps one of its own. The outline stays within the
+        // place: a long item on a narrow drawer front is drawn smaller.
+        if (const auto* drop = std::get_if<Drop>(&phase.task); drop && !drop->items.empty() &&
+                                                               !holdsPlace(*drawn.timeline(), mount.rest) &&
+                                                               !drawn.has(std::string(wantedName))) {
+            const Picture outline = hollowFor(items_[drop->items.front()]);
+            const Rect bounds = outline.bounds();
+            const double within =
+                0.92 * std::min(mount.area.w / std::max(bounds.w, 1.0), mount.area.h / std::max(bounds.h, 1.0));
+            drawn.put(outline, std::string(wantedName))
+                .at(posed(mount.area.centre(), std::min(wantedScale(mount.area), within)))
                 .on(mount.rest)
                 .hidden()
                 .untouchable();
@@ -211,7 +217,17 @@ private:
     void putContents() {
         if (!prop_.contents.empty()) bringToLight(prop_.contents, {}, opening_);
         if (!prop_.light.empty() && bringsToLight()) bringToLight(prop_.light, {}, opening_);
-        if (!prop_.shown.empty()) bringToLight(shown_.empty() ? prop_.shown : shown_, {}, count_ - 1);
+        if (prop_.shown.empty()) return;
+        art::Layer shown = bringToLight(shown_.empty() ? prop_.shown : shown_, {}, count_ - 1);
+        // Leaves that fade away uncover nothing until they are nearly gone: seen through them, a clue lay under a
+        // panel's buttons as they faded.
+        const bool fadeAway =
+            std::ranges::all_of(prop_.leaves, [](const art::Leaf& leaf) { return leaf.open.alpha == 0; });
+        if (count_ - 1 == opening_ && !prop_.leaves.empty() && fadeAway) {
+            const int first = acted_[opening_];
+            const int last = end(opening_);
+            shown.fadeIn(first + (last - first) * 2 / 3, last);
+        }
     }
 
     // Whether anything comes to light in the cavity as the prop opens or after: a clue shown there, a reward, or the

@@ -209,8 +209,7 @@ Subject rustedGate(const LevelArt& art) {
     // The lever, set leaning to the right as its outline shows it, is pulled up to stand straight, so that its knob
     // stays on the plate: thrown down to the right, it passed the plate's edge, and thrown over to the left it came to
     // rest as a mirror of its outline, and was read as set in wrongly.
-    // The rusted gears stay under the can as it pours, until the oiled ones turn in their place.
-    return {gate(iron, pinkPlaster), over(rusted, tool(Motion::Pour, seized, poured)),
+    return {gate(iron, pinkPlaster), tool(Motion::Pour, seized, poured),
             over(works(brass), inlay(jointedLever(emerald, brass), -45, 100))};
 }
 

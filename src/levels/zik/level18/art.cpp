@@ -244,11 +244,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 // The ship's wheel chalked in solid on the red medallion's place, as the deck panel chalks the anchor on each of its
 // four: the two places take medallions of one shape, and each says which of them it waits for.
 Picture wheelMedallionPlace(const Picture& medallion) {
-    Picture emblem;
-    const Picture inked = icon("ship-wheel", ink);
-    for (int angle = 0; angle < 360; angle += 45) emblem.add(inked, polar(4, angle));
-    emblem.add(icon("ship-wheel", chalkWhite)).outliningAnItem();
-    return snugPlace(medallion).add(emblem, {}, 0.42);
+    return snugPlace(medallion).add(chalkedEmblem("ship-wheel"), {}, 0.42);
 }
 
 void drawCabin(LevelArt& art, const Codes& codes) {
