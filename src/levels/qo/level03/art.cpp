@@ -40,7 +40,8 @@ Codes codesOf(const LevelArt& art) {
             .lampChest = art.code("zoom28", ornaments, icon("tiara", gold)),
             .strongbox = art.code("zoom31", shapes(5), icon("feather", jade)),
             .wallSafe = art.code("zoom38", numbers(10), icon("hourglass", gold)),
-            // Its lock waits for nothing: it opens to the right toys alone, so it wears no badge to ask for them.
+            // Its lock waits for nothing: it opens to the right toys alone, so it wears no badge to ask for them. Its
+            // cabinet shows where they are read.
             .keyBox = art.code("zoom47", toys, Picture()),
             .pressBox = sequenceOf(art, "zoom55", cardSuits(4), icon("tv", silver)),
             .bureau = art.code("zoom49", chess(6), icon("camel", amber)),
@@ -182,7 +183,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.passage("main5", {359, 275}, Sign::Up, {315, 205, 88, 125});
     scene.onWall("zoom46", {466, 154}, 46, cardReader());
     scene.onWall("zoom38", {524, 152}, 58, jewelSafe(codes.wallSafe));
-    scene.onWall("zoom47", {588, 152}, 56, {wallCabinet(saffron), dials(codes.keyBox)});
+    scene.onWall("zoom47", {588, 152}, 56, {toyCabinet(saffron, art.picture(shutterToy)), dials(codes.keyBox)});
     scene.onWall("zoom27", {648, 152}, 54,
                  poster(plum).showing(clueShare(codes.lampChest, {0}, 1, 2, art.picture(pamphlet))));
 

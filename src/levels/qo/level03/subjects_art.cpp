@@ -134,6 +134,19 @@ Prop clockworkCupboard() {
     return wallCabinet(oak);
 }
 
+// Its lock opens to the right toys whether or not their machine has been found, so it wears no clue's badge, whose
+// "?" would ask for what it does not wait for. The plate on its crest shows that machine instead, as the machine's
+// view shows this cabinet: the stranger who cannot guess three toys knows what to look for.
+Prop toyCabinet(const Material& wood, const Picture& toy) {
+    Prop cabinet = wallCabinet(wood);
+    const Rect plate = around({0, -146}, 96, 62);
+    cabinet.body.dropShadow(box(plate, 20), 3)
+        .plate(plate, brass, 20, 2)
+        .fill(box(plate.inset(7), 15), paper.light)
+        .fit(toy, plate.inset(11, 7));
+    return cabinet;
+}
+
 Prop coinMachine() {
     Prop machine = vendingMachine(ruby.darker(0.15), gold);
     // Its flap is pushed in by a grip across its top: a pointing triangle there read as the way back.
