@@ -118,7 +118,7 @@ std::vector<Screen> screens() {
             .closedWhen("i2_hit"),
 
         // The courtyard
-        scene("main2").leadsTo("main1").leadsTo("main3", "i3_hit"),
+        scene("main2").leadsTo("main1").leadsTo("main3", "i3_hit").shows("hoursRisen", "hours_risen"),
         closeUp("zoom5", "main2").marks("clue_saw2"),
         closeUp("zoom6", "main2", "m2zoom6")
             .lock({{8, 3, 6}, "clue_saw2", "puz2_Corrected", "lock2"})
