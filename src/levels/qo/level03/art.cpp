@@ -205,7 +205,10 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom28", {190, 462}, 92, {chest(walnut, silver), dials(codes.lampChest, {.form = knobs})});
     scene.onFloor("zoom31", {528, 462}, 86,
                   {strongbox(painted(0x2F6A48), gold), dials(codes.strongbox, {.columns = 4})});
-    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), spentIn(120, {}, {})});
+    // The lamp's bare outline read as a chess rook: its bowl's rim and rings are chalked in.
+    const Picture lampPlace =
+        hollowFor(art.picture(vilakku)).add(chalkedLines(svg("M-32-24H32M-11-2H11M-11 12H11M-11 26H11M-20 40H20"), 3));
+    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), spentIn(120, lampPlace, {})});
     scene.passage("main3", wayBack, Sign::Down);
     say(scene, "pop2", "qo3_steel_door", {359, 372});
 }
