@@ -144,7 +144,9 @@ void drawPackingRoom(LevelArt& art) {
     scene.passage("main4", {532, 260}, Sign::Up, {484, 180, 100, 150});
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
     scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
-    scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay()});
+    // The buckles' bare outline read as strips of bandage: their frames and prongs are chalked in.
+    const Picture bucklesPlace = hollowFor(art.picture(buckle)).add(chalkedIcon("belt-buckles"));
+    scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay(0, 120, bucklesPlace)});
     // The crowbar is set on the boards at their own scale, its hook under the middle one, and so stays on the crate.
     scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks(), posed({70, 8}, 0.9))});
     scene.passage("main2", wayBack, Sign::Down);
