@@ -168,6 +168,9 @@ Prop vitrine() {
     // Its glass swings open on its side, as a door, and stays in sight: lifted off, it faded into the air.
     const Picture glass = display.leaves.front().picture;
     display.leaves = {swinging(glass, Side::Left, glass)};
+    // Its front posts stay with the case, under the glass top, which without them stood in the air once the pane had
+    // swung away.
+    for (const double x : {-166.0, 166.0}) display.body.add(tube(line({x, -136}, {x, 54}), 6, gold));
     return display;
 }
 
