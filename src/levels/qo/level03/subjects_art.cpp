@@ -258,7 +258,11 @@ Subject lift(const Picture& power) {
         mount.clip.put(Picture().glow(around(mount.area.centre(), 120), emerald.light.faded(0.8))).from(mount.first);
         mount.hint = power;
     };
-    return {cage, inlay(), call};
+    // The loose button's bare outline read as a paddle: its collar, its cap and the grooves of its stem are chalked in.
+    Path marks = circle({-4, -10}, 30);
+    marks.append(circle({-5, -12}, 21)).append(svg("M-10 26h26M-10 32h26M-10 38h26"));
+    const Picture buttonPlace = hollowFor(looseButton(emerald, brass)).add(chalkedLines(marks, 3));
+    return {cage, inlay(0, 120, buttonPlace), call};
 }
 
 Subject descent() {
