@@ -119,6 +119,30 @@ TEST_F(QoLevel3, TheHoursAreSeenToComeOnce) {
     EXPECT_EQ(gameMc["hours"].frame(), risen);
 }
 
+// The key turns in the packing room's cupboard, and the player is shown the clock cabinet downstairs as its door
+// rises; once only. The courtyard then shows that door risen, and a tap on it still opens the cabinet.
+TEST_F(QoLevel3, TheKeyShowsTheHoursRisingDownstairs) {
+    resume("zoom17", {}, {cupboardKey.id});
+    use(cupboardKey.id, "m3zoom17");
+    wait();
+    ASSERT_EQ(screen(), "zoom9");
+    wait();
+    EXPECT_TRUE(is("hours_risen"));
+
+    resume("zoom17", {"i12_hit", "hours_risen", "hours_shown"});
+    wait();
+    EXPECT_EQ(screen(), "zoom17");
+
+    for (const bool risen : {false, true}) {
+        resume("main2", risen ? Needs{"i12_hit", "hours_risen"} : Needs{"i12_hit"});
+        const stage::Clip hours = gameMc["hoursRisen"];
+        EXPECT_EQ(hours.visible(), risen);
+        tap(hours.toStage({}));
+        wait();
+        EXPECT_EQ(screen(), "zoom9") << risen;
+    }
+}
+
 // The clock box's hours are nowhere to be read before the key has turned: its badge asks until then.
 TEST_F(QoLevel3, TheClockBoxsBadgeAsksUntilTheKeyHasTurned) {
     for (const bool turned : {false, true}) {

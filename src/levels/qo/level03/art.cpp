@@ -40,7 +40,8 @@ Codes codesOf(const LevelArt& art) {
             .lampChest = art.code("zoom28", ornaments, icon("tiara", gold)),
             .strongbox = art.code("zoom31", shapes(5), icon("feather", jade)),
             .wallSafe = art.code("zoom38", numbers(10), icon("hourglass", gold)),
-            // Its lock waits for nothing: it opens to the right toys alone, so it wears no badge to ask for them.
+            // Its lock waits for nothing: it opens to the right toys alone, so it wears no badge to ask for them. Its
+            // cabinet shows where they are read.
             .keyBox = art.code("zoom47", toys, Picture()),
             .pressBox = sequenceOf(art, "zoom55", cardSuits(4), icon("tv", silver)),
             .bureau = art.code("zoom49", chess(6), icon("camel", amber)),
@@ -112,6 +113,11 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {359, 276}, Sign::Up, {315, 200, 88, 130});
     scene.onFloor("zoom9", {216, 342}, 112, clockCabinet(codes.clocks));
     art.screen("zoom9").onWall("hours", {359, 125}, 416, hoursShutter(codes.clocks));
+    // The courtyard shows the hours as the close-up does, once their door has risen there.
+    scene.extras()
+        .put(hoursShutter(codes.clocks).prop.opened().closed(), "hoursRisen")
+        .at({216, 272}, 101.0 / 416)
+        .untouchable();
     scene.onWall("zoom10", {496, 246}, 80, switchboard(codes.switchboard));
     scene.add(amphora(brass), {636, 334}, 0.9).add(pipework({{496, 214}, {496, 168}, {430, 168}}, 5));
     scene.passage("main1", wayBack, Sign::Down);
@@ -138,7 +144,9 @@ void drawPackingRoom(LevelArt& art) {
     scene.passage("main4", {532, 260}, Sign::Up, {484, 180, 100, 150});
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
     scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
-    scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay()});
+    // The buckles' bare outline read as strips of bandage: their frames and prongs are chalked in.
+    const Picture bucklesPlace = hollowFor(art.picture(buckle)).add(chalkedIcon("belt-buckles"));
+    scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay(0, 120, bucklesPlace)});
     // The crowbar is set on the boards at their own scale, its hook under the middle one, and so stays on the crate.
     scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks(), posed({70, 8}, 0.9))});
     scene.passage("main2", wayBack, Sign::Down);
@@ -182,7 +190,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.passage("main5", {359, 275}, Sign::Up, {315, 205, 88, 125});
     scene.onWall("zoom46", {466, 154}, 46, cardReader());
     scene.onWall("zoom38", {524, 152}, 58, jewelSafe(codes.wallSafe));
-    scene.onWall("zoom47", {588, 152}, 56, {wallCabinet(saffron), dials(codes.keyBox)});
+    scene.onWall("zoom47", {588, 152}, 56, {toyCabinet(saffron, art.picture(shutterToy)), dials(codes.keyBox)});
     scene.onWall("zoom27", {648, 152}, 54,
                  poster(plum).showing(clueShare(codes.lampChest, {0}, 1, 2, art.picture(pamphlet))));
 
@@ -199,7 +207,10 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom28", {190, 462}, 92, {chest(walnut, silver), dials(codes.lampChest, {.form = knobs})});
     scene.onFloor("zoom31", {528, 462}, 86,
                   {strongbox(painted(0x2F6A48), gold), dials(codes.strongbox, {.columns = 4})});
-    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), spentIn(120, {}, {})});
+    // The lamp's bare outline read as a chess rook: its bowl's rim and rings are chalked in.
+    const Picture lampPlace =
+        hollowFor(art.picture(vilakku)).add(chalkedLines(svg("M-32-24H32M-11-2H11M-11 12H11M-11 26H11M-20 40H20"), 3));
+    scene.onFloor("zoom29", {652, 468}, 104, {emblem("elephant", silver, ivory), spentIn(120, lampPlace, {})});
     scene.passage("main3", wayBack, Sign::Down);
     say(scene, "pop2", "qo3_steel_door", {359, 372});
 }

@@ -37,10 +37,11 @@ art::Picture peacockFigure(const art::Code& code = {});
 
 // A cabinet without a door, under a crest. Its face is as large as given.
 art::Prop crested(const art::Material& enamel, const art::Picture& motif, double width, double height);
-art::Prop casket(const art::Material& enamel, double width);  // for a puzzle: its face is 296 high
-art::Prop clockworkCupboard();                                // its key also frees the courtyard's clocks
-art::Prop coinMachine();                                      // its flap gives what it sells
-art::Prop vitrine();                                          // the glass case of the weight machine
+art::Prop casket(const art::Material& enamel, double width);               // for a puzzle: its face is 296 high
+art::Prop clockworkCupboard();                                             // its key also frees the courtyard's clocks
+art::Prop toyCabinet(const art::Material& wood, const art::Picture& toy);  // a lock whose clue that toy holds
+art::Prop coinMachine();                                                   // its flap gives what it sells
+art::Prop vitrine();                                                       // the glass case of the weight machine
 art::Prop littleDoor();
 art::Prop ropeOverParapet();
 

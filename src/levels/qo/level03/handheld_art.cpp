@@ -87,8 +87,16 @@ Subject goldScale() {
         const auto lay = [place](Mount& mount) {
             const Picture& biscuit = mount.items[biscuit1];
             const auto onPan = [](int index) { return Point{pan.cell(index, 5, 1).centre().x, -86}; };
-            for (int index = 0; index < 5 && place == 0; ++index)
+            // A bare bar's outline read as a blank card: each place has the bar's lotus and fineness chalked in, so
+            // that it asks for the bars that lie in the showroom's cabinet.
+            const Picture marks = Picture()
+                                      .add(chalkedLines(box(around({}, 48, 86), 7), 2.5))
+                                      .fit(chalkedIcon("lotus"), around({0, -14}, 36))
+                                      .text("999", around({0, 22}, 44, 24), {.size = 19, .color = chalkWhite});
+            for (int index = 0; index < 5 && place == 0; ++index) {
                 emptyPlace(mount.clip, biscuit).at(onPan(index), 0.92);
+                mount.clip.put(marks).at(onPan(index), 0.92).untouchable();
+            }
             mount.clip.put(biscuit)
                 .at(onPan(place) - Point{0, 40})
                 .from(mount.first)

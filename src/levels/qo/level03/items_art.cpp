@@ -52,7 +52,8 @@ Picture oilLamp() {
     for (const double y : {-2.0, 12.0, 26.0}) lamp.roller(ellipse(around({0, y}, 22, 8)), silver, 1);
     lamp.column(svg("M0-52Q10-38 4-22H-4Q-10-38 0-52z"), silver, 1.2)
         .column(svg("M-32-24H32Q24-10 0-10T-32-24z"), silver, 1.5);
-    return lamp.add(bothSides(Picture().solid(svg("M25-25q-9-7 0-20q9 13 0 20z"), amber, 1)));
+    // Its flames burn clear of the bowl's rim, so that even its outline shows a lamp alight, not a crown of points.
+    return lamp.add(bothSides(Picture().solid(svg("M25-34q-10-8 0-24q10 16 0 24z"), amber, 1)));
 }
 
 Picture goldBiscuit() {

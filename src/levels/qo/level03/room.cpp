@@ -118,7 +118,7 @@ std::vector<Screen> screens() {
             .closedWhen("i2_hit"),
 
         // The courtyard
-        scene("main2").leadsTo("main1").leadsTo("main3", "i3_hit"),
+        scene("main2").leadsTo("main1").leadsTo("main3", "i3_hit").shows("hoursRisen", "hours_risen"),
         closeUp("zoom5", "main2").marks("clue_saw2"),
         closeUp("zoom6", "main2", "m2zoom6")
             .lock({{8, 3, 6}, "clue_saw2", "puz2_Corrected", "lock2"})
@@ -168,7 +168,13 @@ std::vector<Screen> screens() {
             .hint(11)
             .jumps({"main3"})
             .closedWhen("puz20_Corrected"),
-        closeUp("zoom17", "main3", "m3zoom17").drop(cupboardKey, "i12_hit").gives(cassettePlayer).hint(12),
+        // Its key frees the courtyard's clock cabinet too: once the cupboard is emptied, the player is shown that
+        // cabinet as its door rises, so that the hours are seen to come from the key rather than found there later.
+        closeUp("zoom17", "main3", "m3zoom17")
+            .drop(cupboardKey, "i12_hit")
+            .gives(cassettePlayer)
+            .hint(12)
+            .jumps({.to = "zoom9", .once = "hours_shown", .after = 500ms}),
         closeUp("zoom18", "main3", "m3zoom18").drop(buckle, "i6_hit").gives(liftButton).hint(13),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(liftButton, "i14_hit", "a1")

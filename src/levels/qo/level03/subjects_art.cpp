@@ -134,6 +134,19 @@ Prop clockworkCupboard() {
     return wallCabinet(oak);
 }
 
+// Its lock opens to the right toys whether or not their machine has been found, so it wears no clue's badge, whose
+// "?" would ask for what it does not wait for. The plate on its crest shows that machine instead, as the machine's
+// view shows this cabinet: the stranger who cannot guess three toys knows what to look for.
+Prop toyCabinet(const Material& wood, const Picture& toy) {
+    Prop cabinet = wallCabinet(wood);
+    const Rect plate = around({0, -146}, 96, 62);
+    cabinet.body.dropShadow(box(plate, 20), 3)
+        .plate(plate, brass, 20, 2)
+        .fill(box(plate.inset(7), 15), paper.light)
+        .fit(toy, plate.inset(11, 7));
+    return cabinet;
+}
+
 Prop coinMachine() {
     Prop machine = vendingMachine(ruby.darker(0.15), gold);
     // Its flap is pushed in by a grip across its top: a pointing triangle there read as the way back.
@@ -155,6 +168,9 @@ Prop vitrine() {
     // Its glass swings open on its side, as a door, and stays in sight: lifted off, it faded into the air.
     const Picture glass = display.leaves.front().picture;
     display.leaves = {swinging(glass, Side::Left, glass)};
+    // Its front posts stay with the case, under the glass top, which without them stood in the air once the pane had
+    // swung away.
+    for (const double x : {-166.0, 166.0}) display.body.add(tube(line({x, -136}, {x, 54}), 6, gold));
     return display;
 }
 
@@ -241,7 +257,11 @@ Subject lift(const Picture& power) {
         mount.clip.put(Picture().glow(around(mount.area.centre(), 120), emerald.light.faded(0.8))).from(mount.first);
         mount.hint = power;
     };
-    return {cage, inlay(), call};
+    // The loose button's bare outline read as a paddle: its collar, its cap and the grooves of its stem are chalked in.
+    Path marks = circle({-4, -10}, 30);
+    marks.append(circle({-5, -12}, 21)).append(svg("M-10 26h26M-10 32h26M-10 38h26"));
+    const Picture buttonPlace = hollowFor(looseButton(emerald, brass)).add(chalkedLines(marks, 3));
+    return {cage, inlay(0, 120, buttonPlace), call};
 }
 
 Subject descent() {
