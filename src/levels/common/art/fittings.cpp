@@ -427,15 +427,19 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
             return stroke;
         };
         // The strokes share the time until the work is done, and the tool stays solid through them all: only then
-        // does it go, quickly, as its work falls away.
+        // is it lifted away as its work falls away, spent, so that it is seen to go.
         const int first = mount.first;
         const int done = mount.acted - 2;
         const int count = static_cast<int>(strokes.size()) - 1;
-        Layer layer = mount.clip.put(item).at(pose(0)).during(first, mount.acted - 1);
+        const int lifted = std::max(mount.acted, mount.end - 1);
+        Layer layer = mount.clip.put(item).at(pose(0)).during(first, lifted);
         for (int index = 1; index <= count; ++index)
             layer.move(first + (done - first) * (index - 1) / count, first + (done - first) * index / count,
                        pose(index));
-        layer.fadeOut(done, mount.acted);
+        Pose away = pose(count);
+        away.y -= 80;
+        away.alpha = 0;
+        layer.move(done, lifted, away, Ease::QuadIn);
     };
 }
 

@@ -460,29 +460,6 @@ Prop engine() {
     return {.body = body, .face = around({0, 40}, 380, 200), .cavity = around({0, 40}, 360, 180)};
 }
 
-// The oil can is set on its outline and tipped over the filler; once it has run dry it is lifted away, empty, so
-// that it is seen to go.
-Fitting oilPoured(const LevelArt& art) {
-    return [pour = chalkedTool(art, Motion::Pour, oilCan), can = art.picture(oilCan)](Mount& mount) {
-        pour.draw()(mount);
-        // The can stands on its outline as the pour set it down: the outline fitted to the place, at its size.
-        constexpr double outlineSize = 0.9;
-        const Rect outline = Picture().add(hollowFor(can), {}, outlineSize).bounds();
-        Pose place = fitting(outline, mount.area);
-        if (place.scaleX > 1) place = posed(mount.area.centre() - outline.centre());
-        const Pose standing = posed(place.matrix()(Point{}), place.scaleX * outlineSize);
-        Pose lifted = standing;
-        lifted.y -= 90;
-        lifted.alpha = 0;
-        const int dry = mount.acted - 2;
-        mount.clip.put(can)
-            .at(standing)
-            .from(dry)
-            .move(mount.acted, mount.end - 1, lifted, Ease::QuadIn)
-            .until(mount.end - 1);
-    };
-}
-
 // The fuel lines, as they run when their plates lie in place: from the tank at the top left, to and fro through the
 // middle of each plate, down to the pump at the bottom right. Every plate shows a whole bend or a whole straight, and
 // the three straights are told apart by what stands on them: the tank's drum, a valve, the engine.
@@ -708,7 +685,7 @@ void drawEngineRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", interior(room));
 
     scene.onFloor("zoom18", {359, 450}, 190,
-                  {engine(), oilPoured(art), Fitting(inlay(360, 120)).in(crankSocket).kept(),
+                  {engine(), chalkedTool(art, Motion::Pour, oilCan), Fitting(inlay(360, 120)).in(crankSocket).kept(),
                    Fitting(startingPanel(codes.start)).in(startingControls)});
     TileBoard lines{.faces = cutUp(fuelDiagram(), 3, 3, engineGreen), .columns = 3, .ground = ebony};
     scene.onWall("zoom17", {150, 210}, 110, {fuelPanel(), tileBoard(lines)});
