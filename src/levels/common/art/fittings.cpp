@@ -443,6 +443,14 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
     };
 }
 
+Fitting badgedBoard(Fitting board, Picture badge) {
+    return [board = std::move(board), badge = std::move(badge)](Mount& mount) {
+        board.draw()(mount);
+        mount.badge = badge;
+        if (!mount.goal.empty()) mount.goal.fit(badge, around(mount.goal.bounds().at(1, 0), 64));
+    };
+}
+
 Prop badged(Prop prop, const Code& code, Point at, double size) {
     // A badge on a door goes with the door, and is neither hidden by it nor left behind when it opens.
     for (Leaf& leaf : prop.leaves) {

@@ -91,6 +91,11 @@ Fitting revealed(Motion motion, art::Picture clue, std::string_view icon = {});
 // that the place says which clue it waits for before it takes anything.
 Fitting withClueBadge(Fitting fitting, art::Picture motif, Point at);
 
+// A board whose goal waits for a paper found elsewhere: the goal bears the paper's badge in its corner, and the card
+// beside the board shows that badge by its "?" until the paper is read, so that the card plainly asks for something
+// to be found and is not taken for the goal itself.
+Fitting badgedBoard(Fitting board, art::Picture badge);
+
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);

@@ -232,15 +232,10 @@ void drawMarket(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom2", {450, 466}, 100, {iceBlock(), tool(Motion::Strike)});
 }
 
-// The liner's painting waits for the postcard that shows it whole: its goal bears the postcard's badge in its corner,
-// and the card beside the board shows that badge by its "?" until the postcard has been looked at, so that the card
-// plainly asks for a picture to be found, and is not taken for the picture itself.
+// The liner's painting waits for the postcard that shows it whole, and bears its badge.
 Fitting paintingBoard() {
-    return [board = tileBoard({.faces = cutUp(linerPicture(), 4, 3), .columns = 4})](Mount& mount) {
-        board.draw()(mount);
-        mount.badge = motifBadge(icon("photo-camera", ebony));
-        if (!mount.goal.empty()) mount.goal.fit(mount.badge, around(mount.goal.bounds().at(1, 0), 64));
-    };
+    return badgedBoard(tileBoard({.faces = cutUp(linerPicture(), 4, 3), .columns = 4}),
+                       motifBadge(icon("photo-camera", ebony)));
 }
 
 void drawOffice(LevelArt& art, const Codes& codes) {

@@ -161,16 +161,6 @@ Fitting withLamp(Fitting dials) {
     };
 }
 
-// A board whose goal waits for a paper found elsewhere: the goal bears the paper's badge in its corner, and the card
-// beside the board shows that badge by its "?" until the paper is read.
-Fitting badgedBoard(Fitting board, Picture badge) {
-    return [board = std::move(board), badge = std::move(badge)](Mount& mount) {
-        board.draw()(mount);
-        mount.badge = badge;
-        if (!mount.goal.empty()) mount.goal.fit(badge, around(mount.goal.bounds().at(1, 0), 64));
-    };
-}
-
 // The crusher's control board: six offset rows of tokens on tracks, small enough that the tracks between them show,
 // and under them a plate of how a token goes: along a track into an empty place beside it, the token tapped first, and
 // neither onto nor over another token.
