@@ -206,6 +206,21 @@ TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
     }
 }
 
+// A case's front thrown open shows its depth in walls that turn with it; none of them is wider than the front, or a
+// thin dark line sticks out past the case on either side at its hinge.
+TEST(Props, ACaseThrownOpenShowsNothingPastItsFront) {
+    for (const auto& [name, prop] :
+         std::vector<std::pair<std::string, Prop>>{{"suitcase", suitcase()}, {"briefcase", briefcase()}}) {
+        SCOPED_TRACE(name);
+        const Rect front = Prop{.leaves = {prop.leaves.front()}}.opened().closed().bounds();
+        for (const Leaf& leaf : prop.leaves) {
+            const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
+            EXPECT_GE(open.x, front.x);
+            EXPECT_LE(open.right(), front.right());
+        }
+    }
+}
+
 // Thrown back, a lid stands hinged on the back edge of its box and is seen from below: it is no wider than that edge,
 // its foot meets it from corner to corner, and nothing of what stands on its outside shows. Drawn as its own outline
 // turned upside down, a domed lid read as a bowl hanging over the box, and a music box's lid hung its dancers' shoes
