@@ -36,9 +36,12 @@ const Material& colourOf(int index) {
 }
 
 Picture printed(std::string text) {
-    // A line of type is taller than its figures; the clip keeps the symbol's bounds to the cell.
-    return Picture().within(box(cell),
-                            Picture().text(std::move(text), around({0, -6}, 100, 160), {.size = 100, .color = print}));
+    // A line of type is taller than its figures; the clip keeps the symbol's bounds to the cell. Two figures or more
+    // are set smaller, to keep a margin either side: made smaller only until they fit the cell, "10" filled a dial's
+    // window from edge to edge.
+    const double across = text.size() > 1 ? 80 : 100;
+    return Picture().within(
+        box(cell), Picture().text(std::move(text), around({0, -6}, across, 160), {.size = 100, .color = print}));
 }
 
 // A little darker than a thing of that material, to stand out against paper.

@@ -1,5 +1,6 @@
 #include "art/clues.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
@@ -56,6 +57,24 @@ TEST(Symbols, RefuseToRepeatThemselves) {
     EXPECT_THROW(arrows(9), std::invalid_argument);
     EXPECT_THROW(fruit(11), std::invalid_argument);
     EXPECT_THROW(flowers(11), std::invalid_argument);
+}
+
+// A figure or two, printed in its cell, leaves a margin either side: a dial's window or a strip's box is drawn round
+// the cell, and "10" made only small enough to fit filled it from edge to edge.
+TEST(Symbols, PrintedNumbersKeepAMarginEitherSide) {
+    const Symbols printed = numbers(12);
+    constexpr int side = 100;
+    for (const int value : {1, 8, 10, 12}) {
+        SCOPED_TRACE(value);
+        const render::Image image = render::rasterise(*printed.at(value - 1).shape(), around({}, 100), side, side);
+        int left = side, right = -1;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if ((image.row(y)[x] >> 24) >= 128) left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GE(right, left) << "nothing printed";
+        EXPECT_GE(left, 8);
+        EXPECT_LE(right, side - 9);
+    }
 }
 
 TEST(Clues, ShowEveryDialOfShortAndLongCodes) {

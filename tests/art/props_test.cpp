@@ -206,16 +206,39 @@ TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
     }
 }
 
-// Thrown back, a lid shows the plain outline that it is given and nothing of what stands on it: a music box's lid
-// once hung its dancers' shoes upside down from its underside.
-TEST(Props, ALidThrownBackShowsItsOwnOutlineAlone) {
-    const Path outline = box({-150, -60, 300, 60}, 10);
-    const Picture lid = Picture().solid(outline, oak).ball({0, -90}, 24, gold);
-    const Leaf thrown = liddedBox({-140, -60, 280, 100}, lid, outline, oak, ruby).leaves.front();
-    EXPECT_TRUE(holds(outline.bounds().inset(-2), thrown.reverse.bounds()));
+// A case's front thrown open shows its depth in walls that turn with it; none of them is wider than the front, or a
+// thin dark line sticks out past the case on either side at its hinge.
+TEST(Props, ACaseThrownOpenShowsNothingPastItsFront) {
+    for (const auto& [name, prop] :
+         std::vector<std::pair<std::string, Prop>>{{"suitcase", suitcase()}, {"briefcase", briefcase()}}) {
+        SCOPED_TRACE(name);
+        const Rect front = Prop{.leaves = {prop.leaves.front()}}.opened().closed().bounds();
+        for (const Leaf& leaf : prop.leaves) {
+            const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
+            EXPECT_GE(open.x, front.x);
+            EXPECT_LE(open.right(), front.right());
+        }
+    }
+}
+
+// Thrown back, a lid stands hinged on the back edge of its box and is seen from below: it is no wider than that edge,
+// its foot meets it from corner to corner, and nothing of what stands on its outside shows. Drawn as its own outline
+// turned upside down, a domed lid read as a bowl hanging over the box, and a music box's lid hung its dancers' shoes
+// from its underside.
+TEST(Props, ALidThrownBackStandsOnTheBackEdgeOfItsBox) {
+    const Path dome = svg("M-150 0C-150-40-140-70-120-76H120C140-70 150-40 150 0z");
+    const Picture lid = Picture().solid(dome, oak).ball({0, -100}, 24, gold);
+    const Rect top{-140, -60, 280, 100};
+    const Leaf thrown = liddedBox(top, lid, dome, oak, ruby).leaves.front();
     const Rect open = Prop{.leaves = {thrown}}.opened().closed().bounds();
-    EXPECT_NEAR(open.bottom(), -60, 2);
+    const double backEdge = top.w - 2 * 22;
+    EXPECT_NEAR(open.bottom(), top.y, 2);
     EXPECT_GE(open.h, 60);
+    EXPECT_LE(open.w, backEdge + 3);
+    const Picture standing = Prop{.leaves = {thrown}}.opened().closed();
+    for (const double across : {-0.48, 0.0, 0.48})
+        EXPECT_TRUE(standing.shape()->touchedAt({across * backEdge, top.y - 2})) << across;
+    EXPECT_FALSE(standing.shape()->touchedAt({0, open.y - 10}));
 }
 
 }  // namespace

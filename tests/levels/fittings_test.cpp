@@ -191,6 +191,31 @@ TEST(WantedOutlines, StayOnTheirPlace) {
     }
 }
 
+// An item set down is never drawn larger than it lies once in, and a place drawn for a long, thin item ends where the
+// item ends: with one scale for both ways, a shard stood out past both ends of its outline once set.
+TEST(PlacedItems, AreNoLargerThanTheirPlaces) {
+    const art::Picture shard =
+        art::Picture().fill(art::polygon({{0, -60}, {14, 0}, {0, 60}, {-14, 0}}), art::silver.base);
+    const Rect edge = shard.bounds();
+    const Rect place = snugPlace(shard).bounds();
+    EXPECT_TRUE(edge.inset(-0.5).contains(place.at(0, 0)) && edge.inset(-0.5).contains(place.at(1, 1)));
+    EXPECT_GE(place.h, edge.h - 1);
+    EXPECT_GE(place.w, edge.w - 1);
+
+    ItemPictures items;
+    items.set(key, shard);
+    const Phase phase{.task = Drop{.items = {key}, .flag = "key_in"}};
+    art::ClipArt clip(40);
+    Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+    mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+    inlay().draw()(mount);
+    const auto timeline = clip.timeline();
+    const movie::Placement& item = timeline->children.back();
+    const double resting = item.poseAt(mount.end).scaleX;
+    for (int frame = mount.first; frame <= mount.end; ++frame)
+        EXPECT_LE(item.poseAt(frame).scaleX, resting + 1e-9) << "frame " << frame;
+}
+
 // A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
 // every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
 TEST(DialFittings, ListEverySetThatDoesNotCountItself) {

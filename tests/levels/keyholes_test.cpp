@@ -89,7 +89,8 @@ TEST_F(Keyholes, TheKeyStaysTurnedASecondWhereThePhaseLeavesRoom) {
 }
 
 // Turned, a key of any bow and of any drawing shows only its head, over its hole and within its plate: nothing of it
-// lies across the plate or past its edge.
+// lies across the plate or past its edge. A head's shadow lies down and to the right of it, as it did before the key
+// turned, not swung round to its left with it.
 TEST_F(Keyholes, TheTurnedKeyStandsInItsHoleWithinItsPlate) {
     const struct {
         const char* screen;
@@ -108,6 +109,11 @@ TEST_F(Keyholes, TheTurnedKeyStandsInItsHoleWithinItsPlate) {
             << lock.prop << ": the key's head reaches past its plate";
         EXPECT_LT(head.w, plate.w * 0.85) << lock.prop << ": the key lies across its plate";
         EXPECT_NEAR(head.centre().x, plate.centre().x, plate.w * 0.15) << lock.prop << ": the key is off its hole";
+        if (const auto shadow = gameMc[lock.prop].find("keyShadow")) {
+            const Point cast = shadow.bounds().centre() - head.centre();
+            EXPECT_GT(cast.x, 0.5) << lock.prop;
+            EXPECT_GT(cast.y, 0.5) << lock.prop;
+        }
     }
 }
 

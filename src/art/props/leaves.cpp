@@ -116,30 +116,64 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const M
                                .fill(box(back), downwards(back, shaded.base, shaded.darker(0.3).dark))
                                .glow(back, lamplight.faded(0.25))
                                .stroke(tapered(mouth, boxTaper - 2), ink, 2);
-    // Thrown back, the lid shows its plain outline, a dome as a dome and a flat lid as a slab, and nothing of what
-    // stands on it. Round its edge the lid's own outside is seen, with the bands and straps that run over its front
-    // edge, and within that its inner face in the shell's own material, solid, with the lining let into it: it reads
-    // as the inside of a lid and never as a ring or a pane that the wall shows through.
+    // Thrown back, the lid stands on the back edge of the rim, hinged there, and is seen from below: its rim, as wide
+    // as the box's back edge at the hinge and a little narrower at its free edge, which leans away; within it the
+    // hollow of the lid, lined, with its end walls curving away on either side, a dome's ends as a dome's and a flat
+    // lid's as the shallow walls of a slab. What stands on the lid's outside, and its own outline, are out of sight
+    // behind it: drawn upside down over the box they read as a bowl hanging in the air.
+    // The underside is drawn where the lid lies shut, and turned over with it, so its hinge edge is the top of `plain`.
     const Rect plain = outline.bounds();
-    const auto onto = [&](const Rect& inner) {
-        const double across = inner.w / plain.w;
-        const double down = inner.h / plain.h;
-        return Pose{.x = inner.x - plain.x * across, .y = inner.y - plain.y * down, .scaleX = across, .scaleY = down};
+    const double hinged = top.w - 2 * boxTaper;
+    const double lean = std::min(8.0, hinged * 0.025);
+    const double centre = top.centre().x;
+    const auto rimOf = [&](double inset) {
+        const double atHinge = hinged / 2 - inset;
+        const double atEdge = hinged / 2 - lean - inset;
+        return polygon({{centre - atHinge, plain.y + inset},
+                        {centre + atHinge, plain.y + inset},
+                        {centre + atEdge, plain.bottom() - inset},
+                        {centre - atEdge, plain.bottom() - inset}});
     };
-    const double edge = std::clamp(std::min(plain.w, plain.h) * 0.1, 4.0, 12.0);
-    const double lip = std::clamp(plain.h * 0.28, 8.0, 34.0);
-    const Rect face{plain.x + edge, plain.y + edge, plain.w - 2 * edge, plain.h - edge - lip};
-    const Rect panel = face.inset(std::min(face.w, face.h) * 0.18);
-    // Its far edge, which leans back into the light, is the lighter; by the hinge it is in the shadow of the box.
+    const double edge = std::clamp(std::min(hinged, plain.h) * 0.07, 5.0, 10.0);
+    // A dome's ends stand deep in the middle of its height; a slab's walls, and a hipped lid's, are as shallow there
+    // as at its top.
+    const auto inFrom = [&](double down) {
+        const double y = plain.y + down;
+        double in = 0;
+        while (in < plain.w / 2 && !outline.encloses({plain.x + in, y})) in += 1;
+        return in;
+    };
+    const double atTop = inFrom(3);
+    const bool domed = atTop > plain.w * 0.04 && inFrom(plain.h * 0.5) < atTop * 0.3;
+    const double wall = domed ? std::clamp(hinged * 0.06, 8.0, 22.0) : 0;
+    // The hollow's outline: its sides bow inwards where the end walls stand deepest, midway up the lid.
+    const double inner = hinged / 2 - edge;
+    const double innerEdge = inner - lean;
+    const double middle = (plain.y + plain.bottom()) / 2;
+    const Path hollow =
+        Path()
+            .moveTo({centre - inner, plain.y + edge})
+            .lineTo({centre + inner, plain.y + edge})
+            .curveTo({centre + inner - wall * 1.3, middle - plain.h * 0.2},
+                     {centre + innerEdge - wall * 1.3, middle + plain.h * 0.2},
+                     {centre + innerEdge, plain.bottom() - edge})
+            .lineTo({centre - innerEdge, plain.bottom() - edge})
+            .curveTo({centre - innerEdge + wall * 1.3, middle + plain.h * 0.2},
+                     {centre - inner + wall * 1.3, middle - plain.h * 0.2}, {centre - inner, plain.y + edge})
+            .close();
+    // By the hinge it is in the shadow of the box; its free edge leans back into the light.
     const auto inShade = [&](const Material& material) {
         return downwards(plain, material.darker(0.45).dark, material.lighter(0.1).base);
     };
+    const Material lined = lining.darker(0.15);
     Picture underside;
-    underside.within(outline, lid)
-        .stroke(outline, ink, 2)
-        .add(Picture().fill(outline, inShade(shell)).stroke(outline, ink, 2.5), onto(face))
-        .add(Picture().fill(outline, inShade(lining.darker(0.15))).stroke(outline, shell.darker(0.6).dark, 3),
-             onto(panel));
+    underside.fill(rimOf(0), inShade(shell))
+        .fill(rimOf(edge), inShade(shell.darker(0.25)))
+        .fill(hollow, inShade(lined))
+        .glow({centre - inner * 0.7, middle - plain.h * 0.05, inner * 1.4, plain.h * 0.4}, lined.light.faded(0.35))
+        .stroke(hollow, shell.darker(0.6).dark, 2.5)
+        .stroke(rimOf(edge), ink.faded(0.5), 1.5)
+        .stroke(rimOf(0), ink, 2.5);
     // It turns over its own top and comes down onto the back edge of the rim, so that it stands on the box with no
     // gap under it and nothing of it in the box, as far as the room above lets it.
     const double reach = std::min(highestReach + top.y, top.h * 0.7);

@@ -76,9 +76,13 @@ Prop uprightCase(const Rect& closed, const Picture& front, const Picture& handle
         const Rect band{shell.x - 4, shell.bottom() - tall, shell.w + 8, tall + 4};
         return Picture().within(box(band), Picture().fill(outline, material.base).stroke(outline, ink, 3));
     };
+    // Drawn away, the lower wall is a hair's breadth across the lining, where the front thrown back is narrower than it
+    // stood: it is drawn no wider than the front there, so that no line sticks out past the case on either side.
+    const double wallDown = depth * (1 + turns) - height;
+    const double narrowed = shell.w * (1 - 2 * leaning * -wallDown / height) - 8;
     const Leaf lowerWall{.picture = slice(lowerSlice, outside.darker(0.4)),
                          .hinge = shell.at(0.5, 0),
-                         .open = {.y = depth * (1 + turns) - height, .scaleY = 0.01}};
+                         .open = {.y = wallDown, .scaleX = narrowed / (shell.w + 12), .scaleY = 0.01}};
     const Leaf farEdge{.picture = slice(farWall / turns, outside.lighter(0.05)),
                        .hinge = shell.at(0.5, 0),
                        .open = {.y = -farWall, .scaleX = 1 - 2 * leaning, .scaleY = -turns}};

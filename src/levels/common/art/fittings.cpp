@@ -25,11 +25,11 @@ double scaleFor(const Rect& area, double largest) {
     return std::min({area.w * 0.92, area.h * 0.92, largest}) / 100;
 }
 
-// The item comes from above its place, a little larger, as if from the player's hand.
+// The item comes down onto its place from just above it, at the place's own size: drawn larger as it came, it was
+// seen standing out past its outline and off it, as if it did not fit.
 Layer setDown(ClipArt& clip, const Picture& item, const Pose& place, int first, int last) {
     Pose held = place;
-    held.y -= 26;
-    held.scaleX = held.scaleY = place.scaleX * 1.3;
+    held.y -= 8 * place.scaleY;
     return clip.put(item).at(held).from(first).move(first, last, place, Ease::QuadOut);
 }
 
@@ -197,11 +197,7 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         const bool standsIn = bowAt.has_value();
         constexpr double headHeight = 44;
         constexpr double foreshortened = 0.72;
-        Picture inLock = key;
-        if (standsIn) {
-            const Picture head = keyHead(key, *bowAt, headHeight);
-            inLock = Picture().add(head.silhouette(ink.faded(0.45)), Point{3, 4}).add(head);
-        }
+        const Picture inLock = standsIn ? keyHead(key, *bowAt, headHeight) : key;
         const Point holeAt = mount.area.centre() + Point{hole.x, hole.y} * scale;
         Pose inserted =
             standsIn ? posed(holeAt, scale) : posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
@@ -223,6 +219,21 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         held.y -= 26 * scale;
         held.scaleX *= 1.3;
         held.scaleY *= 1.3;
+        // A head standing out of its hole casts its shadow on the plate, down and to the right of it whichever way it
+        // is turned: the shadow turns with the head, and keeps to the same side of it.
+        if (standsIn) {
+            const auto cast = [&](Pose pose) {
+                pose.x += 3 * scale;
+                pose.y += 4 * scale;
+                return pose;
+            };
+            mount.clip.put(inLock.silhouette(ink.faded(0.45)), "keyShadow")
+                .at(cast(held))
+                .from(mount.first)
+                .move(mount.first, in, cast(inserted), Ease::QuadOut)
+                .move(in, turnedBy, cast(turned(inserted, 90)))
+                .untouchable();
+        }
         mount.clip.put(inLock, "keyInLock")
             .at(held)
             .from(mount.first)
@@ -944,8 +955,16 @@ Picture snugPlace(const Picture& item) {
     const Picture hollow = hollowFor(item);
     const Rect edge = item.bounds();
     const Rect rim = hollow.bounds();
-    const double scale = std::min(edge.w / rim.w, edge.h / rim.h);
-    return Picture().add(hollow, edge.centre() - rim.centre() * scale, scale).outliningAnItem();
+    // The rim is as wide along a thin item as across it, so one scale for both would leave a long item standing out
+    // past the ends of its outline: each way is scaled on its own, and the outline ends where the item ends.
+    const double across = edge.w / rim.w;
+    const double down = edge.h / rim.h;
+    return Picture()
+        .add(hollow, Pose{.x = edge.centre().x - rim.centre().x * across,
+                          .y = edge.centre().y - rim.centre().y * down,
+                          .scaleX = across,
+                          .scaleY = down})
+        .outliningAnItem();
 }
 
 Layer emptyPlace(ClipArt& clip, const Picture& item) {

@@ -740,9 +740,15 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
             const Phase& phase = fixture.phases[index];
-            // The card fades in with its board as the deed that brings the board plays, so that the goal is there
-            // from the moment the board is seen, and not only once the deed has played out.
+            // The card's goal fades in with its board as the deed that brings the board plays, so that the goal is
+            // there from the moment the board is seen, and not only once the deed has played out. The card itself is
+            // there whole from the first: faded in with what it shows, it was seen through, and read as floating.
             const auto [first, full] = drawn.comesIn[index];
+            if (first < phase.rest.frame)
+                drawn.clip.put(Picture().overlay(card))
+                    .at(-origin * (1 / scale), 1 / scale)
+                    .during(first, phase.rest.frame)
+                    .untouchable();
             const auto lay = [&](const Picture& picture, const std::string& name) {
                 art::Layer card = drawn.clip.put(Picture().overlay(picture), name)
                                       .at(-origin * (1 / scale), 1 / scale)
