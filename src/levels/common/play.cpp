@@ -1,5 +1,6 @@
 #include "levels/common/play.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "levels/common/game.h"
@@ -151,6 +152,14 @@ void Play::enablefalse() {
 
 void Play::enabletrue() {
     game_.gate().lift(this);
+}
+
+void Play::keepsPlaces(std::vector<Rect> places) {
+    if (!watches()) places_ = std::move(places);
+}
+
+bool Play::placeAt(Point at) const {
+    return !closed() && std::ranges::any_of(places_, [at](const Rect& place) { return place.contains(at); });
 }
 
 void Play::playTo(const stage::Clip& clip, int from, int to, stage::Script arrived) {

@@ -40,6 +40,11 @@ public:
         return std::ranges::any_of(fixtures_, [at](const FixturePlay& fixture) { return fixture.playsAt(at); });
     }
 
+    // Whether a board's place lies there (`Play::keepsPlaces`).
+    bool placeAt(Point at) const {
+        return std::ranges::any_of(plays_, [at](const std::unique_ptr<Play>& play) { return play->placeAt(at); });
+    }
+
     template <typename Kind, typename... Arguments>
     Kind& open(Arguments&&... arguments) {
         auto play = std::make_unique<Kind>(game_, std::forward<Arguments>(arguments)...);
