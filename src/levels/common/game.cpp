@@ -137,6 +137,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         makeTapOnWayComingToLife();
         noteLateTap();
         unheard_.reset();
+        // The finger that the held taps waited for has lifted: they go now, and it after them.
+        if (gate_.open() && !late_.empty() && !makingLateTap_) deliverLateTap();
     });
     scope_.everyFrame([this] { noteUnheardPress(); });
     for (const Screen& screen : room_.screens) {
@@ -218,10 +220,15 @@ void Game::noteLateTap() {
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
     // A tap lands on what is under the finger as it is made: on a piece on its way that takes taps, where the piece
     // comes to rest; past one that takes none, which only rides over what does, as a cart over a button, on what is
-    // there once it has passed. On a board whose places stay put as pictures move over them, on the place.
+    // there once it has passed. On a board whose places stay put as pictures move over them, a picture that has only
+    // just set off has not yet left its place: the tap is on the place, as the next move's target.
     const auto aim = [this, &stage](Point point) {
-        const bool carried = stage.handCursorAt(point, stage::InputOff::Counts) && !showing_->placeAt(point);
-        return carried ? stage.arrival(point) : point;
+        if (!stage.handCursorAt(point, stage::InputOff::Counts)) return point;
+        if (const std::optional<Rect> place = showing_->placeAt(point)) {
+            const Clip piece = stage.clipAt(point, stage::InputOff::Counts);
+            if (piece && distance(piece.bounds().centre(), place->centre()) <= tapSlop) return point;
+        }
+        return stage.arrival(point);
     };
     const Point from = aim(stage.pointerPressedAt());
     const Point at = aim(stage.pointer());
@@ -250,7 +257,6 @@ void Game::noteLateTap() {
                             // player taps as well, is answered by that work: if it comes to nothing once the work is
                             // done, no ring says that nothing was there.
                             .onWork = showing_->deedPlaysAt(aimed)});
-    if (waitsItsTurn) deliverLateTap();
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what

@@ -158,8 +158,10 @@ void Play::keepsPlaces(std::vector<Rect> places) {
     if (!watches()) places_ = std::move(places);
 }
 
-bool Play::placeAt(Point at) const {
-    return !closed() && std::ranges::any_of(places_, [at](const Rect& place) { return place.contains(at); });
+std::optional<Rect> Play::placeAt(Point at) const {
+    const auto place = std::ranges::find_if(places_, [at](const Rect& place) { return place.contains(at); });
+    if (closed() || place == places_.end()) return std::nullopt;
+    return *place;
 }
 
 void Play::playTo(const stage::Clip& clip, int from, int to, stage::Script arrived) {

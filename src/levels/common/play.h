@@ -111,9 +111,9 @@ public:
     void enablefalse();
     void enabletrue();
     // The places of a board whose pieces keep them while their pictures move, on the stage: a tap made on one while
-    // a move plays is aimed at that place, and not at a picture that passes over it.
+    // a move plays, on a picture that has not yet left it, is aimed at that place.
     void keepsPlaces(std::vector<Rect> places);
-    bool placeAt(Point at) const;
+    std::optional<Rect> placeAt(Point at) const;
     // Plays a clip on from a frame, stops it on another and then reports.
     void playTo(const stage::Clip& clip, int from, int to, stage::Script arrived = {});
     void goTo(const std::string& label);

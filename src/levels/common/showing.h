@@ -41,8 +41,10 @@ public:
     }
 
     // Whether a board's place lies there (`Play::keepsPlaces`).
-    bool placeAt(Point at) const {
-        return std::ranges::any_of(plays_, [at](const std::unique_ptr<Play>& play) { return play->placeAt(at); });
+    std::optional<Rect> placeAt(Point at) const {
+        for (const std::unique_ptr<Play>& play : plays_)
+            if (const std::optional<Rect> place = play->placeAt(at)) return place;
+        return std::nullopt;
     }
 
     template <typename Kind, typename... Arguments>

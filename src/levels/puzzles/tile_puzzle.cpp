@@ -39,8 +39,9 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
                        const std::function<void(int from, int onto, bool held)>& dragged) const {
     std::vector<Rect> places;
     for (int position = 1; position <= std::ssize(start_); ++position) places.push_back(tile(board, position).bounds());
-    board.keepsPlaces(std::move(places));
-    std::deque<HeldTap>* held = style_.blocksLevel ? nullptr : &holdTapsWhileMoving(board, tapped, dragged);
+    board.keepsPlaces(places);
+    std::deque<HeldTap>* held =
+        style_.blocksLevel ? nullptr : &holdTapsWhileMoving(board, std::move(places), tapped, dragged);
     for (int position = 1; position <= std::ssize(start_); ++position) {
         auto answer = [this, &board, tapped, position, held] {
             if (style_.clicks) board.playsound(board.sounds().click);
@@ -94,15 +95,13 @@ void TilePuzzle::onDrag(Board& board, const std::function<void(int from, int ont
 // the next token while the last one slides is not left with a choice that was never made. Taps are made in the order
 // they came, each where the finger met the board: on the place that lies there at rest, whatever passes over it.
 std::deque<TilePuzzle::HeldTap>& TilePuzzle::holdTapsWhileMoving(
-    Board& board, const std::function<void(int position)>& tapped,
+    Board& board, std::vector<Rect> homes, const std::function<void(int position)>& tapped,
     const std::function<void(int from, int onto, bool held)>& dragged) const {
     struct Held {
         std::vector<Rect> homes;  // each tile where it rests, on the stage
         std::deque<HeldTap> taps;
     };
-    Held& held = board.keep<Held>();
-    for (int position = 1; position <= std::ssize(start_); ++position)
-        held.homes.push_back(tile(board, position).bounds());
+    Held& held = board.keep<Held>(Held{.homes = std::move(homes)});
 
     stage::Stage& stage = board.scope().stage();
     board.scope().on(stage.root(), stage::Pointer::Release,

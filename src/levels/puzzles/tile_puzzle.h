@@ -74,7 +74,9 @@ private:
     };
     // As many taps as a player may make ahead of the moves.
     static constexpr std::size_t heldTaps = 12;
-    std::deque<HeldTap>& holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped,
+    // `homes`: each tile where it rests, on the stage.
+    std::deque<HeldTap>& holdTapsWhileMoving(Board& board, std::vector<Rect> homes,
+                                             const std::function<void(int position)>& tapped,
                                              const std::function<void(int from, int onto, bool held)>& dragged) const;
     void onDrag(Board& board, const std::function<void(int from, int onto, bool held)>& dragged,
                 std::deque<HeldTap>* held) const;
