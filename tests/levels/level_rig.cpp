@@ -20,8 +20,11 @@ std::vector<int> boardTaps(const std::string& walkthrough, std::string_view labe
         const std::vector<std::string> step = words(line);
         if (step.size() > 3 && step[0] == label && step[2] == "tap") {
             std::vector<int> taps;
-            for (const std::string& tap : words(line.substr(line.find(':') + 1)))
-                taps.push_back(std::stoi(tap.substr(1)));
+            // A long line goes on in the indented lines below it.
+            for (std::string more = line.substr(line.find(':') + 1);;) {
+                for (const std::string& tap : words(more)) taps.push_back(std::stoi(tap.substr(1)));
+                if (file.peek() != ' ' || !std::getline(file, more)) break;
+            }
             return taps;
         }
     }

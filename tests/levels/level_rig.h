@@ -32,7 +32,7 @@ double apart(const render::Image& one, const render::Image& other);
 // A line of moves or taps, split at its blanks.
 std::vector<std::string> words(const std::string& line);
 // The numbers of the places that a walkthrough taps on a board's close-up, in its line
-// `LABEL FLAG tap CLIP: n4 n1 ...`; empty if it has no such line.
+// `LABEL FLAG tap CLIP: n4 n1 ...` and the indented lines that go on from it; empty if it has no such line.
 std::vector<int> boardTaps(const std::string& walkthrough, std::string_view label);
 
 class LevelRig : private levels::LevelHost {

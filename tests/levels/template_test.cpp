@@ -528,12 +528,12 @@ TEST_F(Template, TapsMadeWhileInputIsOffBeyondTheFirstFewSayNo) {
     const Point back = pointOn("downbtn");
     tap(stick);
     ASSERT_FALSE(gameMc.input());
-    for (int taps = 0; taps < 4; ++taps) tap(stick);
+    for (int taps = 0; taps < 8; ++taps) tap(stick);
     tap(back);
     EXPECT_TRUE(stage.clipAt(back, stage::InputOff::Counts).glowing())
-        << "the fifth flashes a no at once, on what it was aimed at";
+        << "the ninth flashes a no at once, on what it was aimed at";
     wait(1500ms);
-    EXPECT_EQ(screen(), "zoom2") << "only the first four are made, here where the stick lay";
+    EXPECT_EQ(screen(), "zoom2") << "only the first eight are made, here where the stick lay";
 }
 
 TEST_F(Template, ATapMadeWhileInputIsOffLightsWhatItWillBeMadeOn) {

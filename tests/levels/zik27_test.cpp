@@ -138,22 +138,22 @@ TEST_F(Zik27, TheWorkshopLeversMoveSilently) {
     }
 }
 
-TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpseAndATapMeanwhileIsShakenOff) {
+TEST_F(Zik27, AMissedPairTurnsBackAfterAGlimpseAndATapMeanwhileWaitsForIt) {
     resume("zoom40");
     const stage::Clip third = gameMc["m4zm40.n3"];
-    const Point rest = third.position();
     const Point onThird = pointOn("m4zm40.n3");
     tap("m4zm40.n1");
     tap("m4zm40.n2");
     tap(onThird);
     wait(60ms);
     EXPECT_EQ(third.frame(), 1) << "no card turns while a pair rests";
-    EXPECT_NE(third.position(), rest);
+    EXPECT_TRUE(third.glowing()) << "the tap is seen to be held";
     wait(700ms);
     EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 2) << "both faces of a miss stay long enough to be seen";
     wait(300ms);
     EXPECT_EQ(gameMc["m4zm40.n1"].frame(), 1);
     EXPECT_EQ(gameMc["m4zm40.n2"].frame(), 1);
+    EXPECT_EQ(third.frame(), 2) << "then the held tap turns its card";
 }
 
 TEST_F(Zik27, TheOddTileStaysFaceUpButShowsItselfOutOfPlay) {

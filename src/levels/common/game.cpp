@@ -18,9 +18,9 @@ namespace {
 // How long a tap made while input is off stays worth making: after a longer block the player has moved on. A tap that
 // waits behind another is counted from the moment the one before it is made.
 constexpr stage::Millis lateTapKept = 1500ms;
-// How many such taps are made: enough for a player who taps a little faster than the moves play. The ones after them
-// say no at once.
-constexpr std::size_t lateTapsKept = 4;
+// How many such taps are made: enough for a player who plays a board a few moves ahead of its pieces, a move being a
+// choice and a target. The ones after them say no at once.
+constexpr std::size_t lateTapsKept = 8;
 // How long an inner view whose item is used up stays open, so that what was done there is seen; then the item fades
 // from it, so that it is seen to go, and the view closes.
 constexpr stage::Millis spentViewLingers = 700ms;
@@ -150,6 +150,8 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         makeTapOnWayComingToLife();
         noteLateTap();
         unheard_.reset();
+        // The finger that the held taps waited for has lifted: they go now, and it after them.
+        if (gate_.open() && !late_.empty() && !makingLateTap_) deliverLateTap();
     });
     scope_.everyFrame([this] { noteUnheardPress(); });
     for (const Screen& screen : room_.screens) {
@@ -222,16 +224,24 @@ void Game::showWanted(const Clip& outline) {
 
 // A press while input is off is heard by nobody, but its release still reaches the stage. What it was aimed at lights
 // at once, so that the tap is seen to be taken while the move before it plays; one beyond the first few says no at
-// once.
+// once. A finger that came down unheard, and lifts once input is back but before the taps held before it are made,
+// waits its turn behind them: taps are made in the order they came.
 void Game::noteLateTap() {
-    if (std::exchange(pressHeard_, false) || gate_.open() || over_ || !showing_) return;
+    const bool waitsItsTurn = gate_.open() && !late_.empty() && !makingLateTap_;
+    if (std::exchange(pressHeard_, false) || (gate_.open() && !waitsItsTurn) || over_ || !showing_) return;
     const stage::Stage& stage = context_.stage;
     if (!context_.gameMc.bounds().contains(stage.pointer())) return;
     // A tap lands on what is under the finger as it is made: on a piece on its way that takes taps, where the piece
     // comes to rest; past one that takes none, which only rides over what does, as a cart over a button, on what is
-    // there once it has passed.
-    const auto aim = [&stage](Point point) {
-        return stage.handCursorAt(point, stage::InputOff::Counts) ? stage.arrival(point) : point;
+    // there once it has passed. On a board whose places stay put as pictures move over them, a picture that has only
+    // just set off has not yet left its place: the tap is on the place, as the next move's target.
+    const auto aim = [this, &stage](Point point) {
+        if (!stage.handCursorAt(point, stage::InputOff::Counts)) return point;
+        if (const std::optional<Rect> place = showing_->placeAt(point)) {
+            const Clip piece = stage.clipAt(point, stage::InputOff::Counts);
+            if (piece && distance(piece.bounds().centre(), place->centre()) <= tapSlop) return point;
+        }
+        return stage.arrival(point);
     };
     const Point from = aim(stage.pointerPressedAt());
     const Point at = aim(stage.pointer());
@@ -275,9 +285,10 @@ void Game::noteUnheardPress() {
 
 // A finger still down when input comes back, as an item lands in the side bar, is not lost: its press is made now,
 // where it came down, and the finger carries on from where it is, so that the tap or the drag is made as it ends. One
-// that began on an item of the side bar takes up that item, wherever its slot stands now.
+// that began on an item of the side bar takes up that item, wherever its slot stands now. Behind taps that are still
+// to be made, as the next move of a board played ahead of its pieces, it waits until it lifts, and is made after them.
 void Game::makeHeldPress() {
-    if (!unheard_ || pressHeard_ || !context_.stage.pointerDown()) return;
+    if (!unheard_ || pressHeard_ || !context_.stage.pointerDown() || !late_.empty()) return;
     scope_.after(0ms, [this, on = std::weak_ptr<Showing>(showing_)] {
         stage::Stage& stage = context_.stage;
         const std::optional<UnheardPress> press = std::exchange(unheard_, std::nullopt);
@@ -354,6 +365,12 @@ void Game::deliverLateTap() {
     scope_.after(0ms, [this] {
         stage::Stage& stage = context_.stage;
         if (late_.empty() || !gate_.open()) return;
+        if (over_) return forgetLateTaps();
+        // A finger that came down unheard is the player's next tap: the held ones wait for it to lift, and go first.
+        if (stage.pointerDown()) {
+            if (pressHeard_) forgetLateTaps();
+            return;
+        }
         const LateTap tap = late_.front();
         late_.pop_front();
         if (std::ranges::find(late_, tap.held, &LateTap::held) == late_.end()) tap.held.setGlow(std::nullopt);
@@ -361,7 +378,6 @@ void Game::deliverLateTap() {
         const auto next = [this] {
             if (gate_.open()) deliverLateTap();
         };
-        if (over_ || stage.pointerDown()) return forgetLateTaps();
         if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return answerTapsOfClosedView(tap);
         // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
         // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are

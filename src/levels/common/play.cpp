@@ -1,5 +1,6 @@
 #include "levels/common/play.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "levels/common/game.h"
@@ -151,6 +152,16 @@ void Play::enablefalse() {
 
 void Play::enabletrue() {
     game_.gate().lift(this);
+}
+
+void Play::keepsPlaces(std::vector<Rect> places) {
+    if (!watches()) places_ = std::move(places);
+}
+
+std::optional<Rect> Play::placeAt(Point at) const {
+    const auto place = std::ranges::find_if(places_, [at](const Rect& place) { return place.contains(at); });
+    if (closed() || place == places_.end()) return std::nullopt;
+    return *place;
 }
 
 void Play::playTo(const stage::Clip& clip, int from, int to, stage::Script arrived) {

@@ -110,6 +110,10 @@ public:
     void lightPlace(const stage::Clip& place);
     void enablefalse();
     void enabletrue();
+    // The places of a board whose pieces keep them while their pictures move, on the stage: a tap made on one while
+    // a move plays, on a picture that has not yet left it, is aimed at that place.
+    void keepsPlaces(std::vector<Rect> places);
+    std::optional<Rect> placeAt(Point at) const;
     // Plays a clip on from a frame, stops it on another and then reports.
     void playTo(const stage::Clip& clip, int from, int to, stage::Script arrived = {});
     void goTo(const std::string& label);
@@ -132,6 +136,7 @@ private:
     std::vector<std::shared_ptr<void>> kept_;
     std::vector<stage::Script> updates_;
     std::vector<DropRule> dropRules_;
+    std::vector<Rect> places_;
     stage::Scope scope_;
     stage::Scope idle_;  // closed from the start: what a watching play is asked to start is ignored
     Role role_;

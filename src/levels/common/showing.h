@@ -40,6 +40,13 @@ public:
         return std::ranges::any_of(fixtures_, [at](const FixturePlay& fixture) { return fixture.playsAt(at); });
     }
 
+    // Whether a board's place lies there (`Play::keepsPlaces`).
+    std::optional<Rect> placeAt(Point at) const {
+        for (const std::unique_ptr<Play>& play : plays_)
+            if (const std::optional<Rect> place = play->placeAt(at)) return place;
+        return std::nullopt;
+    }
+
     template <typename Kind, typename... Arguments>
     Kind& open(Arguments&&... arguments) {
         auto play = std::make_unique<Kind>(game_, std::forward<Arguments>(arguments)...);

@@ -69,10 +69,6 @@ void PairMatch::showGoal(const stage::Clip& clip) const {
 }
 
 void PairMatch::play(Board& board) const {
-    struct State {
-        PairRules::Table table;
-        bool resting = false;
-    };
     // Before its clue no card turns, but a tap is answered: the clue's badge says what is missing.
     if (style_.waitsForClue && !board.clueFound()) {
         for (int card = 1; card <= rules_.cards(); ++card) {
@@ -81,17 +77,14 @@ void PairMatch::play(Board& board) const {
         }
         return;
     }
-    auto& state = board.keep<State>();
-    auto& table = state.table;
-    // A skip may close the board while cards rest.
-    board.scope().onEnd([clip = board.clip()] { clip.setInput(true); });
+    auto& table = board.keep<PairRules::Table>();
     std::vector<std::pair<stage::Clip, Point>> cards;
     for (int card = 1; card <= rules_.cards(); ++card) {
         const stage::Clip clip = board.clip()[cardName(card)];
         cards.emplace_back(clip, clip.position());
     }
     for (int card = 1; card <= rules_.cards(); ++card) {
-        auto turn = [this, &board, &state, &table, card, face = cards.at(card - 1)] {
+        auto turn = [this, &board, &table, card, face = cards.at(card - 1)] {
             const int group = rules_.groupOf(card);
             // A group found stays in sight, out of play: a tap on one of its cards is answered, and changes nothing.
             if (group != 0 && among(table.found, group) && !rules_.missForgets)
@@ -111,13 +104,13 @@ void PairMatch::play(Board& board) const {
                 show(board.clip(), table);
                 return;
             }
+            // While cards rest no other turns: a card tapped meanwhile is held, lit, and turns as soon as they have
+            // gone back, in the order tapped.
             show(board.clip(), faceUp, !matched);
-            board.clip().setInput(false);
-            state.resting = true;
-            board.scope().after(style_.restTime, [this, &board, &state] {
-                show(board.clip(), state.table);
-                board.clip().setInput(true);
-                state.resting = false;
+            board.enablefalse();
+            board.scope().after(style_.restTime, [this, &board, &table] {
+                show(board.clip(), table);
+                board.enabletrue();
             });
         };
         if (style_.onPress)
@@ -125,17 +118,6 @@ void PairMatch::play(Board& board) const {
         else
             board.scope().onClick(cards.at(card - 1).first, std::move(turn));
     }
-
-    // While cards rest no other turns, and the board hears nothing; but a card tapped meanwhile shakes, so that the tap
-    // is seen to come too soon. Only the release of such a tap still reaches the root.
-    stage::Clip root = board.clip();
-    while (const stage::Clip up = root.parent()) root = up;
-    board.scope().on(root, stage::Pointer::Release, [&board, &state, cards](const stage::PointerEvent& event) {
-        if (!state.resting) return;
-        for (const auto& [clip, home] : cards) {
-            if (clip.showing() && clip.bounds().contains(event.position)) return jiggle(board.scope(), clip, home);
-        }
-    });
 }
 
 void PairMatch::show(const stage::Clip& clip, const PairRules::Table& table, bool missed) const {

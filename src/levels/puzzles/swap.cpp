@@ -62,35 +62,19 @@ void Swap::play(Board& board) const {
             if (rules_.confirm.empty() && rules_.solved(layout)) reachGoal(board);
         });
     };
-    onTap(board, tapped);
     // A tile dragged onto another is chosen and then sent there, as two taps do, so that a player who drags it, as the
-    // side bar's items are dragged, is answered.
-    stage::Stage& stage = board.scope().stage();
-    board.scope().on(stage.root(), stage::Pointer::Release,
-                     [this, &board, &layout, &chosen, tapped, &stage](const stage::PointerEvent&) {
-                         if (!board.clip().input() || !board.gameMc().input()) return;
-                         if (distance(stage.pointerPressedAt(), stage.pointer()) <= tapSlop) return;
-                         const auto under = [this, &board, &layout](Point point) {
-                             for (int position = 1; position <= std::ssize(layout); ++position) {
-                                 const stage::Clip piece = tile(board, position);
-                                 if (piece.showing() && piece.bounds().contains(point)) return position;
-                             }
-                             return 0;
-                         };
-                         const int from = under(stage.pointerPressedAt());
-                         const int to = under(stage.pointer());
-                         if (from == 0 || to == 0 || from == to) return;
-                         if (style().waitsForClue && !board.clueFound()) return;
-                         // A tile that answers the finger coming down was chosen as it was pressed.
-                         if (!style().onPress && chosen != from) {
-                             if (chosen != 0) {
-                                 mark(tile(board, std::exchange(chosen, 0)), false);
-                                 showWays(board, layout, 0);
-                             }
-                             tapped(from);
-                         }
-                         if (chosen == from) tapped(to);
-                     });
+    // side bar's items are dragged, is answered. A tile that answers the finger coming down was chosen as it was
+    // pressed, unless the drag was held while a move played, and that press with it.
+    onTap(board, tapped, [this, &board, &layout, &chosen, tapped](int from, int onto, bool held) {
+        if ((!style().onPress || held) && chosen != from) {
+            if (chosen != 0) {
+                mark(tile(board, std::exchange(chosen, 0)), false);
+                showWays(board, layout, 0);
+            }
+            tapped(from);
+        }
+        if (chosen == from) tapped(onto);
+    });
     // The sign between two tiles changes them over whatever was chosen before: that one is let go first.
     for (int first = 1; first <= std::ssize(layout); ++first) {
         for (int second = first + 1; second <= std::ssize(layout); ++second) {

@@ -35,15 +35,20 @@ void TilePuzzle::showGoal(const Clip& clip) const {
     }
 }
 
-void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& tapped) const {
-    std::deque<int>* held = style_.blocksLevel ? nullptr : &holdTapsWhileMoving(board, tapped);
+void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& tapped,
+                       const std::function<void(int from, int onto, bool held)>& dragged) const {
+    std::vector<Rect> places;
+    for (int position = 1; position <= std::ssize(start_); ++position) places.push_back(tile(board, position).bounds());
+    board.keepsPlaces(places);
+    std::deque<HeldTap>* held =
+        style_.blocksLevel ? nullptr : &holdTapsWhileMoving(board, std::move(places), tapped, dragged);
     for (int position = 1; position <= std::ssize(start_); ++position) {
         auto answer = [this, &board, tapped, position, held] {
             if (style_.clicks) board.playsound(board.sounds().click);
             if (style_.waitsForClue && !board.clueFound()) return refuse(board, position);
             // Between the end of a move and the next held tap, a tap waits its turn behind those held before it.
             if (held && !held->empty()) {
-                if (held->size() < heldTaps) held->push_back(position);
+                if (held->size() < heldTaps) held->push_back({position});
                 return;
             }
             tapped(position);
@@ -53,37 +58,78 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
         else
             board.scope().onClick(tile(board, position), std::move(answer));
     }
+    if (dragged) onDrag(board, dragged, held);
+}
+
+// A tile dragged onto another, as the side bar's items are dragged, is answered as the board takes a drag.
+void TilePuzzle::onDrag(Board& board, const std::function<void(int from, int onto, bool held)>& dragged,
+                        std::deque<HeldTap>* held) const {
+    stage::Stage& stage = board.scope().stage();
+    board.scope().on(stage.root(), stage::Pointer::Release,
+                     [this, &board, dragged, held, &stage](const stage::PointerEvent&) {
+                         if (!board.clip().input() || !board.gameMc().input()) return;
+                         if (distance(stage.pointerPressedAt(), stage.pointer()) <= tapSlop) return;
+                         const auto under = [this, &board](Point point) {
+                             for (int position = 1; position <= std::ssize(start_); ++position) {
+                                 const Clip piece = tile(board, position);
+                                 if (piece.showing() && piece.bounds().contains(point)) return position;
+                             }
+                             return 0;
+                         };
+                         const int from = under(stage.pointerPressedAt());
+                         const int onto = under(stage.pointer());
+                         if (from == 0 || onto == 0 || from == onto) return;
+                         if (style_.waitsForClue && !board.clueFound()) return;
+                         // Between the end of a move and the next held tap, a drag waits its turn behind those held
+                         // before it.
+                         if (held && !held->empty()) {
+                             if (held->size() < heldTaps) held->push_back({from, onto});
+                             return;
+                         }
+                         dragged(from, onto, false);
+                     });
 }
 
 // A board that leaves the level live takes no taps of its own while a move plays. A tap on a tile meanwhile is not
-// lost: it is made as soon as the move has ended, so that a player who chooses the next token while the last one
-// slides is not left with a choice that was never made. Taps are made in the order they came.
-std::deque<int>& TilePuzzle::holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const {
+// lost, nor a drag from one tile to another: it is made as soon as the move has ended, so that a player who chooses
+// the next token while the last one slides is not left with a choice that was never made. Taps are made in the order
+// they came, each where the finger met the board: on the place that lies there at rest, whatever passes over it.
+std::deque<TilePuzzle::HeldTap>& TilePuzzle::holdTapsWhileMoving(
+    Board& board, std::vector<Rect> homes, const std::function<void(int position)>& tapped,
+    const std::function<void(int from, int onto, bool held)>& dragged) const {
     struct Held {
         std::vector<Rect> homes;  // each tile where it rests, on the stage
-        std::deque<int> taps;
+        std::deque<HeldTap> taps;
     };
-    Held& held = board.keep<Held>();
-    for (int position = 1; position <= std::ssize(start_); ++position)
-        held.homes.push_back(tile(board, position).bounds());
+    Held& held = board.keep<Held>(Held{.homes = std::move(homes)});
 
     stage::Stage& stage = board.scope().stage();
-    board.scope().on(stage.root(), stage::Pointer::Release, [this, &board, &held, &stage](const stage::PointerEvent&) {
-        // Only while the board itself is off: a block of the whole level keeps its own taps.
-        if (board.clip().input() || !board.gameMc().input() || held.taps.size() == heldTaps) return;
-        if (distance(stage.pointerPressedAt(), stage.pointer()) > tapSlop) return;
-        const Point at = stage.pointer();
-        const auto home = std::ranges::find_if(held.homes, [at](const Rect& rect) { return rect.contains(at); });
-        if (home == held.homes.end()) return;
-        const int position = static_cast<int>(home - held.homes.begin()) + 1;
-        if (style_.clicks) board.playsound(board.sounds().click);
-        held.taps.push_back(position);
-    });
-    board.scope().everyFrame([&board, &held, tapped] {
+    board.scope().on(stage.root(), stage::Pointer::Release,
+                     [this, &board, &held, &stage, dragged](const stage::PointerEvent&) {
+                         // Only while the board itself is off: a block of the whole level keeps its own taps.
+                         if (board.clip().input() || !board.gameMc().input()) return;
+                         const auto place = [&held](Point at) {
+                             const auto home =
+                                 std::ranges::find_if(held.homes, [at](const Rect& rect) { return rect.contains(at); });
+                             return home == held.homes.end() ? 0 : static_cast<int>(home - held.homes.begin()) + 1;
+                         };
+                         const bool drag = distance(stage.pointerPressedAt(), stage.pointer()) > tapSlop;
+                         const int position = place(drag ? stage.pointerPressedAt() : stage.pointer());
+                         const int onto = drag ? place(stage.pointer()) : 0;
+                         if (position == 0 || (drag && (!dragged || onto == 0 || onto == position))) return;
+                         // One beyond as many as are held says no at once, on its tile.
+                         if (held.taps.size() == heldTaps) return board.Play::refuse(tile(board, position));
+                         if (style_.clicks) board.playsound(board.sounds().click);
+                         held.taps.push_back({position, onto});
+                     });
+    board.scope().everyFrame([&board, &held, tapped, dragged] {
         if (held.taps.empty() || !board.clip().input()) return;
-        const int position = held.taps.front();
+        const HeldTap next = held.taps.front();
         held.taps.pop_front();
-        tapped(position);
+        if (next.onto != 0)
+            dragged(next.position, next.onto, true);
+        else
+            tapped(next.position);
     });
     return held.taps;
 }

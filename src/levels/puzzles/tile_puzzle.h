@@ -45,7 +45,10 @@ protected:
     TilePuzzle(Layout start, Layout goal, Links links, TileStyle style);
 
     stage::Clip tile(const Board& board, int position) const { return board.clip()[tileName(position)]; }
-    void onTap(Board& board, const std::function<void(int position)>& tapped) const;
+    // Wires the tiles. A board that takes a tile dragged onto another gives `dragged`, which is called with both, and
+    // whether the drag was held while a move played.
+    void onTap(Board& board, const std::function<void(int position)>& tapped,
+               const std::function<void(int from, int onto, bool held)>& dragged = {}) const;
     void mark(const stage::Clip& tile, bool marked) const;
     void show(const stage::Clip& clip, const Layout& layout) const;
     // Slides two pictures to each other's places, with input off.
@@ -64,9 +67,19 @@ protected:
     virtual void reachGoal(Board& board) const;
 
 private:
+    // A tap held while a move plays, or a drag: the place it was made on, and the one a drag let go on.
+    struct HeldTap {
+        int position = 0;
+        int onto = 0;  // 0 for a tap
+    };
     // As many taps as a player may make ahead of the moves.
     static constexpr std::size_t heldTaps = 12;
-    std::deque<int>& holdTapsWhileMoving(Board& board, const std::function<void(int position)>& tapped) const;
+    // `homes`: each tile where it rests, on the stage.
+    std::deque<HeldTap>& holdTapsWhileMoving(Board& board, std::vector<Rect> homes,
+                                             const std::function<void(int position)>& tapped,
+                                             const std::function<void(int from, int onto, bool held)>& dragged) const;
+    void onDrag(Board& board, const std::function<void(int from, int onto, bool held)>& dragged,
+                std::deque<HeldTap>* held) const;
     void setInput(Board& board, bool enabled) const;
     void shake(Board& board, int position) const;
 
