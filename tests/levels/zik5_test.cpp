@@ -178,6 +178,37 @@ TEST_F(Zik5, AWayPressedBeforeAnyTokenIsChosenMovesNothing) {
     EXPECT_EQ(gameMc["m3zm34.c2"].position(), gameMc["m3zm34.i17"].position()) << "its tap cue goes with it";
 }
 
+// The stick and the detector's rod are made into new items in their own views: once the new one is the player's,
+// the view no longer shows the old one with its part lying beside it.
+TEST_F(Zik5, AViewShowsNothingOfWhatItsItemWasOnceItIsMadeIntoAnother) {
+    struct Case {
+        Item held, part, made;
+        Needs done;
+        const char* view;
+        const char* clip;
+    };
+    for (const auto& [held, part, made, done, view, clip] :
+         {Case{stick1, threadPiece, longStick, {"stick1_taken", "i3_hit"}, "iner3", "iner3mc"},
+          Case{detectorStick, display, bombDetector, {"lever_taken"}, "iner5", "iner5mc"}}) {
+        SCOPED_TRACE(view);
+        resume("main1", done, {held.id, part.id});
+        tap(slotOf(held.id));
+        wait();
+        ASSERT_EQ(screen(), view);
+        use(part.id, clip);
+        wait(5s);
+        ASSERT_EQ(screen(), view);
+        const std::string lying = std::string(clip) + ".mc";
+        ASSERT_TRUE(gameMc[lying].showing()) << "what was made lies in the view to be taken";
+        tap(lying);
+        wait();
+        EXPECT_THAT(inventory(), ElementsAre(made.id));
+        ASSERT_EQ(screen(), view) << "the view waits for its close button";
+        const stage::Clip shown = gameMc[clip];
+        EXPECT_LT(paintedShare(shown, shown.bounds()), 0.01) << "the view still shows the parts it was made of";
+    }
+}
+
 TEST_F(Zik5, TheKnifeComesBackAfterItsFirstCutAndGoesAfterItsSecond) {
     resume("main1", {"cap_taken", "knife_taken"}, {cap.id, knife.id});
     tap(slotOf(cap.id));

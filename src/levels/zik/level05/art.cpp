@@ -375,15 +375,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     const Picture looseEnd =
         Picture().stroke(thread, ink, 10).stroke(thread, rose.base, 6).add(icon("sewing-string", rose), {-140, 0}, 2.1);
     art.view("iner2", Prop{.body = looseEnd, .cavity = around({150, 20}, 130)});
-    art.view("iner3", {Prop{.body = Picture().add(items::stick(), {-60, 0}, 2.4),
-                            .face = around({150, 0}, 160),
-                            .cavity = around({}, 200)},
-                       inlay(), inlay()});
+    art.view("iner3", {remade(items::stick()), inlay(), inlay()});
     art.view("iner4", props::treasureMap().showing(clueTrail(codes.locker)));
-    art.view("iner5", {Prop{.body = Picture().add(items::rod(steel), {-60, 0}, 2.4),
-                            .face = around({150, 0}, 160),
-                            .cavity = around({}, 200)},
-                       inlay()});
+    art.view("iner5", {remade(items::rod(steel)), inlay()});
     art.view("iner6", {Prop{.body = Picture().icon("unlit-bomb", around({}, 300), iron),
                             .contents = Picture().add(safeMark(), {110, 90}, 2.6),
                             .face = around({60, -110}, 150, 70),
