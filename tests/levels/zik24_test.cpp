@@ -61,11 +61,13 @@ TEST_F(Zik24, ThePieceIsSelectedByATapLetGoByASecondAndForgottenOnLeaving) {
     resume("zoom24");
     tapAndWait("puz24.q5");
     EXPECT_EQ(gameMc["puz24.q5"].frame(), PathRules::Free) << "a free cell with nothing chosen moves nothing";
-    EXPECT_EQ(timesPlayed("refused"), 1) << "but it is refused, so that the horse is seen to be what is tapped";
-    EXPECT_TRUE(gameMc["puz24.q10.tapCue"].visible()) << "the horse is pointed at";
+    EXPECT_EQ(timesPlayed("refused"), 0) << "nor is it refused: only the order was wrong";
+    EXPECT_TRUE(gameMc["puz24.q10.tapCue"].visible()) << "the horse is pointed at, as what is tapped first";
     tap("puz24.q4");
     EXPECT_TRUE(gameMc["puz24.q10"].glowing()) << "and lights up";
     wait(500ms);
+    tapAndWait("puz24.q2");
+    EXPECT_EQ(timesPlayed("refused"), 1) << "a blocked hex is refused, and the board starts over";
     tapAndWait("puz24.q10");
     tapAndWait("puz24.q10");
     tapAndWait("puz24.q5");

@@ -146,7 +146,7 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", forecourt());
     // Beneath the canopy: the two pumps on their island, and the generator at the end of it.
     scene.onFloor("zoom13", {150, 392}, 150,
-                  {dispenser(ruby).showing(card(clueRow(codes.floorSafe), around({}, 160, 64))),
+                  {dispenser(ruby).showing(card(clueRow(codes.floorSafe), around({}, 168, 90))),
                    hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}})});
     const Prop pump = wideDispenser(sapphire);
     const Rect canPlace{56, -180, 140, 100};
@@ -174,10 +174,11 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
                   {oilDrumLid(cluePart(codes.newspaperBox, {1})), draggedOff(sacking(), 160, {150, 40})});
     scene.flat("zoom2", {330, 452}, 70, note(paper).showing(cluePart(codes.newspaperBox, {0})));
     scene.onFloor("zoom1", {440, 466}, 80, bucket(steel));
-    scene.onFloor("zoom26", {230, 470}, 110, {crate(pine, iron), chalkedTool(art, Motion::Strike, mineAxe, planks())});
-    // Dug up, the cash box lies loose on the sand beside its pit, to be carried off and opened.
+    // Small enough that its lid, standing open, leaves the blue pump's keys in sight.
+    scene.onFloor("zoom26", {230, 472}, 90, {crate(pine, iron), chalkedTool(art, Motion::Strike, mineAxe, planks())});
+    // Dug free, the cash box lies in the bottom of its pit, to be carried off and opened.
     Prop mound = dirtMound(painted(0xC89A5A));
-    mound.cavity = {96, 40, 130, 96};
+    mound.cavity = around({0, 104}, 150, 76);
     scene.onFloor("zoom44", {560, 470}, 120, {mound, chalkedTool(art, Motion::Reach, shovel)});
 }
 

@@ -113,16 +113,18 @@ Picture blockFace(int block) {
     }
 }
 
-// A block that runs along its lane on one press wears a double chevron at the end it runs to; its other moves are
-// single steps.
+// A block that runs along its lane on one press wears a double chevron at the end it runs to; where it goes a single
+// step a press, a single one, so that a block that creeps is not taken for one that is stuck.
 Picture slideMarks(int block, const Rect& body) {
     const bool left = block == 2 || block == 5 || block == 8;
     const bool right = block == 5;
+    const bool stepsRight = block == 2 || block == 8;
     Picture marks;
     const double h = body.h * 0.34;
     const Color colour = block == 8 ? ink : paper.base;
-    const auto chevrons = [&marks, h, colour](Point tip, double toward) {
+    const auto chevrons = [&marks, h, colour](Point tip, double toward, int count = 2) {
         for (const double offset : {0.0, h * 0.75}) {
+            if (offset > 0 && count < 2) break;
             const Point at = tip + Point{-toward * offset, 0};
             marks.stroke(polyline({at + Point{-toward * h * 0.6, -h}, at, at + Point{-toward * h * 0.6, h}}), colour,
                          2.5);
@@ -130,6 +132,7 @@ Picture slideMarks(int block, const Rect& body) {
     };
     if (left) chevrons(body.at(0, 0.5) + Point{7, 0}, -1);
     if (right) chevrons(body.at(1, 0.5) + Point{-7, 0}, 1);
+    if (stepsRight) chevrons(body.at(1, 0.5) + Point{-7, 0}, 1, 1);
     return marks;
 }
 

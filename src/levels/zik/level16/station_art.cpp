@@ -132,9 +132,10 @@ Prop dispenser(const Material& paint) {
     body.dropShadow(box({-110, -330, 220, 330}, 10)).plate({-120, -18, 240, 18}, cement, 4, 1.5);
     body.plate({-100, -300, 200, 284}, paint, 10, 2.5).plate({-90, -330, 180, 40}, paper, 8, 2);
     body.icon("gas-pump", around({-30, -310}, 30), paint).icon("drop", around({30, -310}, 26), amber);
-    body.recess({-84, -282, 168, 76}, ebony, 6).plate({-84, -196, 168, 150}, paint.darker(0.15), 8, 1.5);
+    // A tall screen, so that what it shows is read at a glance, its badge too.
+    body.recess({-88, -288, 176, 98}, ebony, 6).plate({-84, -184, 168, 138}, paint.darker(0.15), 8, 1.5);
     body.add(tube(svg("M96-150Q140-100 112-30"), 8, rubber));
-    return {.body = body, .face = {-80, -190, 160, 136}, .cavity = {-80, -278, 160, 68}, .trim = steel};
+    return {.body = body, .face = {-80, -178, 160, 126}, .cavity = {-84, -284, 168, 90}, .trim = steel};
 }
 
 Prop wideDispenser(const Material& paint) {
@@ -192,10 +193,15 @@ Prop newspaperBox() {
         .column(box({60, -50, 20, 50}), steel);
     body.plate({-120, -330, 240, 282}, painted(0x2E6A3A), 10, 2.5);
     body.plate({-106, -320, 212, 34}, paper, 4, 1.5).icon("newspaper", around({0, -303}, 28), ink);
+    // The glass door lifts on its top hinge, and its inner side, the frame round the pane, is seen above.
     Picture lid;
     lid.plate({-106, -280, 212, 80}, glass, 6, 2).icon("newspaper", around({0, -240}, 60), paper.darker(0.2));
+    Picture inner;
+    inner.plate({-106, -280, 212, 80}, painted(0x2E6A3A).darker(0.2), 6, 2)
+        .recess({-94, -270, 188, 60}, glass.darker(0.3), 4);
     return {.body = body,
-            .leaves = {{.picture = lid, .hinge = {0, -280}, .open = {.scaleY = 0.1}}},
+            .contents = Picture().recess({-106, -280, 212, 80}, painted(0x2E6A3A).darker(0.55), 6),
+            .leaves = {{.picture = lid, .hinge = {0, -280}, .open = {.scaleY = -0.4}, .reverse = inner}},
             .face = {-110, -194, 220, 140},
             .faceOnLeaf = false,
             .cavity = {-100, -276, 200, 74}};
@@ -241,13 +247,19 @@ Prop tyreRack() {
         .column(box({-210, -40, 420, 20}), iron)
         .column(box({-200, -20, 16, 20}), iron)
         .column(box({184, -20, 16, 20}), iron);
-    body.plate({-220, -250, 440, 210}, painted(0x7D6A50), 10, 2.5);
-    Picture cover;
-    cover.plate({-206, -238, 412, 186}, painted(0x9A8664), 6, 2).stroke(line({-200, -145}, {200, -145}), ink, 2);
+    body.plate({-220, -300, 440, 260}, painted(0x7D6A50), 10, 2.5);
+    body.plate({-206, -290, 412, 132}, painted(0x9A8664), 6, 2);
+    body.recess({-150, -150, 300, 102}, ebony.lighter(0.1), 6);
+    // The tyres stand in the rack's top; the hatch beneath them drops open on its lower hinge.
+    Picture hatch;
+    hatch.plate({-152, -152, 304, 106}, painted(0x9A8664), 6, 2).roller(box({-30, -80, 60, 12}, 5), iron, 1.5);
+    Picture inner;
+    inner.plate({-152, -152, 304, 106}, painted(0x7D6A50).darker(0.2), 6, 2);
     return {.body = body,
-            .leaves = {{.picture = cover, .hinge = {0, -238}, .open = {.y = -60, .alpha = 0}}},
-            .face = {-200, -232, 400, 170},
-            .cavity = {-120, -220, 240, 140}};
+            .leaves = {{.picture = hatch, .hinge = {0, -46}, .open = {.scaleY = -0.3}, .reverse = inner}},
+            .face = {-200, -288, 400, 128},
+            .faceOnLeaf = false,
+            .cavity = {-140, -146, 280, 94}};
 }
 
 Prop blockTable() {

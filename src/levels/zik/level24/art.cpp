@@ -317,7 +317,7 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     const Prop cupboard = wallCabinet(toyGreen.darker(0.2), brass);
     scene.onWall("zoom11", {240, 120}, 96, cupboard);
     scene.onWall("zoom12", {240, 122}, 50, {strongbox(steel, brass), dials(codes.strongbox)});
-    scene.onWall("zoom16", {380, 110}, 90, {puzzlePanel(sapphire, gold), starRack()});
+    scene.onWall("zoom16", {380, 110}, 90, {boardPanel(sapphire, gold), starRack()});
     scene.onWall("zoom7", {500, 116}, 70, pegboard(pine));
     scene.on("zoom6", bench[0], 0.2, 54, tray(oak, toyRed).opened());
     scene.on("zoom9", bench[0], 0.5, 62, drawers(walnut, brass));
@@ -357,17 +357,21 @@ void drawAttic(LevelArt& art, const Codes& codes) {
                   coupledBoard({.buttons = {{0.2, 0.8}, {0.4, 0.8}, {0.6, 0.8}, {0.8, 0.8}},
                                 .dials = {{0.2, 0.38}, {0.4, 0.38}, {0.6, 0.38}, {0.8, 0.38}},
                                 .faces = dicePips(6)})});
-    scene.onWall("zoom24", {330, 200}, 90, {puzzlePanel(walnut, brass), hexBoard()});
-    scene.onWall("zoom31", {480, 200}, 86, {puzzlePanel(toyBlue, gold), ballRack()});
+    scene.onWall("zoom24", {330, 200}, 90, {boardPanel(walnut, brass), hexBoard()});
+    scene.onWall("zoom31", {480, 200}, 86, {boardPanel(toyBlue, gold), ballRack()});
     scene.onWall("door35", {610, 220}, 80, hatch(plum, brass));
     scene.onWall("zoom35", {610, 220}, 80, {hatch(plum, brass), keyhole()});
-    scene.onWall("zoom36", {610, 222}, 44, {wallSafe(painted(0x6A2A4A), gold), inlay()});
+    // The inner door is purple within as without.
+    Prop innerSafe = wallSafe(painted(0x6A2A4A), gold);
+    innerSafe.leaves.front() = swinging(innerSafe.leaves.front().picture, Side::Left, painted(0x6A2A4A).darker(0.2));
+    scene.onWall("zoom36", {610, 222}, 44, {innerSafe, inlay()});
     const Prop wardrobe = cabinet(walnut, brass);
     scene.onFloor("zoom28", {110, 380}, 150, wardrobe);
-    // The suitcase opens on the tin inside it, so that the tin's close-up is plainly what it held.
+    // The suitcase and the tin stand on the floor of the wardrobe's shelf. The suitcase opens on the tin inside it, so
+    // that the tin's close-up is plainly what it held.
     const Prop hatbox = suitcase(leather, brass).showing(strongbox(iron, steel).closed());
-    scene.onFloor("zoom29", {110, 350}, 66, hatbox);
-    scene.onFloor("zoom30", {110, 345}, 44, {strongbox(iron, steel), dials(codes.musicLock)});
+    scene.onFloor("zoom29", {110, 311}, 66, hatbox);
+    scene.onFloor("zoom30", {110, 309}, 44, {strongbox(iron, steel), dials(codes.musicLock)});
     scene.onFloor("zoom22", {240, 400}, 76, {strongbox(toyGreen.darker(0.2), brass), dials(codes.chestLock)});
     scene.onFloor("zoom26", {385, 440}, 120, chest(oak, iron));
     scene.onFloor("zoom27", {385, 420}, 56, puzzleBox(plum, gold).showing(clueRow(codes.musicLock)));

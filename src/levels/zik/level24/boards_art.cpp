@@ -98,10 +98,20 @@ Prop toyChest() {
     for (const double x : {-200.0, 200.0}) chest.body.plate({x - 10, 146, 20, 18}, gold, 4, 1.5);
     Picture door;
     door.plate(front, oak.lighter(0.15), 8, 2.5).plate(front.inset(6), oak.lighter(0.25), 6, 1.2);
-    door.roller(box({front.right() - 22, front.y + 96, 12, 48}, 6), gold, 1.5);
-    chest.leaves = {swinging(door, Side::Left, oak.darker(0.2))};
+    door.roller(box({front.x + 190, front.y + 14, 48, 12}, 6), gold, 1.5);
+    // The front is as wide as the chest, with no room beside it to swing into: it falls open towards the player on
+    // its lower hinge, and its inner side is seen lying before the chest's foot.
+    Picture inner;
+    inner.plate(front, oak.darker(0.2), 8, 2.5).plate(front.inset(16, 30), oak.darker(0.35), 6, 1.2);
+    chest.leaves = {{.picture = door, .hinge = front.at(0.5, 1), .open = {.scaleY = -0.14}, .reverse = inner}};
     chest.trim = gold;
     return chest;
+}
+
+Prop boardPanel(const Material& metal, const Material& trim) {
+    Prop panel = puzzlePanel(metal, trim);
+    panel.leaves.front() = swinging(panel.leaves.front().picture, Side::Left, metal.darker(0.35));
+    return panel;
 }
 
 // Twelve hollows in the middle of the chest's door, and the toys round them: three a side and six along the foot.

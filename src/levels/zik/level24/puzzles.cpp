@@ -129,10 +129,11 @@ void HexPath::play(Board& board) const {
     onTap(board, [this, &board, &state, reset](int position) {
         const int cell = state.layout[position - 1];
         if (state.selected == 0) {
-            // Until the horse is picked up, any other hex is refused, and the horse lights up and is pointed at, so
-            // that it is seen to be what is tapped first.
+            // Until the horse is picked up, the horse lights up and is pointed at at a tap on any other hex, so that
+            // it is seen to be what is tapped first. A free hex is not refused, as nothing was wrong but the order;
+            // a used or blocked one is, and the board starts over.
             if (cell != PathRules::Piece) {
-                reset(position);
+                if (cell != PathRules::Free) reset(position);
                 const int horse =
                     static_cast<int>(std::ranges::find(state.layout, PathRules::Piece) - state.layout.begin()) + 1;
                 const stage::Clip piece = tile(board, horse);
