@@ -258,7 +258,8 @@ Subject darkCorner(const Code& code) {
     return {corner.showing(clueRow(code)), tool(Motion::Hold)};
 }
 
-// The cage of the shed stands between two riveted steel girders, not the stone piers of a park gate.
+}  // namespace
+
 Prop cage() {
     Prop cage = gate(iron, steel);
     const Rect girder{140, -128, 52, 294};
@@ -270,6 +271,8 @@ Prop cage() {
     cage.front = bothSides(post);
     return cage;
 }
+
+namespace {
 
 Subject cageWithWatchman(const Code& code) {
     const auto rescue = [](Mount& mount) {

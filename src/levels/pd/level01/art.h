@@ -26,6 +26,11 @@ inline constexpr art::people::Person watchman{.build = art::people::Build::Heavy
 // What he carries on his rounds.
 art::Picture watchLantern();
 
+// ---- art.cpp
+
+// The cage of the shed, empty: it stands between two riveted steel girders, not the stone piers of a park gate.
+art::Prop cage();
+
 // ---- items_art.cpp
 
 void drawItems(LevelArt& art);

@@ -37,7 +37,7 @@ Picture arrival(LevelArt& art) {
 Picture freed(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main12")
-        .stillAtEnd()
+        .stillAtEnd({{"zoom18", cage()}})
         // He has stepped out of the cage and stands before it.
         .add(figure(watchman, {.stance = Stance::Holding, .mood = Mood::Happy, .held = watchLantern()}), {400, foot},
              0.62)
@@ -46,9 +46,12 @@ Picture freed(LevelArt& art) {
 }
 
 Picture feather() {
+    // Whole within the picture's frame, the tip clear of its upper edge.
+    const Rect area = stillArea();
+    const Point middle = area.centre();
     Picture boards = texture({Pattern::Boards, driftwood.darker(0.4)}, viewRect);
-    return boards.glow(around({359, 180}, 420, 300), lamplight.faded(0.5))
-        .add(gullFeather(), {359, 180}, 2.6, -10)
+    return boards.glow(around(middle, 420, 300), lamplight.faded(0.5))
+        .add(gullFeather(), middle, std::min(2.6, area.h / 160), -10)
         .overlay(ui::vignette(viewRect));
 }
 

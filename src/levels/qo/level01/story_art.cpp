@@ -58,7 +58,7 @@ void drawComics(LevelArt& art) {
                      {"qo1_theft", {{alarmed(), panelMiddle}, {arriving, panelMiddle.moved({-100, 0})}}}});
 
     const Picture caught = art.screen("main3")
-                               .still()
+                               .stillAtEnd()
                                .add(figure(porter, {.stance = Stance::HandsUp, .mood = Mood::Worried}), {470, 468})
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {250, 470});
     const Picture back = art.screen("main1")

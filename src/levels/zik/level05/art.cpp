@@ -343,23 +343,24 @@ void drawBunker(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
-// Zik leads the sapper out under the stars.
+// Zik leads the sapper out under the stars, and carries out with him the bomb that he dug up and made harmless.
 Subject freedom() {
     using people::Mood, people::Stance;
     const Rect room{-230, -300, 460, 300};
     const Point sapperAt = room.at(0.62, 1);
-    const Fitting walkOut =
-        closingScene({{.look = people::figure(people::zik, {.stance = Stance::Pointing, .mood = Mood::Happy}),
-                       .at = room.at(0.2, 1),
-                       .size = 0.5},
-                      {.look = people::figure(sapper, {.mood = Mood::Worried}),
-                       .at = sapperAt,
-                       .size = 0.5,
-                       .enters = posed(sapperAt + Point{60, 0}, 0.5),
-                       .walk = 20,
-                       .becomes = people::figure(sapper, {.stance = Stance::HandsUp, .mood = Mood::Happy}),
-                       .change = 20}},
-                     {{"rescued", around(room.at(0.5, 0.2), 230, 70), sapperAt + Point{0, -170}, 18}});
+    const Picture bombMadeSafe = Picture().add(bombPicture(), {}, 0.9, -70).add(safeMark(), {36, -30});
+    const Fitting walkOut = closingScene(
+        {{.look = people::figure(people::zik, {.stance = Stance::Holding, .mood = Mood::Happy, .held = bombMadeSafe}),
+          .at = room.at(0.2, 1),
+          .size = 0.5},
+         {.look = people::figure(sapper, {.mood = Mood::Worried}),
+          .at = sapperAt,
+          .size = 0.5,
+          .enters = posed(sapperAt + Point{60, 0}, 0.5),
+          .walk = 20,
+          .becomes = people::figure(sapper, {.stance = Stance::HandsUp, .mood = Mood::Happy}),
+          .change = 20}},
+        {{"rescued", around(room.at(0.5, 0.2), 230, 70), sapperAt + Point{0, -170}, 18}});
     return {Prop{.body = Picture().hitArea(box(room))}, walkOut};
 }
 

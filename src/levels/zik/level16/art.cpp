@@ -113,6 +113,18 @@ Picture cashBoxOf() {
     return box_;
 }
 
+// Opened at last: its lid stands back on its hinge and the night's takings show over the rim.
+Picture openCashBoxOf() {
+    Picture box_;
+    box_.solid(svg("M-50-26L-44-70H44L50-26z"), painted(0x6F8258).darker(0.2), 2)
+        .solid(svg("M-46-30H46V-18H-46z"), painted(0x2A2C24), 2)
+        .icon("money-stack", around({0, -34}, 64), emerald)
+        .solid(svg("M-46-24H46V30H-46z"), painted(0x5A6B46), 2.5)
+        .plate(around({0, 6}, 22, 28), brass, 4, 1.2)
+        .fill(circle({0, 2}, 4), ink);
+    return box_;
+}
+
 Picture noteOf(const Material& stock, std::string_view emblem) {
     return Picture()
         .solid(svg("M-40-46H30L42-34V46H-40z"), stock, 2)
@@ -216,7 +228,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", Subject(cashBoxProp(), keyhole()));
     art.view("iner3", note(paper).showing(clueRow(codes.pump)));
     art.view("iner4", note(rose.lighter(0.5)).showing(cluePart(codes.newspaperBox, {2})));
-    art.view("zoom47", theEnd(art.picture(cashBox)), Stance::StandsOnFloor);
+    art.view("zoom47", theEnd(openCashBoxOf(), art.screen("main1").stillAtEnd()), Stance::StandsOnFloor);
 }
 
 }  // namespace

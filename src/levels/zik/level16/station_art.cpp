@@ -305,13 +305,13 @@ constexpr people::Person attendant{.build = people::Build::Broad,
                                    .trousers = painted(0x4A4A4E),
                                    .trim = signRed};
 
-Subject theEnd(const Picture& box) {
+Subject theEnd(const Picture& box, const Picture& forecourtAtEnd) {
     const auto ending = [box](Mount& mount) {
         mount.clip
             .put(people::figure(people::zik,
                                 {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = box}))
             .at({120, 462}, 0.8);
-        // The cash rises out of the opened box.
+        // More of the cash rises out of the opened box.
         mount.clip.put(Picture().icon("money-stack", around({}, 110), emerald))
             .at({205, 290}, 0.4)
             .fadeIn(mount.first + 10, mount.first + 20)
@@ -334,7 +334,7 @@ Subject theEnd(const Picture& box) {
             .fadeIn(mount.first + 90, mount.first + 98);
     };
     const Prop stage{.body = Picture().hitArea(art::box({60, 60, 598, closeUpFloor - 60}))};
-    return Subject(stage, Fitting(ending)).against(forecourt().backdrop);
+    return Subject(stage, Fitting(ending)).against(forecourtAtEnd);
 }
 
 }  // namespace vantorels::levels::zik::level16

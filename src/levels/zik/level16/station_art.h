@@ -30,6 +30,6 @@ art::Prop tyreRack();
 art::Prop blockTable();
 art::Prop cashBoxProp();
 Subject candleLight(const art::Picture& candle, const art::Picture& clue);
-Subject theEnd(const art::Picture& box);
+Subject theEnd(const art::Picture& box, const art::Picture& forecourtAtEnd);
 
 }  // namespace vantorels::levels::zik::level16

@@ -170,11 +170,17 @@ Subject toymakersTale(const LevelArt& art) {
     }
     // His story told, he has nothing more to say: he points the way in, and waits there until the box is back, when
     // he has his last word.
-    const Picture box = art.picture(jewelBox);
+    // The box comes back open, as Zik left it, and the necklace it kept is in his hand again.
+    const Picture necklace = icon("pearl-necklace", marble);
+    const Picture openBox = Picture().fit(props::jewelBox(plum, gold).opened().closed(), around({}, 96));
+    const Picture thanking = Picture().add(people::figure(toymaker, {.stance = people::Stance::Holding,
+                                                                     .mood = people::Mood::Happy,
+                                                                     .held = Picture().fit(necklace, around({}, 60))}),
+                                           standing, 1.05);
     tale.fittings.push_back(Fitting([=](Mount& mount) {
         mount.clip.put(figure(people::Mood::Calm, people::Stance::Pointing)).until(mount.acted);
-        mount.clip.put(figure(people::Mood::Happy, people::Stance::HandsUp)).from(mount.acted + 1);
-        mount.clip.put(box).at({250, 372}, 0.8).from(mount.acted + 1);
+        mount.clip.put(thanking).from(mount.acted + 1);
+        mount.clip.put(openBox).at({250, 372}, 0.8).from(mount.acted + 1);
         mount.clip.put(speech("mystery_solved", talkArea, mouth), "txt1").fadeIn(mount.acted + 4, mount.acted + 12);
     }));
     return tale;
