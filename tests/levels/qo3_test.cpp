@@ -119,19 +119,30 @@ TEST_F(QoLevel3, TheHoursAreSeenToComeOnce) {
     EXPECT_EQ(gameMc["hours"].frame(), risen);
 }
 
-// The key turns in the packing room's cupboard, and the player is shown the clock cabinet downstairs as its door
-// rises; once only. The courtyard then shows that door risen, and a tap on it still opens the cabinet.
-TEST_F(QoLevel3, TheKeyShowsTheHoursRisingDownstairs) {
+// The key turns in the packing room's cupboard, and the player stays there to take what it holds; coming away from it,
+// they are shown the clock cabinet downstairs as its door rises, once only. The courtyard then shows that door risen,
+// and a tap on it still opens the cabinet.
+TEST_F(QoLevel3, LeavingTheCupboardShowsTheHoursRisingDownstairs) {
     resume("zoom17", {}, {cupboardKey.id});
     use(cupboardKey.id, "m3zoom17");
+    wait(2s);
+    ASSERT_EQ(screen(), "zoom17") << "taken away before the cupboard was done with";
+    tap("m3zoom17.obj1");
     wait();
+    EXPECT_TRUE(is(cassettePlayer.flag));
+    tap("downbtn");
     ASSERT_EQ(screen(), "zoom9");
+    EXPECT_LT(gameMc["hours"].frame(), gameMc["hours"].frameCount()) << "the door is already up";
     wait();
     EXPECT_TRUE(is("hours_risen"));
+    tap("downbtn");
+    wait();
+    EXPECT_EQ(screen(), "main2");
 
     resume("zoom17", {"i12_hit", "hours_risen", "hours_shown"});
+    tap("downbtn");
     wait();
-    EXPECT_EQ(screen(), "zoom17");
+    EXPECT_EQ(screen(), "main3");
 
     for (const bool risen : {false, true}) {
         resume("main2", risen ? Needs{"i12_hit", "hours_risen"} : Needs{"i12_hit"});

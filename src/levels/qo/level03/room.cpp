@@ -73,6 +73,16 @@ Statement opened(const std::string& label, Item item, std::string flag, std::str
     return innerView(label, item, label + "mc").click(std::move(flag), std::move(target)).sound("");
 }
 
+// The cupboard's key frees the courtyard's clock cabinet too. The player is left to finish with the cupboard; coming
+// away from it for the first time after the key, they are shown that cabinet as its door rises, so that the hours are
+// seen to come from the key rather than found there later. The key turns only in the cupboard, whose way back leads
+// here.
+void showTheHoursRising(Play& play) {
+    if (play.watches() || !play.is(Needs{"i12_hit"}) || play.is(Needs{"hours_shown"})) return;
+    play.set("hours_shown");
+    play.goTo("zoom9");
+}
+
 Statement showroom() {
     Statement hall = scene("main4")
                          .leadsTo("main3")
@@ -153,7 +163,7 @@ std::vector<Screen> screens() {
             .hint(6),
 
         // The packing room
-        scene("main3").leadsTo("main2").leadsTo("main4", "liftbutton_clicked"),
+        scene("main3").leadsTo("main2").leadsTo("main4", "liftbutton_clicked").onShow(showTheHoursRising),
         closeUp("zoom11", "main3").lying(scissors, "m3zoom11"),
         closeUp("zoom12", "main3", "m3zoom12").lend(scissors, "i7_hit").gives(crowbar).hint(7),
         closeUp("zoom13", "main3", "m3zoom13").drop(crowbar, "i8_hit").gives(axe).hint(8),
@@ -168,13 +178,7 @@ std::vector<Screen> screens() {
             .hint(11)
             .jumps({"main3"})
             .closedWhen("puz20_Corrected"),
-        // Its key frees the courtyard's clock cabinet too: once the cupboard is emptied, the player is shown that
-        // cabinet as its door rises, so that the hours are seen to come from the key rather than found there later.
-        closeUp("zoom17", "main3", "m3zoom17")
-            .drop(cupboardKey, "i12_hit")
-            .gives(cassettePlayer)
-            .hint(12)
-            .jumps({.to = "zoom9", .once = "hours_shown", .after = 500ms}),
+        closeUp("zoom17", "main3", "m3zoom17").drop(cupboardKey, "i12_hit").gives(cassettePlayer).hint(12),
         closeUp("zoom18", "main3", "m3zoom18").drop(buckle, "i6_hit").gives(liftButton).hint(13),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(liftButton, "i14_hit", "a1")
