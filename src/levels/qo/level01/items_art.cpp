@@ -99,7 +99,7 @@ Picture bustPicture(bool broken) {
         .add(crack({-10, -5}, {-19, -16}, 2))
         .add(crack({9, -5}, {18, -15}, 5))
         .add(crack({3, 14}, {5, 25}, 3))
-        .recess(around({0, 4}, 26, 20), ebony, 6);
+        .recess(bustHollow, ebony, 6);
 }
 
 void drawItems(LevelArt& art) {
