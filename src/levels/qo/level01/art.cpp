@@ -261,9 +261,15 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(saleGreen, gold).showing(clueRow(codes.cupboard)).opened());
-    // The whole bust gives way to the broken one, with the hollow in which the key lay.
-    Prop bust = holder(bustPicture(true));
+    // The whole bust gives way to the broken one, with the hollow in which the key lay; the key lies in that hollow.
+    const Picture broken = bustPicture(true);
+    Prop bust = holder(broken);
     bust.leaves = {fading(holder(bustPicture(false)).body)};
+    const Rect drawn = broken.bounds();
+    const Rect fitted = Picture().fit(broken, around({}, 360, 300)).bounds();
+    const double scale = fitted.w / drawn.w;
+    const Point hollow = (bustHollow.centre() - drawn.centre()) * scale + Point{0, 164 - fitted.h / 2};
+    bust.cavity = around(hollow, bustHollow.w * scale, bustHollow.h * scale);
     art.view("iner2", {bust, chalkedTool(art, Motion::Strike, gavel)});
     art.view("iner3", book(claret, gold).showing(clueRow(codes.cashBox)).opened());
     art.view("iner4", jewelBox(velvet, gold));

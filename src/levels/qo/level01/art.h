@@ -15,6 +15,8 @@ inline constexpr art::Material plaster = art::painted(0xE6DFD0);
 
 void drawItems(LevelArt& art);
 art::Picture diamondPicture();
+// The hollow broken open in the bust, where the key was hidden.
+inline constexpr Rect bustHollow = around({0, 4}, 26, 20);
 art::Picture bustPicture(bool broken);
 
 // ---- story_art.cpp

@@ -89,15 +89,17 @@ Picture diamondPicture() {
         .stroke(svg("M-40-12L-22-34H22L40-12L0 40z"), ink, 2);
 }
 
-// A plaster bust of a poet on its little plinth; broken, it shows the hollow in which the key was hidden.
+// A plaster bust of a poet on its little plinth; broken, it shows the hollow in which the key was hidden, its cracks
+// running out from the hollow and kept within the chest, so that none shows before the blow.
 Picture bustPicture(bool broken) {
     Picture bust;
     bust.plate(around({0, 40}, 56, 14), plaster.darker(0.15), 3, 1.5);
     if (!broken) return bust.add(icon("philosopher-bust", plaster), {0, -6}, 0.85);
     return bust.add(icon("philosopher-bust", plaster), {0, -6}, 0.85)
-        .add(crack({-20, -40}, {12, 30}, 2))
-        .add(crack({20, -30}, {-4, 20}, 5))
-        .recess(around({0, 4}, 26, 20), ebony, 6);
+        .add(crack({-10, -5}, {-19, -16}, 2))
+        .add(crack({9, -5}, {18, -15}, 5))
+        .add(crack({3, 14}, {5, 25}, 3))
+        .recess(bustHollow, ebony, 6);
 }
 
 void drawItems(LevelArt& art) {
