@@ -226,9 +226,10 @@ Picture defusedBomb() {
     return Picture().contactShadow({0, 30}, 90).add(bombPicture(), {0, 0}, 0.7, -70).add(safeMark(), {40, -34});
 }
 
+// The flag is planted in the firm ground at the mound's foot, so that it still stands once the mound is dug away.
 Prop flaggedMound() {
     Prop mound = dirtMound();
-    mound.front.add(markerFlag(), {10, -25}, 0.8);
+    mound.front.add(markerFlag(), {170, 125}, 0.8);
     return mound;
 }
 
