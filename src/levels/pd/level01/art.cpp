@@ -262,7 +262,7 @@ Subject darkCorner(const Code& code) {
 
 Prop cage() {
     Prop cage = gate(iron, steel);
-    const Rect girder{140, -128, 52, 294};
+    const Rect girder{140, -160, 52, 326};
     const Picture post = Picture()
                              .plate(girder, steel.darker(0.2), 2)
                              .plate(girder.inset(9, 0), steel.darker(0.35), 0, 1)

@@ -46,6 +46,16 @@ Picture oilCanPicture() {
         .icon("drop", around({0, 15}, 14), ink);
 }
 
+// The tool alone: the plate it opens already has its own four screws drawn.
+Picture screwdriverPicture() {
+    Picture tool;
+    tool.column(svg("M-3-2H3V-50L1-56H-1L-3-50z"), steel.lighter(0.2), 1.2)
+        .column(box(around({0, 24}, 20, 50), 8), amber, 1.5)
+        .stroke(line({-4, 8}, {-4, 40}), amber.darker(0.35).base, 2)
+        .stroke(line({4, 8}, {4, 40}), amber.darker(0.35).base, 2);
+    return Picture().add(tool, {}, 1, 40);
+}
+
 Picture logbookPicture() {
     return Picture()
         .fit(book(painted(0x24406A), silver).closed(), around({}, 96))
@@ -108,7 +118,7 @@ Picture watchLantern() {
 void drawItems(LevelArt& art) {
     art.item(torch, Picture().glow(around({26, -26}, 80), lemon.light).add(icon("flashlight", iron)));
     art.item(hutKey, key(brass, Bow::Ring));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, screwdriverPicture());
     art.item(logbook, logbookPicture());
     art.item(photograph, photographPicture());
     art.item(oilCan, oilCanPicture());

@@ -226,9 +226,10 @@ Picture defusedBomb() {
     return Picture().contactShadow({0, 30}, 90).add(bombPicture(), {0, 0}, 0.7, -70).add(safeMark(), {40, -34});
 }
 
+// The flag is planted in the firm ground at the mound's foot, so that it still stands once the mound is dug away.
 Prop flaggedMound() {
     Prop mound = dirtMound();
-    mound.front.add(markerFlag(), {10, -25}, 0.8);
+    mound.front.add(markerFlag(), {170, 125}, 0.8);
     return mound;
 }
 
@@ -240,6 +241,15 @@ Subject tiedPainting(const Code& code) {
     return Subject(tied, tool(Motion::Cut, ropes()), magnified(clueRow(code))).opensIn(1);
 }
 
+// A warning sign nailed to the wall: a yellow triangle with a plain black "!", its bar solid and its dot apart.
+Picture warningSign() {
+    return Picture()
+        .solid(svg("M-12-80Q0-98 12-80L96 64Q104 82 84 82H-84Q-104 82-96 64Z"), lemon, 4)
+        .stroke(svg("M-6-56Q0-64 6-56L72 58Q76 66 66 66H-66Q-76 66-72 58Z"), ink, 3)
+        .fill(svg("M-9-34H9L5 26H-5Z"), ink)
+        .fill(circle({0, 46}, 9), ink);
+}
+
 // ---- Scenes
 
 void drawBattlefield(LevelArt& art, const Codes& codes) {
@@ -248,7 +258,7 @@ void drawBattlefield(LevelArt& art, const Codes& codes) {
     scene.add(stoneArchway(stone, 84, 150, rgb(0x1B2A22)), {400, 330});
 
     scene.onWall("zoom4", {90, 200}, 80, plaque().showing(clueRow(codes.crate)));
-    scene.onWall("zoom5", {250, 185}, 66, Prop{.body = Picture().icon("hazard-sign", around({}, 200), lemon)});
+    scene.onWall("zoom5", {250, 185}, 66, Prop{.body = warningSign()});
     scene.onWall("zoom17", {540, 185}, 92, {puzzlePanel(oak), pegBoard()});
     scene.onFloor("zoom9", {95, 330}, 88, {strongbox(painted(0x55603A)), dials(codes.crate)});
     scene.onFloor("zoom10", {192, 322}, 74, crate());

@@ -121,9 +121,10 @@ Fitting sandTable() {
                 .at(area.at(places[cell - 1].x, places[cell - 1].y))
                 .untouchable();
         }
-        const Point pad = area.at(0.87, 0.5);
+        // The arrows keep clear of the last column of cells on one side and of the frame on the other.
+        const Point pad = area.at(0.862, 0.5);
         for (const auto way : {SlideRules::Up, SlideRules::Right, SlideRules::Down, SlideRules::Left}) {
-            static constexpr std::array<Point, 4> offsets{{{0, -52}, {40, 0}, {0, 52}, {-40, 0}}};
+            static constexpr std::array<Point, 4> offsets{{{0, -40}, {27, 0}, {0, 40}, {-27, 0}}};
             mount.clip.put(arrowButton(way), SlideBoard::wayName(way)).at(pad + offsets[way - 1], 0.5);
         }
     };
