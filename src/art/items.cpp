@@ -264,6 +264,14 @@ Picture rod(const Material& metal) {
                        .add(engraved(svg("M-5 38l10-3M-5 44l10-3M-5 50l10-3M-5 56l10-3"), 1.4)));
 }
 
+Picture screwdriver(const Material& handle) {
+    return Picture().add(Picture()
+                             .column(box(around({0, 22}, 22, 52), 9), handle, 1.5)
+                             .column(box(around({0, -24}, 7, 48), 2), steel.lighter(0.2), 1.2)
+                             .solid(svg("M-5-48H5L2-56H-2z"), steel, 1),
+                         Pose{.rotation = 35});
+}
+
 Picture stick(const Material& wood) {
     return slanted(Picture()
                        .add(tube(svg("M1-8L20-32"), 7, wood))

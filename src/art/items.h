@@ -44,6 +44,8 @@ Jointed jointedLever(const Material& grip = ruby, const Material& metal = steel)
 Picture crank(const Material& metal = steel, const Material& grip = oak);
 Picture pullHandle(const Material& metal = brass);
 Picture rod(const Material& metal = steel);
+// A screwdriver on its own, its handle in `handle`, leaning as a tool laid down does.
+Picture screwdriver(const Material& handle = amber);
 Picture stick(const Material& wood = oak);
 Picture weight(const Material& metal = iron, std::string_view mark = {});  // the mark is a number
 Picture battery(const Material& wrapper = emerald);

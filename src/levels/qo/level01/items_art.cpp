@@ -27,14 +27,6 @@ Picture ticketPicture() {
         .stroke(line({-6, 6}, {24, 6}), claret.base, 3);
 }
 
-Picture screwdriverPicture() {
-    return Picture().add(Picture()
-                             .column(box(around({0, 22}, 22, 52), 9), ruby, 1.5)
-                             .column(box(around({0, -24}, 7, 48), 2), steel.lighter(0.2), 1.2)
-                             .solid(svg("M-5-48H5L2-56H-2z"), steel, 1),
-                         Pose{.rotation = 35});
-}
-
 Picture gavelPicture() {
     return Picture().add(Picture()
                              .column(box(around({0, 16}, 10, 70), 4), mahogany.lighter(0.1), 1.5)
@@ -106,7 +98,7 @@ void drawItems(LevelArt& art) {
     art.item(storeKey, key(iron, Bow::Trefoil));
     art.item(catalogue, cataloguePicture());
     art.item(ticket, ticketPicture());
-    art.item(screwdriver, screwdriverPicture());
+    art.item(screwdriver, art::screwdriver(ruby));
     art.item(gavel, gavelPicture());
     art.item(crowbar, crowbarPicture());
     art.item(fuse, items::fuse(ruby, silver));

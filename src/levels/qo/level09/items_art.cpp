@@ -29,14 +29,6 @@ Picture stubPicture() {
         .stroke(line({-2, 6}, {20, 6}), seatRed.base, 3);
 }
 
-Picture screwdriverPicture() {
-    return Picture().add(Picture()
-                             .column(box(around({0, 22}, 22, 52), 9), amber, 1.5)
-                             .column(box(around({0, -24}, 7, 48), 2), steel.lighter(0.2), 1.2)
-                             .solid(svg("M-5-48H5L2-56H-2z"), steel, 1),
-                         Pose{.rotation = 35});
-}
-
 Picture crowbarPicture() {
     return Picture()
         .stroke(svg("M-34 42L26-30Q34-42 22-46L14-44"), ink, 12)
@@ -90,7 +82,7 @@ void drawItems(LevelArt& art) {
     art.item(brassKey, key(brass, Bow::Trefoil));
     art.item(programme, programmePicture());
     art.item(stub, stubPicture());
-    art.item(screwdriver, screwdriverPicture());
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(scissors, Picture().icon("scissors", around({}, 80), steel));
     art.item(crowbar, crowbarPicture());
     art.item(fuse, items::fuse(ruby, silver));
