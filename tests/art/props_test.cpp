@@ -159,15 +159,19 @@ TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
     EXPECT_LE(tall.cavity.bottom(), tall.face.y);
 }
 
-// A drawn-out drawer lies over its own carcass, no wider than it was shut, and a trapdoor's lid thrown open stands on
-// its own kerb: neither is drawn past the prop, over the floor or over what stands beside it.
+// A drawn-out drawer lies over its own carcass, no wider than it was shut, a trapdoor's lid thrown open stands on its
+// own kerb, and a puzzle panel's door swung open stands against its own flange: none is drawn past the prop, over the
+// floor or over what stands beside it, nor fades away, as the panel's front once did with the board on it.
 TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
-    const std::vector<std::pair<std::string, Prop>> opening{
-        {"drawers", drawers()}, {"trapdoor", trapdoor()}, {"plain trapdoor", trapdoor(oak, iron, false)}};
+    const std::vector<std::pair<std::string, Prop>> opening{{"drawers", drawers()},
+                                                            {"trapdoor", trapdoor()},
+                                                            {"plain trapdoor", trapdoor(oak, iron, false)},
+                                                            {"puzzlePanel", puzzlePanel()}};
     for (const auto& [name, prop] : opening) {
         SCOPED_TRACE(name);
         const Rect whole = prop.closed().bounds();
         for (const Leaf& leaf : prop.leaves) {
+            EXPECT_GT(leaf.open.alpha, 0);
             const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
             EXPECT_TRUE(holds(whole, open))
                 << "open over " << open.x << ", " << open.y << ", " << open.w << " by " << open.h << " past " << whole.x

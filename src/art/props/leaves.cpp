@@ -61,6 +61,12 @@ Leaf swinging(const Picture& door, Side hinge, const Material& inside) {
                         .solid(widening(edge.inset(2), flare), inside.lighter(0.15), 4));
 }
 
+Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach) {
+    Leaf leaf = swinging(door, hinge, inside);
+    leaf.open.scaleX = std::max(leaf.open.scaleX, -reach / door.bounds().w);
+    return leaf;
+}
+
 Leaf swingingIn(const Picture& door, Side hinge) {
     const Rect area = door.bounds();
     return {.picture = door,

@@ -10,6 +10,9 @@ namespace vantorels::art::inline props {
 Leaf swinging(const Picture& door, Side hinge, const Picture& reverse);
 // The same with a plain braced back.
 Leaf swinging(const Picture& door, Side hinge, const Material& inside);
+// The same, for a front that has no room beside it to swing into: it swings open flat against the frame round it
+// and is seen edge-on, its back no further out than `reach` past its hinge.
+Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach);
 // A door that swings away from the player.
 Leaf swingingIn(const Picture& door, Side hinge);
 // Hinged along its top edge; when open it stands `height` above that edge.

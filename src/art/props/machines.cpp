@@ -3,36 +3,53 @@
 
 namespace vantorels::art::inline props {
 
-Prop puzzlePanel(const Material& metal, const Material& trim) {
-    const Rect flange = around({}, 400, 334);
-    const Rect slider = around({}, 326, 300);
-    Picture body;
-    body.dropShadow(chamfered(flange, 26), 8)
-        .solid(chamfered(flange, 26), metal, 3)
-        .stroke(chamfered(flange.inset(5), 24), metal.light.faded(0.6), 1.5)
-        .add(bothSides(Picture()
-                           .add(tube(line({181, -84}, {181, 84}), 9, trim))
-                           .plate(around({181, -84}, 20, 14), trim, 3)
-                           .plate(around({181, 84}, 20, 14), trim, 3)))
+namespace {
+
+constexpr Rect panelFlange = around({}, 400, 334);
+constexpr Rect panelFront = around({}, 326, 300);
+
+Picture panelBody(const Material& metal, const Material& trim) {
+    return Picture()
+        .dropShadow(chamfered(panelFlange, 26), 8)
+        .solid(chamfered(panelFlange, 26), metal, 3)
+        .stroke(chamfered(panelFlange.inset(5), 24), metal.light.faded(0.6), 1.5)
         .add(screws(around({}, 362, 252), trim, 7));
-    const Picture leaf =
-        Picture().plate(slider, metal.darker(0.35)).add(scratches(slider)).add(moulding(slider, 7, trim));
-    return {.body = body,
-            .contents = compartment(slider, metal),
-            // The slider lifts off whole and is gone, rather than folding up into the flange as a blind would,
-            // which squashed it and whatever was fitted on it.
-            .leaves = {{.picture = leaf, .hinge = slider.centre(), .open = {.y = -36, .alpha = 0}}},
-            .face = slider.inset(8),
-            .cavity = slider.inset(44, 60),
+}
+
+Picture panelPlate(const Material& metal, const Material& trim) {
+    return Picture()
+        .plate(panelFront, metal.darker(0.35))
+        .add(scratches(panelFront))
+        .add(moulding(panelFront, 7, trim));
+}
+
+}  // namespace
+
+Prop puzzlePanel(const Material& metal, const Material& trim) {
+    const Picture door = panelPlate(metal, trim).plate(around(panelFront.at(1, 0.5), 14, 46), trim, 4);
+    // Once its puzzle is done the front swings open on its hinges, with all that is fitted on it, and stands edge-on
+    // against the flange, no further out than the flange's side: the board goes with the door that carries it, and
+    // what it gives lies in the hollow behind. The hinges stay where they are, on the line that it turns about.
+    return {.body = panelBody(metal, trim),
+            .contents = compartment(panelFront, metal),
+            .leaves = {swingingAside(door, Side::Left, metal.darker(0.35), panelFront.x - panelFlange.x)},
+            .front = hinges(panelFront, Side::Left, trim),
+            .face = panelFront.inset(8),
+            .cavity = panelFront.inset(44, 60),
             .trim = trim};
 }
 
 Prop fixedPanel(const Material& metal, const Material& trim) {
-    Prop panel = puzzlePanel(metal, trim);
-    for (const Leaf& leaf : panel.leaves) panel.body.add(leaf.picture);
-    panel.leaves.clear();
-    panel.contents = {};
-    return panel;
+    // A plate held by a bar down either side of it.
+    return {.body = panelBody(metal, trim)
+                        .add(bothSides(Picture()
+                                           .add(tube(line({181, -84}, {181, 84}), 9, trim))
+                                           .plate(around({181, -84}, 20, 14), trim, 3)
+                                           .plate(around({181, 84}, 20, 14), trim, 3)))
+                        .add(panelPlate(metal, trim)),
+            .face = panelFront.inset(8),
+            .cavity = panelFront.inset(44, 60),
+            .trim = trim};
 }
 
 Prop machine(const Material& enamel, const Material& trim) {

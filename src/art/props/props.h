@@ -143,9 +143,9 @@ Prop manhole(const Material& metal = iron);
 
 // Stands, 380x340, face 300x280; door.
 Prop puzzleBox(const Material& wood = mahogany, const Material& trim = gold);
-// Hangs, 400x335, face 310x285; slides up.
+// Hangs, 400x335, face 310x285; door, hinged on the left.
 Prop puzzlePanel(const Material& metal = iron, const Material& trim = brass);
-// The same panel, fixed shut: it never slides open, so what is fitted on its face stays in sight once it is solved.
+// The same panel, fixed shut: it never opens, so what is fitted on its face stays in sight once it is solved.
 Prop fixedPanel(const Material& metal = iron, const Material& trim = brass);
 // Hangs, 60 wider than its face by 340, face `width` x 280; the slab sinks.
 Prop carvedPanel(const Material& rock = sandstone, const Material& trim = gold, double width = 310);

@@ -135,23 +135,20 @@ Picture written(std::string_view text, const Material& ground = paper) {
         .text(std::string(text), around({}, 270, 90), {.size = 60, .color = ink, .bold = true});
 }
 
-// The board of a puzzle that gives something: once it is done, it rolls up into its top edge with all that is on it,
-// and what it gives lies in the dark hollow behind, clear of the board.
-Leaf rollsUp(Picture board, const Rect& face) {
-    return {.picture = std::move(board), .hinge = face.at(0.5, 0), .open = Pose{.scaleY = 0.06}};
-}
-
+// The board of a puzzle that gives something: once it is done, it swings open against its frame with all that is on
+// it, and what it gives lies in the dark hollow behind, clear of the board.
 Prop board(const Material& frame, double width = 420, double height = 280) {
     const Rect face = around({}, width, height);
     return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, ebony.darker(0.3), 4),
-            .leaves = {rollsUp(Picture().plate(face, painted(0x27423A), 4, 1.5), face)},
+            .leaves = {swingingAside(Picture().plate(face, painted(0x27423A), 4, 1.5), Side::Left,
+                                     painted(0x27423A).darker(0.3), 14)},
             .face = face,
             .cavity = face.inset(20),
             .trim = steel};
 }
 
-// A machine's front that is all one panel, for a board of many parts. `givesSomething`: the panel rolls up once it
-// is done, to show what it gives behind it.
+// A machine's front that is all one panel, for a board of many parts. `givesSomething`: the panel swings open once
+// it is done, to show what it gives behind it.
 Prop bigPanel(const Material& paint, bool givesSomething = false) {
     const Rect face = around({0, 6}, 460, 310);
     Prop panel{.body = Picture()
@@ -163,18 +160,18 @@ Prop bigPanel(const Material& paint, bool givesSomething = false) {
                .trim = steel};
     if (givesSomething) {
         panel.body.recess(face, ebony.darker(0.3), 6);
-        panel.leaves = {rollsUp(Picture().plate(face, paint.darker(0.2), 6, 1.5), face)};
+        panel.leaves = {
+            swingingAside(Picture().plate(face, paint.darker(0.2), 6, 1.5), Side::Left, paint.darker(0.35), 16)};
     }
     return panel;
 }
 
-// A board behind a cover that rolls up into its top edge once all on it is done, with what was on it.
+// A board behind a cover that swings open against its frame once all on it is done, with what was on it.
 Prop coveredBoard(const Material& paint, double width = 400, double height = 280) {
     const Rect face = around({}, width, height);
     return {.body = Picture().plate(face.inset(-14), paint.darker(0.3), 10, 2.5).recess(face, painted(0x27423A), 4),
-            .leaves = {{.picture = Picture().plate(face, paint, 6, 2).add(rivets(face.inset(10), steel, 4)),
-                        .hinge = face.at(0.5, 0),
-                        .open = Pose{.scaleY = 0.08}}},
+            .leaves = {swingingAside(Picture().plate(face, paint, 6, 2).add(rivets(face.inset(10), steel, 4)),
+                                     Side::Left, paint.darker(0.3), 14)},
             .face = face.inset(18),
             .cavity = face.inset(20),
             .trim = steel};

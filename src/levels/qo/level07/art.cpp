@@ -246,13 +246,6 @@ Prop sketchIn(Prop mould, const Code& code) {
     return mould.showing(onCard(clueRow(code)));
 }
 
-// The mask cabinet on the workshop's wall: its front, with the four painted masks, swings open on its left hinges.
-Prop maskCabinetDoor() {
-    Prop cabinet = puzzlePanel(ballroomRose, gold);
-    cabinet.leaves = {swinging(cabinet.leaves.at(0).picture, Side::Left, ballroomRose.darker(0.4))};
-    return cabinet;
-}
-
 void drawWorkshop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", workshop({.accent = ochre, .light = lamplight, .seed = 7}));
     scene.add(dryingMasks());
@@ -268,7 +261,8 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     // Where the gondolier hid the mask: the mask-maker's safe, whose shapes he had painted where only glasses find
     // them.
     scene.onWall("zoom21", {470, 176}, 84, {wallSafe(iron, gold), dials(codes.wallSafe)});
-    scene.onWall("zoom20", {600, 210}, 110, {maskCabinetDoor(), keyBoard(codes.maskCabinet, {.columns = 2})});
+    scene.onWall("zoom20", {600, 210}, 110,
+                 {puzzlePanel(ballroomRose, gold), keyBoard(codes.maskCabinet, {.columns = 2})});
     scene.passage("main2", wayBack, Sign::Down);
 }
 

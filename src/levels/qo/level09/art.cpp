@@ -373,8 +373,8 @@ Fitting projected(const LevelArt& art, const Code& code) {
     };
 }
 
-// The reel rack: two wheels of six spindles on a steel panel that share their top and bottom ones. The panel slides up
-// on the strongbox's tallies once the reels stand right.
+// The reel rack: two wheels of six spindles on a steel panel that share their top and bottom ones. The panel swings
+// open on the strongbox's tallies once the reels stand right.
 Symbols rackReels() {
     const auto reel = [](const Material& metal, std::string_view emblem) {
         return Picture()

@@ -79,7 +79,7 @@ std::vector<Screen> screens() {
         // The projection booth, up the iron ladder behind the screen
         scene("main3").leadsTo("main2").leadsTo("main1", "i4_hit"),
         closeUp("zoom17", "main3").lying(crowbar, "m3zoom17"),
-        // Once its reels stand right the rack's panel slides up on the tallies that open the strongbox.
+        // Once its reels stand right the rack's panel swings open on the tallies that open the strongbox.
         closeUp("zoom22", "main3", "m3zoom22")
             .puzzle(reelRack(), {.solved = "puz5_Corrected", .reset = "btnrest"})
             .sound(slideSound)

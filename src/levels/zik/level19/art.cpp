@@ -214,8 +214,8 @@ Prop atLarge(const Picture& item) {
     return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
 }
 
-// Eight knobs in two rows, and pinned to the slider beneath them the slip with the lock's seal that says where each
-// is to point; the slip goes up with the slider when the panel opens.
+// Eight knobs in two rows, and pinned to the door beneath them the slip with the lock's seal that says where each
+// is to point; the slip goes with the door when the panel swings open.
 Prop knobPanel(const Code& code) {
     Prop panel = puzzlePanel(walnut, brass);
     panel.face = around({0, -34}, 300, 190);

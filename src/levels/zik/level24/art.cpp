@@ -323,7 +323,7 @@ void drawWorkshop(LevelArt& art, const Codes& codes) {
     const Prop cupboard = wallCabinet(toyGreen.darker(0.2), brass);
     scene.onWall("zoom11", {240, 120}, 96, cupboard);
     scene.onWall("zoom12", {240, 122}, 50, {strongbox(steel, brass), dials(codes.strongbox)});
-    scene.onWall("zoom16", {380, 110}, 90, {boardPanel(sapphire, gold), starRack()});
+    scene.onWall("zoom16", {380, 110}, 90, {puzzlePanel(sapphire, gold), starRack()});
     scene.onWall("zoom7", {500, 116}, 70, pegboard(pine));
     scene.on("zoom6", bench[0], 0.2, 54, tray(oak, toyRed).opened());
     scene.on("zoom9", bench[0], 0.5, 62, drawers(walnut, brass));
@@ -363,8 +363,8 @@ void drawAttic(LevelArt& art, const Codes& codes) {
                   coupledBoard({.buttons = {{0.2, 0.8}, {0.4, 0.8}, {0.6, 0.8}, {0.8, 0.8}},
                                 .dials = {{0.2, 0.38}, {0.4, 0.38}, {0.6, 0.38}, {0.8, 0.38}},
                                 .faces = dicePips(6)})});
-    scene.onWall("zoom24", {330, 200}, 90, {boardPanel(walnut, brass), hexBoard()});
-    scene.onWall("zoom31", {480, 200}, 86, {boardPanel(toyBlue, gold), ballRack()});
+    scene.onWall("zoom24", {330, 200}, 90, {puzzlePanel(walnut, brass), hexBoard()});
+    scene.onWall("zoom31", {480, 200}, 86, {puzzlePanel(toyBlue, gold), ballRack()});
     scene.onWall("door35", {610, 220}, 80, hatch(plum, brass));
     scene.onWall("zoom35", {610, 220}, 80, {hatch(plum, brass), keyhole()});
     // The inner door is purple within as without.

@@ -108,12 +108,6 @@ Prop toyChest() {
     return chest;
 }
 
-Prop boardPanel(const Material& metal, const Material& trim) {
-    Prop panel = puzzlePanel(metal, trim);
-    panel.leaves.front() = swinging(panel.leaves.front().picture, Side::Left, metal.darker(0.35));
-    return panel;
-}
-
 // Twelve hollows in the middle of the chest's door, and the toys round them: three a side and six along the foot.
 Fitting toyLid() {
     return [](Mount& mount) {

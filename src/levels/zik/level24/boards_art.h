@@ -20,8 +20,6 @@ art::Picture spikyBall();
 art::Picture jingleBall();
 
 art::Prop toyChest();
-// A board's panel whose front is a door that swings open on the left, so that what it hid is seen to be uncovered.
-art::Prop boardPanel(const art::Material& metal, const art::Material& trim);
 // The toys and their hollows on the chest's door.
 Fitting toyLid();
 Fitting hexBoard();
