@@ -112,9 +112,11 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom30", {555, 244}, 46,
                  {reader(gold, "crown"), inlay(0, 160), keyBoard(codes.officeKeys, {.columns = 4})});
 
+    // The bank's crest: its temple within one wreath, with no round shape beside it that reads as an empty place.
     scene.onWall(
         "zoom66", {92, 114}, 74,
-        plaque().showing(inARow({icon("laurels", bronze), icon("greek-temple", bronze), icon("laurels", bronze)})));
+        plaque().showing(
+            Picture().icon("laurels", around({}, 200), bronze).icon("greek-temple", around({0, -4}, 96), bronze)));
     scene.onWall("zoom17", {184, 104}, 72,
                  painting(framedView(Distance::Sea, Sky::Dusk, 280, 200)).showing(clueTiles(codes.tellersBox)));
     scene.onWall("zoom10", {272, 104}, 68, {wallSafe(painted(0x2F5A48)), dials(codes.hallSafe)});
