@@ -58,15 +58,15 @@ Picture ledgerPicture() {
         .stroke(line({-12, 0}, {24, 0}), ink.faded(0.5), 2);
 }
 
-// A pane of coloured glass, its lead cames across it.
+// A square pane of coloured glass, its lead cames across it: as square as the corner of the cabinet it fills.
 Picture glassPanePicture() {
-    const Path pane = polygon({{-34, -40}, {34, -40}, {40, 40}, {-40, 40}});
+    const Path pane = box(around({}, 80, 80));
     return Picture()
         .solid(pane, painted(0x3A7AC8), 2)
-        .fill(polygon({{-34, -40}, {34, -40}, {0, 0}}), rgb(0xE8C040, 0.8))
+        .fill(polygon({{-40, -40}, {40, -40}, {0, 0}}), rgb(0xE8C040, 0.8))
         .stroke(pane, ebony.base, 4)
-        .stroke(line({-34, -40}, {0, 0}), ebony.base, 3)
-        .stroke(line({34, -40}, {0, 0}), ebony.base, 3)
+        .stroke(line({-40, -40}, {0, 0}), ebony.base, 3)
+        .stroke(line({40, -40}, {0, 0}), ebony.base, 3)
         .add(sheen(pane));
 }
 

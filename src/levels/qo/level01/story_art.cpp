@@ -65,8 +65,7 @@ void drawComics(LevelArt& art) {
                              .stillAtEnd()
                              .add(figure(auctioneer, {.mood = Mood::Happy}), {250, 470}, 0.9)
                              .add(figure(people::qo, {.mood = Mood::Happy, .facing = Facing::Left}), {470, 470}, 0.9)
-                             .glow(around({359, 236}, 70), rgb(0xCFF2FF, 0.6))
-                             .add(diamondPicture(), {359, 236}, 0.32);
+                             .glow(around({359, 230}, 60), rgb(0xCFF2FF, 0.5));
     const Picture ringing = comic::burst(sapphire)
                                 .add(icon("rotary-phone", ruby), {359, 330}, 2.0)
                                 .add(icon("greek-temple", marble), {359, 140}, 1.1);

@@ -112,9 +112,11 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom30", {555, 244}, 46,
                  {reader(gold, "crown"), inlay(0, 160), keyBoard(codes.officeKeys, {.columns = 4})});
 
+    // The bank's crest: its temple within one wreath, with no round shape beside it that reads as an empty place.
     scene.onWall(
         "zoom66", {92, 114}, 74,
-        plaque().showing(inARow({icon("laurels", bronze), icon("greek-temple", bronze), icon("laurels", bronze)})));
+        plaque().showing(
+            Picture().icon("laurels", around({}, 200), bronze).icon("greek-temple", around({0, -4}, 96), bronze)));
     scene.onWall("zoom17", {184, 104}, 72,
                  painting(framedView(Distance::Sea, Sky::Dusk, 280, 200)).showing(clueTiles(codes.tellersBox)));
     scene.onWall("zoom10", {272, 104}, 68, {wallSafe(painted(0x2F5A48)), dials(codes.hallSafe)});
@@ -272,6 +274,15 @@ Subject mirrorWithHandPrint() {
             forensics(Motion::Wipe, dusted), forensics(Motion::Hold, faint("hand", 0.9, 130))};
 }
 
+// The manager's jewel box, dusted for prints on its side: the print that the tape lifts lies there, where it was
+// found, and not over the lid's ornament.
+Prop printedBox(const Codes& codes) {
+    Prop box = jewelBox(painted(0xC9B68A)).showing(clueSlip(codes.vaultKeys));
+    box.rewardScale = 1;
+    box.madeRoom = around(box.face.centre() - Point{30, 0}, 104, 72);
+    return box;
+}
+
 void drawOffice(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main5", parlour({.wall = painted(0x5A2230), .accent = painted(0x8A6A2A), .seed = 4}));
     scene.onWall("zoom54", {132, 140}, 80, {wallCabinet(walnut), dials(codes.cupboard)});
@@ -286,7 +297,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.add(tableLamp(painted(0x2F7A52)), top.at(0.88));
     scene.on("zoom52", top, 0.16, 68, {briefcase(leather, brass), dials(codes.managersCase, knobs)});
     scene.on("zoom60", top, 0.62, 56,
-             {jewelBox(painted(0xC9B68A)).showing(clueSlip(codes.vaultKeys)), forensics(Motion::Hold, smudge()),
+             {printedBox(codes), forensics(Motion::Hold, smudge()),
               forensics(Motion::Hold, faint("finger-print", 0.85, 90)), [](Mount&) {}, bigButton()});
     scene.onFloor("zoom55", {140, 456}, 104, {suitcase(painted(0x35507A)), dials(codes.travelBag, knobs)});
     scene.passage("main2", {359, 446}, Sign::Down);

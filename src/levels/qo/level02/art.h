@@ -16,6 +16,7 @@ struct PigLook {
 };
 PigLook pigLook(std::size_t bay);
 art::Picture banknote(const art::Material& tint);  // 700 by 200, around the origin
+inline constexpr double handOnSlide = 70;          // how wide the hand on the hand-print slide is drawn
 
 // ---- subjects_art.cpp
 

@@ -57,10 +57,16 @@ Picture pane() {
     return Picture().solid(outline, glass).add(sheen(outline));
 }
 
+// A neat brick of notes seen a little from above, its paper band wrapped round it: square edges all round, so that
+// its place reads as a bundle and never as a torn sheet.
 Picture wad() {
+    const Rect top = around({0, -9}, 116, 44);
     Picture notes;
-    for (double y = 12; y >= -12; y -= 6) notes.solid(box(around({-y / 3, y}, 92, 48), 2), painted(0x8DBB86), 1.5);
-    return notes.stroke(box(around({4, -12}, 80, 36)), emerald.dark, 1.5).solid(box({-8, -37, 22, 74}), paper, 1.5);
+    notes.solid(box({top.x, top.y + 6, top.w, top.h + 18}, 3), painted(0x6F9E68), 1.5);
+    for (double y = top.bottom() + 4; y < top.bottom() + 16; y += 4)
+        notes.stroke(line({top.x + 3, y}, {top.right() - 3, y}), emerald.dark.faded(0.5), 1.2);
+    notes.solid(box(top, 3), painted(0x8DBB86), 1.5).stroke(box(top.inset(6), 2), emerald.dark, 1.5);
+    return notes.solid(box({-11, top.y, 22, top.h + 24}), paper, 1.5);
 }
 
 Picture fannedNotes() {
@@ -106,7 +112,9 @@ void drawItems(LevelArt& art) {
     art.items({starCoin1, starCoin2, starCoin3}, coin(gold, "round-star"));
     art.item(kingKey, key(gold, Bow::Crown));
     art.item(cloverKey, key(copper, Bow::Trefoil));
-    art.item(cashRoomKey, key(steel, Bow::Modern));
+    // Laid flat, bow to one side and teeth below, so that its place reads as a key even where a wall shows it small.
+    art.item(cashRoomKey,
+             Picture().fit(Picture().add(uprightKey(steel, Bow::Modern), Point{}, 1, 90), around({}, 100)));
     art.item(greenKey, key(emerald, Bow::Diamond));
     art.item(deskKey, key(silver, Bow::Ring));
     art.item(crumpledNote, paperScrap(paper, "laptop"));
@@ -117,7 +125,11 @@ void drawItems(LevelArt& art) {
     art.item(redSymbol, items::token(ruby, "anchor"));
     art.item(rodPlate, lattice());
     art.item(staffCard, accessCard(jade));
-    art.item(managerCard, accessCard(ruby).icon("crown", around({30, -32}, 34), gold));
+    // The crown is printed on the card, over the holder's photograph, so that the card keeps its clean edges.
+    art.item(managerCard,
+             accessCard(ruby).add(
+                 Picture().plate(around({}, 28, 32), gold, 3, 1).icon("crown", around({0, 1}, 24), ruby.dark),
+                 Point{27, 2}, 1, -14));
     art.item(queueToken, coin(copper, "pocket-watch"));
     art.item(floppy, floppyDisk());
     art.item(padlock, icon("padlock", brass));
@@ -144,7 +156,7 @@ void drawItems(LevelArt& art) {
     art.item(glassPlate, pane());
     art.item(brush, icon("large-paint-brush", pine));
     art.item(magnifier, lens());
-    art.item(handPrint, pane().icon("hand", around({}, 70), ink));
+    art.item(handPrint, pane().icon("hand", around({}, handOnSlide), ink));
     art.item(tape, tapeRoll(lemon.lighter()));
     art.item(
         fingerPrint,

@@ -388,11 +388,13 @@ Subject handReader() {
         mount.hint = mount.items[handPrint];
         mount.clip.put(display(rgb(0x141C20), iron.base));
         mount.clip.put(display(jade.dark, jade.light), "ready").on(mount.rest).hidden();
-        // The print settles at the size of its chalked place, so the glass fills the place the player was shown.
+        // The slide settles with its print over the hand that the screen shows, as large, so that the one is seen to
+        // lie on the other.
+        const double fitted = pane.inset(30).w / handOnSlide;
         mount.clip.put(mount.hint)
-            .at(pane.centre(), 1.4)
+            .at(pane.centre(), fitted * 1.15)
             .from(2)
-            .move(2, 10, posed(pane.centre(), 1.17), Ease::QuadOut);
+            .move(2, 10, posed(pane.centre(), fitted), Ease::QuadOut);
         mount.acted = mount.end - 10;
         mount.clip.put(Picture().glow(around({}, 260, 60), emerald.light).stroke(line({-105, 0}, {105, 0}), white, 3))
             .at(pane.at(0.5, 0.04))
