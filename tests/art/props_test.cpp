@@ -182,6 +182,22 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
 
 // A lid, a case's front or a radio's cloth, once open, is still there to be seen: not faded away, not squeezed into a
 // sliver, and still joined to the prop it opened from. Nor does it come down past the prop's own foot, towards the way
+// A cabinet's door swung open stands at its hinge, turned a little past square to the front: it comes out past the
+// carcass by a door's edge, not by half its width, where it lay over the things that stand beside the cabinet.
+TEST(Props, ACabinetsOpenDoorsStandAtTheirHinges) {
+    for (const auto& [name, prop] : std::vector<std::pair<std::string, Prop>>{
+             {"cabinet", cabinet()}, {"wallCabinet", wallCabinet()}, {"puzzleBox", puzzleBox()}}) {
+        SCOPED_TRACE(name);
+        const Rect carcass = Picture().add(prop.body).add(prop.contents).bounds();
+        for (const Leaf& leaf : prop.leaves) {
+            const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
+            EXPECT_GE(open.x, carcass.x - 20);
+            EXPECT_LE(open.right(), carcass.right() + 20);
+            EXPECT_GE(open.w, 20) << "squeezed into a line";
+        }
+    }
+}
+
 // back under the close-up: a case's front that fell open lay there as a flat strip under the arrow.
 TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
     const std::vector<std::pair<std::string, Prop>> opening{{"chest", chest()},         {"crate", crate()},

@@ -19,18 +19,18 @@ double awayFrom(Side hinge) {
 
 }  // namespace
 
-Leaf swinging(const Picture& door, Side hinge, const Picture& reverse) {
+Leaf swinging(const Picture& door, Side hinge, const Picture& reverse, double reach) {
     const Rect area = door.bounds();
     const Point pivot = hingeOf(area, hinge);
     const double room = widestReach + pivot.x * awayFrom(hinge);
     const double sag = std::clamp(highestReach - area.bottom(), 0.0, 20.0);
     return {.picture = door,
             .hinge = pivot,
-            .open = {.scaleX = -std::min(room / area.w, 0.5), .shear = awayFrom(hinge) * sag / area.w},
+            .open = {.scaleX = -std::min({room / area.w, 0.5, reach}), .shear = awayFrom(hinge) * sag / area.w},
             .reverse = reverse};
 }
 
-Leaf swinging(const Picture& door, Side hinge, const Material& inside) {
+Leaf swinging(const Picture& door, Side hinge, const Material& inside, double reach) {
     const Rect area = door.bounds();
     // Swung round towards the player, the door's free edge is the nearer, and is seen taller than its hinged one:
     // the back is drawn widening away from the hinge, so that it reads as a door turned out, not as a panel squeezed
@@ -58,7 +58,8 @@ Leaf swinging(const Picture& door, Side hinge, const Material& inside) {
                     Picture()
                         .solid(widening(back, flare), inside.darker(0.15), 4)
                         .solid(widening(panel, flare * 0.6), inside, 3)
-                        .solid(widening(edge.inset(2), flare), inside.lighter(0.15), 4));
+                        .solid(widening(edge.inset(2), flare), inside.lighter(0.15), 4),
+                    reach);
 }
 
 Leaf swingingIn(const Picture& door, Side hinge) {
