@@ -159,7 +159,7 @@ TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
     EXPECT_LE(tall.cavity.bottom(), tall.face.y);
 }
 
-// A drawn-out drawer lies over its own carcass, no wider than it was shut, and a trapdoor's lid thrown open stands on
+// A drawn-out drawer lies over its own carcass, within its sides, and a trapdoor's lid thrown open stands on
 // its own kerb: neither is drawn past the prop, over the floor or over what stands beside it.
 TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
     const std::vector<std::pair<std::string, Prop>> opening{
@@ -172,16 +172,16 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
             EXPECT_TRUE(holds(whole, open))
                 << "open over " << open.x << ", " << open.y << ", " << open.w << " by " << open.h << " past " << whole.x
                 << ", " << whole.y << ", " << whole.w << " by " << whole.h;
+            // A drawer grows as it comes out at the player, which tells it from a front that drops.
             const Rect shut = leaf.picture.bounds();
             if (name == "drawers") {
-                EXPECT_LE(open.w, shut.w + 0.5);
+                EXPECT_GE(open.w, shut.w * 1.03);
+                EXPECT_LE(open.w, whole.w - 10);
             }
         }
     }
 }
 
-// A lid, a case's front or a radio's cloth, once open, is still there to be seen: not faded away, not squeezed into a
-// sliver, and still joined to the prop it opened from. Nor does it come down past the prop's own foot, towards the way
 // A cabinet's door swung open stands at its hinge, turned a little past square to the front: it comes out past the
 // carcass by a door's edge, not by half its width, where it lay over the things that stand beside the cabinet.
 TEST(Props, ACabinetsOpenDoorsStandAtTheirHinges) {
@@ -198,6 +198,8 @@ TEST(Props, ACabinetsOpenDoorsStandAtTheirHinges) {
     }
 }
 
+// A lid, a case's front or a radio's cloth, once open, is still there to be seen: not faded away, not squeezed into a
+// sliver, and still joined to the prop it opened from. Nor does it come down past the prop's own foot, towards the way
 // back under the close-up: a case's front that fell open lay there as a flat strip under the arrow.
 TEST(Props, OpenLidsAndFrontsStayInSightOnTheirProp) {
     const std::vector<std::pair<std::string, Prop>> opening{{"chest", chest()},         {"crate", crate()},

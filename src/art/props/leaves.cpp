@@ -80,7 +80,7 @@ Leaf sliding(const Picture& slider, Point by, double rotation) {
 
 Leaf pulled(const Picture& front, const Rect& room) {
     const Rect closed = front.bounds();
-    const double scale = std::min({1.06, room.w / closed.w, (room.bottom() - closed.y) / closed.h});
+    const double scale = std::min({1.08, room.w / closed.w, (room.bottom() - closed.y) / closed.h});
     const Point hinge = closed.at(0.5, 0);
     const Point by{room.centre().x - hinge.x, room.bottom() - closed.bottom() - closed.h * (scale - 1)};
     return {.picture = front, .hinge = hinge, .open = posed(by, scale), .ease = Ease::QuadOut};

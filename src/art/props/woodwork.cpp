@@ -201,10 +201,14 @@ Prop drawers(const Material& wood, const Material& trim) {
                               .add(pinstripe(upper.inset(8), trim))
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
-            .contents = drawerBox({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
-            .leaves = {pulled(front, {upper.x, upper.y, upper.w, 143 - upper.y})},
+            // Its sides run out from the opening to the front, which has grown as it came out.
+            .contents = drawerBox({upper.x - 7, upper.y, upper.w + 14, 128}, pine.darker(0.2)),
+            // It comes out towards the player over the bare carcass, and grows as it comes, out over the stiles
+            // beside it but within the carcass, so that it reads as a drawer drawn out at the player and not as a
+            // front that has slid down the carcass.
+            .leaves = {pulled(front, {upper.x - 7, upper.y, upper.w + 14, 146 - upper.y})},
             .face = around(upper.centre(), 290, 134),
-            .cavity = {-135, -112, 270, 110},
+            .cavity = {-135, -116, 270, 110},
             .trim = trim};
 }
 
