@@ -273,10 +273,11 @@ Picture screwdriver(const Material& handle) {
 }
 
 Picture stick(const Material& wood) {
+    // The twig and its leaf keep within the square that the stick is turned in, so that the leaf is drawn whole.
     return slanted(Picture()
-                       .add(tube(svg("M1-8L20-32"), 7, wood))
+                       .add(tube(svg("M1-8L16-27"), 7, wood))
                        .add(tube(svg("M2 60L-3 22L2-14L-4-60"), 11, wood))
-                       .solid(svg("M20-32q-6-18 8-24q8 16-8 24z"), emerald, 1.6));
+                       .solid(svg("M16-27q-5-15 7-20q7 13-7 20z"), emerald, 1.6));
 }
 
 Picture weight(const Material& metal, std::string_view mark) {

@@ -159,7 +159,7 @@ TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
     EXPECT_LE(tall.cavity.bottom(), tall.face.y);
 }
 
-// A drawn-out drawer lies over its own carcass, no wider than it was shut, a trapdoor's lid thrown open stands on its
+// A drawn-out drawer lies over its own carcass, within its sides, a trapdoor's lid thrown open stands on its
 // own kerb, and a puzzle panel's door swung open stands against its own flange: none is drawn past the prop, over the
 // floor or over what stands beside it, nor fades away, as the panel's front once did with the board on it.
 TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
@@ -176,10 +176,28 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
             EXPECT_TRUE(holds(whole, open))
                 << "open over " << open.x << ", " << open.y << ", " << open.w << " by " << open.h << " past " << whole.x
                 << ", " << whole.y << ", " << whole.w << " by " << whole.h;
+            // A drawer grows as it comes out at the player, which tells it from a front that drops.
             const Rect shut = leaf.picture.bounds();
             if (name == "drawers") {
-                EXPECT_LE(open.w, shut.w + 0.5);
+                EXPECT_GE(open.w, shut.w * 1.03);
+                EXPECT_LE(open.w, whole.w - 10);
             }
+        }
+    }
+}
+
+// A cabinet's door swung open stands at its hinge, turned a little past square to the front: it comes out past the
+// carcass by a door's edge, not by half its width, where it lay over the things that stand beside the cabinet.
+TEST(Props, ACabinetsOpenDoorsStandAtTheirHinges) {
+    for (const auto& [name, prop] : std::vector<std::pair<std::string, Prop>>{
+             {"cabinet", cabinet()}, {"wallCabinet", wallCabinet()}, {"puzzleBox", puzzleBox()}}) {
+        SCOPED_TRACE(name);
+        const Rect carcass = Picture().add(prop.body).add(prop.contents).bounds();
+        for (const Leaf& leaf : prop.leaves) {
+            const Rect open = Prop{.leaves = {leaf}}.opened().closed().bounds();
+            EXPECT_GE(open.x, carcass.x - 20);
+            EXPECT_LE(open.right(), carcass.right() + 20);
+            EXPECT_GE(open.w, 20) << "squeezed into a line";
         }
     }
 }

@@ -19,18 +19,18 @@ double awayFrom(Side hinge) {
 
 }  // namespace
 
-Leaf swinging(const Picture& door, Side hinge, const Picture& reverse) {
+Leaf swinging(const Picture& door, Side hinge, const Picture& reverse, double reach) {
     const Rect area = door.bounds();
     const Point pivot = hingeOf(area, hinge);
     const double room = widestReach + pivot.x * awayFrom(hinge);
     const double sag = std::clamp(highestReach - area.bottom(), 0.0, 20.0);
     return {.picture = door,
             .hinge = pivot,
-            .open = {.scaleX = -std::min(room / area.w, 0.5), .shear = awayFrom(hinge) * sag / area.w},
+            .open = {.scaleX = -std::min({room / area.w, 0.5, reach}), .shear = awayFrom(hinge) * sag / area.w},
             .reverse = reverse};
 }
 
-Leaf swinging(const Picture& door, Side hinge, const Material& inside) {
+Leaf swinging(const Picture& door, Side hinge, const Material& inside, double reach) {
     const Rect area = door.bounds();
     // Swung round towards the player, the door's free edge is the nearer, and is seen taller than its hinged one:
     // the back is drawn widening away from the hinge, so that it reads as a door turned out, not as a panel squeezed
@@ -58,13 +58,12 @@ Leaf swinging(const Picture& door, Side hinge, const Material& inside) {
                     Picture()
                         .solid(widening(back, flare), inside.darker(0.15), 4)
                         .solid(widening(panel, flare * 0.6), inside, 3)
-                        .solid(widening(edge.inset(2), flare), inside.lighter(0.15), 4));
+                        .solid(widening(edge.inset(2), flare), inside.lighter(0.15), 4),
+                    reach);
 }
 
 Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach) {
-    Leaf leaf = swinging(door, hinge, inside);
-    leaf.open.scaleX = std::max(leaf.open.scaleX, -reach / door.bounds().w);
-    return leaf;
+    return swinging(door, hinge, inside, reach / door.bounds().w);
 }
 
 Leaf swingingIn(const Picture& door, Side hinge) {
@@ -85,7 +84,7 @@ Leaf sliding(const Picture& slider, Point by, double rotation) {
 
 Leaf pulled(const Picture& front, const Rect& room) {
     const Rect closed = front.bounds();
-    const double scale = std::min({1.06, room.w / closed.w, (room.bottom() - closed.y) / closed.h});
+    const double scale = std::min({1.08, room.w / closed.w, (room.bottom() - closed.y) / closed.h});
     const Point hinge = closed.at(0.5, 0);
     const Point by{room.centre().x - hinge.x, room.bottom() - closed.bottom() - closed.h * (scale - 1)};
     return {.picture = front, .hinge = hinge, .open = posed(by, scale), .ease = Ease::QuadOut};
@@ -132,15 +131,6 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const M
     const double hinged = top.w - 2 * boxTaper;
     const double lean = std::min(8.0, hinged * 0.025);
     const double centre = top.centre().x;
-    const auto rimOf = [&](double inset) {
-        const double atHinge = hinged / 2 - inset;
-        const double atEdge = hinged / 2 - lean - inset;
-        return polygon({{centre - atHinge, plain.y + inset},
-                        {centre + atHinge, plain.y + inset},
-                        {centre + atEdge, plain.bottom() - inset},
-                        {centre - atEdge, plain.bottom() - inset}});
-    };
-    const double edge = std::clamp(std::min(hinged, plain.h) * 0.07, 5.0, 10.0);
     // A dome's ends stand deep in the middle of its height; a slab's walls, and a hipped lid's, are as shallow there
     // as at its top.
     const auto inFrom = [&](double down) {
@@ -152,19 +142,40 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const M
     const double atTop = inFrom(3);
     const bool domed = atTop > plain.w * 0.04 && inFrom(plain.h * 0.5) < atTop * 0.3;
     const double wall = domed ? std::clamp(hinged * 0.06, 8.0, 22.0) : 0;
+    // A dome stood on end still shows its curve: its free edge, the dome's own outline seen from below, arches up in
+    // the middle, so that the lid thrown back is plainly the domed one that was shut, and not a flat slab.
+    const double arch = domed ? plain.h * 0.22 : 0;
+    // From the free edge's corner at `from` over to the other side, arching in the middle up to `peak`.
+    const auto arched = [&](Path path, Point from, double peak) {
+        const Point to{2 * centre - from.x, from.y};
+        if (arch == 0) return path.lineTo(to);
+        const double pull = peak + (peak - from.y) / 3;
+        return path.curveTo({from.x, pull}, {to.x, pull}, to);
+    };
+    const auto rimOf = [&](double inset) {
+        const double atHinge = hinged / 2 - inset;
+        const double atEdge = hinged / 2 - lean - inset;
+        return arched(Path()
+                          .moveTo({centre - atHinge, plain.y + inset})
+                          .lineTo({centre + atHinge, plain.y + inset})
+                          .lineTo({centre + atEdge, plain.bottom() - inset - arch}),
+                      {centre + atEdge, plain.bottom() - inset - arch}, plain.bottom() - inset)
+            .close();
+    };
+    const double edge = std::clamp(std::min(hinged, plain.h) * 0.07, 5.0, 10.0);
     // The hollow's outline: its sides bow inwards where the end walls stand deepest, midway up the lid.
     const double inner = hinged / 2 - edge;
     const double innerEdge = inner - lean;
     const double middle = (plain.y + plain.bottom()) / 2;
+    const double corner = plain.bottom() - edge - arch;
     const Path hollow =
-        Path()
-            .moveTo({centre - inner, plain.y + edge})
-            .lineTo({centre + inner, plain.y + edge})
-            .curveTo({centre + inner - wall * 1.3, middle - plain.h * 0.2},
-                     {centre + innerEdge - wall * 1.3, middle + plain.h * 0.2},
-                     {centre + innerEdge, plain.bottom() - edge})
-            .lineTo({centre - innerEdge, plain.bottom() - edge})
-            .curveTo({centre - innerEdge + wall * 1.3, middle + plain.h * 0.2},
+        arched(Path()
+                   .moveTo({centre - inner, plain.y + edge})
+                   .lineTo({centre + inner, plain.y + edge})
+                   .curveTo({centre + inner - wall * 1.3, middle - plain.h * 0.2},
+                            {centre + innerEdge - wall * 1.3, corner - plain.h * 0.1}, {centre + innerEdge, corner}),
+               {centre + innerEdge, corner}, plain.bottom() - edge)
+            .curveTo({centre - innerEdge + wall * 1.3, corner - plain.h * 0.1},
                      {centre - inner + wall * 1.3, middle - plain.h * 0.2}, {centre - inner, plain.y + edge})
             .close();
     // By the hinge it is in the shadow of the box; its free edge leans back into the light.

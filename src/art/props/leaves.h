@@ -6,10 +6,12 @@
 
 namespace vantorels::art::inline props {
 
-// A door that swings out past edge-on, so that `reverse` shows beside the opening.
-Leaf swinging(const Picture& door, Side hinge, const Picture& reverse);
+// A door that swings out past edge-on, so that `reverse` shows beside the opening. It comes out past its hinge by at
+// most `reach` of its own width: a cabinet's door, which stands beside what the cabinet stands among, is seen turned
+// only a little past square to the front, at its hinge, and never out over its neighbours.
+Leaf swinging(const Picture& door, Side hinge, const Picture& reverse, double reach = 0.5);
 // The same with a plain braced back.
-Leaf swinging(const Picture& door, Side hinge, const Material& inside);
+Leaf swinging(const Picture& door, Side hinge, const Material& inside, double reach = 0.5);
 // The same, for a front that has no room beside it to swing into: it swings open flat against the frame round it
 // and is seen edge-on, its back no further out than `reach` past its hinge.
 Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach);

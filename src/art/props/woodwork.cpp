@@ -4,6 +4,15 @@
 namespace vantorels::art::inline props {
 namespace {
 
+// A cabinet's door stands open a little past square to the front, at its hinge, seen nearly edge-on: it comes out past
+// the carcass by no more than this, and so never over what stands beside the cabinet in its scene.
+constexpr double doorStandsOut = 16;
+
+double doorReach(const Rect& door, const Rect& carcass, Side hinge = Side::Left) {
+    const double toSide = hinge == Side::Left ? door.x - carcass.x : carcass.right() - door.right();
+    return (toSide + doorStandsOut) / door.w;
+}
+
 Picture dropHandle(Point at, const Material& metal) {
     return Picture()
         .add(tube(arc(at + Point{0, -6}, 20, 100, 260), 4.5, metal))
@@ -127,7 +136,7 @@ Prop cabinet(const Material& wood, const Material& trim, CabinetFace face) {
                             .stroke(leading, trim.base, 2)
                             .add(moulding(pane.inset(-5), 7, wood.lighter(0.1)))
                             .ball(area.at(side == Side::Left ? 0.94 : 0.06, 0.55), 6.5, trim),
-                        side, wood);
+                        side, wood, doorReach(area, carcass, side));
     };
     Picture body;
     body.add(feet(carcass, 13, wood))
@@ -165,7 +174,7 @@ Prop wallCabinet(const Material& wood, const Material& trim) {
     const Picture leaf = timber(door, wood, 2).add(fieldedPanel(door.inset(13), wood)).add(cornerCaps(door, 28, trim));
     return {.body = body,
             .contents = compartment(door, wood),
-            .leaves = {swinging(leaf, Side::Left, wood)},
+            .leaves = {swinging(leaf, Side::Left, wood, doorReach(door, carcass))},
             // The hinges lie on the stile beside the door, whose edge they hold once it has swung out, and not over
             // the opening, where they were left hanging in the air.
             .front = hinges(door.inset(-7, 0), Side::Left, trim),
@@ -192,10 +201,14 @@ Prop drawers(const Material& wood, const Material& trim) {
                               .add(pinstripe(upper.inset(8), trim))
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
     return {.body = body,
-            .contents = drawerBox({upper.x, upper.y, upper.w, 128}, pine.darker(0.2)),
-            .leaves = {pulled(front, {upper.x, upper.y, upper.w, 143 - upper.y})},
+            // Its sides run out from the opening to the front, which has grown as it came out.
+            .contents = drawerBox({upper.x - 7, upper.y, upper.w + 14, 128}, pine.darker(0.2)),
+            // It comes out towards the player over the bare carcass, and grows as it comes, out over the stiles
+            // beside it but within the carcass, so that it reads as a drawer drawn out at the player and not as a
+            // front that has slid down the carcass.
+            .leaves = {pulled(front, {upper.x - 7, upper.y, upper.w + 14, 146 - upper.y})},
             .face = around(upper.centre(), 290, 134),
-            .cavity = {-135, -112, 270, 110},
+            .cavity = {-135, -116, 270, 110},
             .trim = trim};
 }
 
@@ -211,7 +224,7 @@ Prop puzzleBox(const Material& wood, const Material& trim) {
     const Picture leaf = timber(door, wood.darker(0.3), 4).add(moulding(door, 8, trim));
     return {.body = body,
             .contents = compartment(door, painted(0x2B3F7A)),
-            .leaves = {swinging(leaf, Side::Left, wood)},
+            .leaves = {swinging(leaf, Side::Left, wood, doorReach(door, carcass))},
             .face = door.inset(8),
             .cavity = door.inset(42, 60),
             .trim = trim};
