@@ -161,7 +161,7 @@ TEST_F(Template, HelpButtonsPassTheGlobalLevelNumberAndHintsAreRecorded) {
 }
 
 // The bulb looks the same whether or not a hint waits on the screen, and a tap on it always answers: with the hint
-// that waits here, or else with the picture that says that none does, which is no hint shown.
+// that waits here, or else with the way to where one does, which is no hint shown.
 TEST_F(Template, TheBulbLooksTheSameAndAnswersATapWhetherOrNotAHintWaits) {
     resume("zoom11", "cluepaper_taken", {13});
     ASSERT_FALSE(gameMc["mcHint_07"].visible());
@@ -170,7 +170,6 @@ TEST_F(Template, TheBulbLooksTheSameAndAnswersATapWhetherOrNotAHintWaits) {
     const render::Image noneWaits = paintedArea(bulb);
     tap("mcNoHint");
     EXPECT_TRUE(gameMc["mcHintContainer"].visible());
-    EXPECT_EQ(gameMc["mcHintContainer"].frame(), gameMc["mcHintContainer"].frameCount());
     EXPECT_FALSE(level().record().data().contains("arrShownHint2"));
     tap(stageRect.centre());
     EXPECT_FALSE(gameMc["mcHintContainer"].visible());

@@ -42,7 +42,8 @@ void Album::lookAround() {
         add(level.label() + "-hint" + name.substr(name.find('_') + 1));
         finger_.tap(level, "mcHintContainer");
     }
-    // What the bulb says where no hint waits is the same on every screen: one picture of it is enough.
+    // Where no hint waits, the bulb shows the way to the nearest screen where one does: one picture of that answer
+    // is enough for a walk.
     const Clip noHint = level.find(std::string(levels::noHintName));
     if (noHint.showing() && !seen_.contains("noHint") && finger_.tapIfReachable(noHint)) {
         seen_.insert("noHint");

@@ -1176,9 +1176,14 @@ void Game::showHint(int asked) {
     if (room_.options.recordsHints) record_.addShownHint(hint);
 }
 
+// Where no hint waits here, the box shows the way to the nearest screen where one does, or else that none waits.
 void Game::showNoHint() {
     const Clip hintBox = context_.gameMc["mcHintContainer"];
-    hintBox.gotoAndStop(hintBox.frameCount());
+    const std::vector<const Screen*> hinting = hintingScreens(room_);
+    const int none = hintBox.frameCount() - static_cast<int>(hinting.size());
+    const Screen* waits = nearestHint(room_, record_, showing_ ? showing_->screen().label : record_.labelname());
+    const auto way = std::ranges::find(hinting, waits);
+    hintBox.gotoAndStop(waits && way != hinting.end() ? none + 1 + static_cast<int>(way - hinting.begin()) : none);
     hintBox.show();
 }
 

@@ -63,6 +63,29 @@ public:
         return screen.kind == Screen::Kind::InnerView || reached_.contains(&screen);
     }
 
+    // The screens in reach, by how many steps lead to each from `here`; nearer first.
+    std::vector<std::pair<const Screen*, int>> nearestFirst(const Screen& here) const {
+        std::vector<std::pair<const Screen*, int>> order;
+        std::map<const Screen*, int> steps{{&here, 0}};
+        std::deque<const Screen*> next{&here};
+        while (!next.empty()) {
+            const Screen* from = next.front();
+            next.pop_front();
+            order.emplace_back(from, steps.at(from));
+            const auto found = ways_.find(from->label);
+            if (found == ways_.end()) continue;
+            for (const Way& way : found->second) {
+                if (way.open && steps.emplace(way.to, steps.at(from) + 1).second) next.push_back(way.to);
+            }
+        }
+        // Past a way that leads one way only, such as a drop through a hatch, what the start reaches is in reach too,
+        // though further than all else.
+        const int furthest = order.back().second + 1;
+        for (const Screen* reached : reached_)
+            if (steps.emplace(reached, furthest).second) order.emplace_back(reached, furthest);
+        return order;
+    }
+
     // The flags still unset of the first shut way on the shortest way there from where the player can go.
     std::vector<std::string> shutBy(const Screen& screen) const {
         std::map<const Screen*, const Way*> cameBy;
@@ -106,6 +129,18 @@ const Phase* waitingPhase(const Fixture& fixture, const Record& record) {
 bool offered(const Phase& phase, const Record& record) {
     return phase.hint != 0 && record.is(phase.hintNeeds.value_or(Needs{})) &&
            !(phase.hintUntil && record.is(*phase.hintUntil));
+}
+
+// Whether the fixture's hint button shows as its screen is next shown.
+bool hintShows(const Fixture& fixture, const Record& record) {
+    if (const Phase* phase = waitingPhase(fixture, record)) return offered(*phase, record);
+    if (fixture.phases.empty()) return false;
+    const Phase& last = fixture.phases.back();
+    return last.hint != 0 && last.hintAfterwards && !record.is(*last.hintAfterwards);
+}
+
+bool hintsNow(const Screen& screen, const Record& record) {
+    return std::ranges::any_of(screen.fixtures, [&](const Fixture& fixture) { return hintShows(fixture, record); });
 }
 
 class Leads {
@@ -205,6 +240,37 @@ int leadingHint(const Room& room, const Record& record, int hint) {
     if (room.screens.empty()) return hint;
     Leads::Followed followed;
     return Leads(room, record).lead(hint, followed).value_or(hint);
+}
+
+std::vector<const Screen*> hintingScreens(const Room& room) {
+    std::vector<const Screen*> screens;
+    for (const Screen& screen : room.screens) {
+        const bool hints = std::ranges::any_of(screen.fixtures, [](const Fixture& fixture) {
+            return std::ranges::any_of(fixture.phases, [](const Phase& phase) { return phase.hint != 0; });
+        });
+        if (hints) screens.push_back(&screen);
+    }
+    return screens;
+}
+
+const Screen* nearestHint(const Room& room, const Record& record, const std::string& here) {
+    if (room.screens.empty()) return nullptr;
+    const Screen* standing = room.find(here);
+    // An item's view is looked into over the screen that the player stands on.
+    if (!standing || standing->kind == Screen::Kind::InnerView) standing = room.find(record.labelname());
+    if (!standing || standing->kind == Screen::Kind::InnerView) standing = &room.screens.front();
+    const std::vector<int> held = record.inventory();
+    const auto inHand = [&](const Screen& view) {
+        return std::ranges::any_of(view.openers,
+                                   [&](const Item& item) { return std::ranges::count(held, item.id) > 0; });
+    };
+    std::vector<std::pair<const Screen*, int>> order = Ways(room, record).nearestFirst(*standing);
+    for (const Screen& view : room.screens)
+        if (view.kind == Screen::Kind::InnerView && inHand(view)) order.emplace_back(&view, 1);
+    std::ranges::stable_sort(order, {}, &std::pair<const Screen*, int>::second);
+    for (const auto& [screen, steps] : order)
+        if (screen->label != here && hintsNow(*screen, record)) return screen;
+    return nullptr;
 }
 
 }  // namespace vantorels::levels

@@ -55,7 +55,7 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ClipArt sign;
     sign.put(endingSign());
     inPlay(sign, std::string(endingSignName)).hidden().untouchable();
-    inPlay(hintBox(look.hints, look.hintSteps), "mcHintContainer").hidden();
+    inPlay(hintBox(look.hints, look.hintSteps, look.hintWays, look.rooms), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");
 

@@ -20,6 +20,8 @@ struct LevelLook {
     std::vector<art::Picture> items;  // by id - 1; each 100 units across, around the origin, or empty
     std::vector<art::Picture> hints;  // by id - 1; of any size
     std::map<int, std::vector<art::Picture>> hintSteps;  // by id: a hint whose play picks which of these it shows
+    std::vector<art::Picture> hintWays;  // the way to each screen that can hold a hint, in the room's order
+    std::vector<art::Picture> rooms;     // each scene as the level opens, filling viewRect
     const Options& options;
 };
 

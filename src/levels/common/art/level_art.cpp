@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "levels/common/hint_lead.h"
+
 namespace vantorels::levels {
 namespace {
 
@@ -228,8 +230,45 @@ bool LevelArt::setAtTheEnd(const Needs& needs) const {
     return std::ranges::all_of(needs.flags, [this](const std::string& flag) { return setAtTheEnd_.contains(flag); });
 }
 
+// The way to a screen: its middle framed like a photograph, with the pointing hand on it; an item's view comes after
+// that item in its slot of the side bar, tapped, and a close-up after its scene with the hand on the close-up's place.
+// A badge, where given, stands in the photograph's corner.
+Picture LevelArt::wayToScreen(const std::string& label, const Picture& badge) const {
+    const auto drawn = screens_.find(label);
+    if (drawn == screens_.end()) return {};
+    const Rect middle = around(viewRect.centre(), viewRect.w * 0.72, viewRect.h * 0.78);
+    Picture view = Picture().within(box(middle), drawn->second.still());
+    view.stroke(box(middle, 4), art::paper.light, 14).stroke(box(middle.inset(-7), 8), art::ink, 3);
+    if (!badge.empty()) view.add(badge, middle.at(1, 0) + Point{-62, 62});
+    const Screen* offering = room_.find(label);
+    if (offering && offering->kind == Screen::Kind::InnerView && !offering->openers.empty())
+        return inARow({slotHint(items_[offering->openers.front()]), tapHint(view)});
+    if (offering && offering->kind == Screen::Kind::CloseUp) {
+        const auto scene = screens_.find(offering->back);
+        if (scene != screens_.end()) {
+            if (const auto spot = scene->second.hotspot(offering->label))
+                return inARow({spotHint(scene->second.still(), *spot), tapHint(view)});
+        }
+    }
+    return tapHint(view);
+}
+
+std::vector<Picture> LevelArt::hintWays() const {
+    std::vector<Picture> ways;
+    for (const Screen* screen : hintingScreens(room_)) ways.push_back(wayToScreen(screen->label, hintBulb(112)));
+    return ways;
+}
+
+std::vector<Picture> LevelArt::roomStills() const {
+    std::vector<Picture> stills;
+    for (const Screen& screen : room_.screens)
+        if (screen.kind == Screen::Kind::Scene) stills.push_back(screens_.at(screen.label).still());
+    return stills;
+}
+
 std::vector<Picture> LevelArt::hintPictures() const {
-    // Where each item is first offered, so that a hint that brings it can show the way to it too.
+    // Where each item is first offered, so that a hint that brings it can show the way to it too. Nothing where the
+    // item is taken on the very screen that wants it.
     std::map<int, const std::string*> givers;
     for (const Screen& screen : room_.screens) {
         for (const Reward& reward : screen.lying) givers.try_emplace(reward.item.id, &screen.label);
@@ -238,28 +277,6 @@ std::vector<Picture> LevelArt::hintPictures() const {
                 for (const Reward& reward : phase.rewards) givers.try_emplace(reward.item.id, &screen.label);
         }
     }
-    // The way to an item: the middle of the screen that offers it, framed like a photograph, with the pointing hand
-    // on it; for an item that another holds, that other in its slot of the side bar, tapped, comes first. Nothing
-    // where the item is taken on the very screen that wants it.
-    const auto wayToScreen = [&](const std::string& label) -> Picture {
-        const auto drawn = screens_.find(label);
-        if (drawn == screens_.end()) return {};
-        const Rect middle = around(viewRect.centre(), viewRect.w * 0.72, viewRect.h * 0.78);
-        Picture view = Picture().within(box(middle), drawn->second.still());
-        view.stroke(box(middle, 4), art::paper.light, 14).stroke(box(middle.inset(-7), 8), art::ink, 3);
-        const Screen* offering = room_.find(label);
-        if (offering && offering->kind == Screen::Kind::InnerView && !offering->openers.empty())
-            return inARow({slotHint(items_[offering->openers.front()]), tapHint(view)});
-        // A close-up is found from its scene: the whole scene first, the hand on the close-up's place in it.
-        if (offering && offering->kind == Screen::Kind::CloseUp) {
-            const auto scene = screens_.find(offering->back);
-            if (scene != screens_.end()) {
-                if (const auto spot = scene->second.hotspot(offering->label))
-                    return inARow({spotHint(scene->second.still(), *spot), tapHint(view)});
-            }
-        }
-        return tapHint(view);
-    };
     const auto wayTo = [&](const Item& item, const Screen& here) -> Picture {
         const auto giver = givers.find(item.id);
         if (giver == givers.end() || *giver->second == here.label) return {};
@@ -376,6 +393,8 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
         .items = itemPictures(),
         .hints = hintPictures(),
         .hintSteps = hintSteps_,
+        .hintWays = hintWays(),
+        .rooms = roomStills(),
         .options = room_.options};
     series.drawTemplate(gameMc, movie, look, frames);
 

@@ -95,6 +95,11 @@ private:
     const Puzzle& anyPuzzle(const std::string& label) const;
     std::vector<art::Picture> itemPictures() const;
     std::vector<art::Picture> hintPictures() const;
+    art::Picture wayToScreen(const std::string& label, const art::Picture& badge = {}) const;
+    // For each screen that has a hint button of its own, in the room's order, the way to it with the bulb on it.
+    std::vector<art::Picture> hintWays() const;
+    // Each scene as the level opens.
+    std::vector<art::Picture> roomStills() const;
     // Each scene as the level leaves it, on the stage as the cover is.
     std::vector<art::Picture> closingStills(double enlarged) const;
 

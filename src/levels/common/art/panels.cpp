@@ -1,5 +1,8 @@
 #include "levels/common/art/panels.h"
 
+#include <algorithm>
+
+#include "art/places/place.h"
 #include "art/texts.h"
 #include "levels/common/art/chrome.h"
 #include "levels/common/art/fittings.h"
@@ -115,59 +118,46 @@ ClipArt pausePanel() {
     return panel;
 }
 
-// No hint on this screen. Two screens stand side by side, each with the same bulb in its corner and, under it, the box
-// that the bulb opens: this one's box is empty and crossed out in red; a finger taps the chest here, and the trail
-// leads to its close-up, whose box holds a hint.
-Picture noHintHere() {
-    constexpr Rect here{-236, -128, 204, 128};
-    constexpr Rect there{32, -128, 204, 128};
-    const auto screen = [](const Rect& area, std::uint32_t hex, double floorFrom) {
-        const Material wall = painted(hex);
-        const Rect floor{area.x, area.y + area.h * floorFrom, area.w, area.h * (1 - floorFrom)};
-        return Picture()
-            .dropShadow(box(area, 8), 3)
-            .fill(box(area, 8), downwards(area, wall.dark, wall.base))
-            .within(box(area, 8), Picture().fill(box(floor), downwards(floor, walnut.base, oak.base)))
-            .add(hintBulb(30), area.at(1, 0) + Point{-22, 22})
-            .stroke(box(area, 8), brass.base, 2.4);
-    };
-    // The bulb's box as it opens: parchment under the bulb's badge, tied to the screen above it.
-    const auto answer = [](const Rect& area, const Picture& shows) {
-        const Point badge = area.at(0.5, 0);
-        Picture box_;
-        for (int dot = 0; dot < 3; ++dot) box_.fill(circle(badge + Point{0, -30.0 + dot * 8}, 2.6), ink.faded(0.7));
-        return box_.dropShadow(box(area, 6), 3)
-            .fill(box(area, 6), downwards(area, paper.light, paper.base))
-            .stroke(box(area, 6), brass.base, 2.4)
-            .fit(shows, area.inset(16, 22))
-            .add(hintBulb(28), badge);
-    };
-    const Picture chest = icon("locked-chest", oak);
-    const Picture key = icon("key", gold);
-
+// No hint waits on any screen in reach: each of the level's rooms, framed like a photograph, with its bulb in the
+// corner crossed out in red.
+Picture noHintHere(const std::vector<Picture>& rooms) {
+    const std::size_t columns = std::clamp<std::size_t>(rooms.size(), 1, 3);
+    constexpr double gap = 90;
+    const double bulb = viewRect.h * 0.34;
     Picture card;
-    card.add(screen(here, 0x3B3F74, 0.66))
-        .add(chest, {here.x + 46, here.y + 88}, 0.5)
-        .add(ui::tapSign(), Point{here.x + 50, here.y + 96})
-        .add(screen(there, 0x2E4A52, 0.86))
-        .add(chest, {there.x + 102, there.y + 70}, 1.05);
-    for (int dot = 0; dot < 5; ++dot) card.fill(circle({-18.0 + dot * 9, -64}, 3.6), ink.faded(0.8));
-    card.fill(regularPolygon({26, -64}, 10, 3, 90), ink.faded(0.8));
-
-    constexpr Rect empty = around({-134, 74}, 150, 84);
-    card.add(answer(empty, Picture()))
-        .stroke(line(empty.at(0.26, 0.22), empty.at(0.74, 0.86)), ink, 13)
-        .stroke(line(empty.at(0.74, 0.22), empty.at(0.26, 0.86)), ink, 13)
-        .stroke(line(empty.at(0.26, 0.22), empty.at(0.74, 0.86)), rgb(0xE8402F), 8)
-        .stroke(line(empty.at(0.74, 0.22), empty.at(0.26, 0.86)), rgb(0xE8402F), 8);
-    constexpr Rect helped = around({134, 74}, 150, 84);
-    card.add(answer(helped, bringHint(key, hollowFor(key))));
+    const std::size_t shown = std::max<std::size_t>(rooms.size(), 1);
+    for (std::size_t index = 0; index < shown; ++index) {
+        // A last row that is not full stands in the middle.
+        const std::size_t row = index / columns;
+        const std::size_t inRow = std::min<std::size_t>(columns, shown - row * columns);
+        const double indent = (viewRect.w + gap) * static_cast<double>(columns - inRow) / 2;
+        const Rect frame{indent + (viewRect.w + gap) * static_cast<double>(index % columns),
+                         (viewRect.h + gap) * static_cast<double>(row), viewRect.w, viewRect.h};
+        Picture photo;
+        photo.dropShadow(box(frame.inset(-14), 10), 6).fill(box(frame.inset(-14), 10), paper.light);
+        if (index < rooms.size())
+            photo.within(box(frame), rooms[index], posed(frame.at(0, 0) - viewRect.at(0, 0)));
+        else
+            photo.fill(box(frame), downwards(frame, painted(0x3B3F74).dark, painted(0x3B3F74).base));
+        photo.stroke(box(frame.inset(-14), 10), ink, 4);
+        const Point corner = frame.at(1, 0) + Point{-bulb * 0.62, bulb * 0.62};
+        const Rect cross = around(corner, bulb * 0.74);
+        photo.add(hintBulb(bulb), corner);
+        for (const auto& [from, to] :
+             {std::pair{cross.at(0, 0), cross.at(1, 1)}, std::pair{cross.at(1, 0), cross.at(0, 1)}}) {
+            photo.stroke(line(from, to), ink, bulb * 0.15);
+            photo.stroke(line(from, to), rgb(0xE8402F), bulb * 0.09);
+        }
+        card.add(photo);
+    }
     return card;
 }
 
-ClipArt hintBox(const std::vector<Picture>& hints, const std::map<int, std::vector<Picture>>& steps) {
+ClipArt hintBox(const std::vector<Picture>& hints, const std::map<int, std::vector<Picture>>& steps,
+                const std::vector<Picture>& ways, const std::vector<Picture>& rooms) {
     constexpr Rect area = around({stageWidth / 2, 250}, 520, 370);
-    ClipArt hintBox(static_cast<int>(hints.size()) + 1);
+    const int none = static_cast<int>(hints.size()) + 1;
+    ClipArt hintBox(none + static_cast<int>(ways.size()));
     hintBox.put(ui::veil().add(ui::panel(area)).add(parchment(area.inset(12))));
 
     int frame = 0;
@@ -181,7 +171,9 @@ ClipArt hintBox(const std::vector<Picture>& hints, const std::map<int, std::vect
             hintBox.put(Picture().fit(hint, area.inset(44, 42))).on(frame);
         }
     }
-    hintBox.put(Picture().fit(noHintHere(), area.inset(44, 42))).on(static_cast<int>(hints.size()) + 1);
+    hintBox.put(Picture().fit(noHintHere(rooms), area.inset(60, 70))).on(none);
+    for (std::size_t way = 0; way < ways.size(); ++way)
+        hintBox.put(Picture().fit(ways[way], area.inset(44, 42))).on(none + 1 + static_cast<int>(way));
     hintBox.put(hintBulb(54)).at(area.at(0.5, 0));
     hintBox.put(ui::roundButton(Sign::Close, 46)).at(area.at(1, 0) + Point{-8, 8});
     return hintBox;
