@@ -38,9 +38,15 @@ Picture bombPicture() {
     return Picture().icon("unlit-bomb", around({}, 96), iron);
 }
 
-// The envelope of the signpost's note, as its view shows it, with the signpost on its flap.
+// The signpost that the note shares with its lock, in the badge that the lock wears: drawn bare on the flap, it read
+// as a little signpost stuck in the seal.
+Picture signpostBadge() {
+    return motifBadge(icon("wooden-sign", oak));
+}
+
+// The envelope of the signpost's note, as its view shows it, with the note's badge on its flap.
 Picture sealedEnvelope() {
-    return Picture().add(props::envelope(paper).closed(), {}, 0.25).icon("wooden-sign", around({0, -8}, 40), oak);
+    return Picture().add(props::envelope(paper).closed(), {}, 0.25).add(signpostBadge(), {0, -8}, 0.4);
 }
 
 // The two sticks laid side by side where they overlap, so that both forks show, bound at two places with turns of
@@ -405,7 +411,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                             .cavity = around({}, 120)},
                        tool(Motion::Cut, ropes())});
     Prop envelope = props::envelope(paper);
-    envelope.leaves.front().picture.icon("wooden-sign", around({0, -30}, 100), oak);
+    envelope.leaves.front().picture.add(signpostBadge(), {0, -26}, 0.85);
     art.view("iner7", envelope.showing(clueTiles(codes.radio)));
     art.view("iner8", {props::handheld().showing(clueRow(codes.cabinet)), keyBoard(codes.mobile, {.columns = 3})});
     // The sapper's field book: shells go into the crate, seen from above as on the board, and never over the wire.
