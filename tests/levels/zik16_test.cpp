@@ -314,7 +314,8 @@ TEST_F(Zik16, NewspaperBoxTakesItsCodeOnlyAtTheBox) {
 }
 
 // The key turned in the Box plays the ending at once, and so does a game saved once the Box has been opened, which
-// goes on with it; the ending has no way out, and needs no flag of its own.
+// goes on with it; the ending has no way out, and needs no flag of its own. It plays on the forecourt, and the last
+// panels stand over the forecourt too, though the Box was opened in the yard.
 TEST_F(Zik16, OpenedBoxPlaysTheEnding) {
     for (const bool saved : {false, true}) {
         if (saved) {
@@ -332,6 +333,7 @@ TEST_F(Zik16, OpenedBoxPlaysTheEnding) {
         wait(10s);
         EXPECT_THAT(calls, testing::Contains("More_object")) << saved;
         EXPECT_FALSE(is("ending_begun")) << saved;
+        EXPECT_EQ(gameMc[closingName].frame(), 1) << saved;
     }
 }
 

@@ -290,9 +290,9 @@ TEST_F(Zik5, EachKnobLightsItsLampWhereItPointsAtItsLitDot) {
     EXPECT_TRUE(is("num9_corrected"));
 }
 
-// A jump refused with a peg in the way says why: that peg, of the kind its line may not jump, flashes red.
-TEST_F(Zik5, ARefusedJumpFlashesThePegInTheWay) {
-    // Some lines may be jumped one way only: a peg that may not go back the way another came is refused too.
+// A jump refused answers where the peg would have landed: that hole flashes red. Some lines may be jumped one way
+// only, and a peg that may not go back the way another came is refused so too.
+TEST_F(Zik5, ARefusedJumpFlashesTheHoleItWouldLandIn) {
     const Layout start = played({{8, 18}});
     std::optional<std::pair<int, int>> refused;
     for (const JumpRules::Jump& jump : JumpRules::jumps()) {
@@ -304,17 +304,19 @@ TEST_F(Zik5, ARefusedJumpFlashesThePegInTheWay) {
     }
     ASSERT_TRUE(refused);
     const auto [from, to] = *refused;
-    const std::string between = "puzz2.i" + std::to_string(JumpRules::between(from, to));
+    const std::string landing = "puzz2.i" + std::to_string(to);
     resume("zoom17");
     tap("puzz2.i8");
     tap("puzz2.i18");
     wait();
     tap("puzz2.i" + std::to_string(from));
-    tap("puzz2.i" + std::to_string(to));
+    tap(landing);
     EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_TRUE(gameMc[between].glowing());
+    EXPECT_TRUE(gameMc[landing].glowing());
+    EXPECT_FALSE(gameMc["puzz2.i" + std::to_string(JumpRules::between(from, to))].glowing());
     wait();
     EXPECT_EQ(gameMc["puzz2.i" + std::to_string(from)].frame(), start[from - 1]);
+    EXPECT_EQ(gameMc[landing].frame(), Hole);
 }
 
 // A chosen peg lights the holes it may land in now, and no others; tapping any peg lets it go.

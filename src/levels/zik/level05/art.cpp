@@ -38,9 +38,15 @@ Picture bombPicture() {
     return Picture().icon("unlit-bomb", around({}, 96), iron);
 }
 
-// The envelope of the signpost's note, as its view shows it, with the signpost on its flap.
+// The signpost that the note shares with its lock, in the badge that the lock wears: drawn bare on the flap, it read
+// as a little signpost stuck in the seal.
+Picture signpostBadge() {
+    return motifBadge(icon("wooden-sign", oak));
+}
+
+// The envelope of the signpost's note, as its view shows it, with the note's badge on its flap.
 Picture sealedEnvelope() {
-    return Picture().add(props::envelope(paper).closed(), {}, 0.25).icon("wooden-sign", around({0, -8}, 40), oak);
+    return Picture().add(props::envelope(paper).closed(), {}, 0.25).add(signpostBadge(), {0, -8}, 0.4);
 }
 
 // The two sticks laid side by side where they overlap, so that both forks show, bound at two places with turns of
@@ -297,12 +303,22 @@ Picture gateBolt(const Code& code) {
         .add(motifBadge(code.motif), {0, 0}, 0.8);
 }
 
-// What the gate's safe holds: an open padlock over the bolt's rod, pulled home.
-Picture gateRelease() {
-    return Picture()
-        .plate(around({}, 150, 110), steel.darker(0.3), 8, 1.5)
-        .icon("padlock-open", around({0, -10}, 80), gold)
-        .roller(box({-60, 36, 120, 14}, 4), steel, 1.2);
+// What the gate's safe holds: the works of the gate's bolt, bolted to its back wall, the bolt's rod pulled home and
+// running out through the safe's side towards the gate. Screwed down and passing into the wall, they read as the
+// safe's own works and not as a thing to take.
+Picture gateRelease(const Rect& cavity) {
+    const Rect back = around(cavity.centre(), cavity.w * 0.5, cavity.h * 0.55);
+    Picture works;
+    works.plate(back, iron.darker(0.2), 6, 1.2);
+    for (const Point at : {back.at(0.12, 0.18), back.at(0.88, 0.18), back.at(0.12, 0.82), back.at(0.88, 0.82)})
+        works.ball(at, cavity.h * 0.03, steel, 1);
+    const double rod = cavity.h * 0.1;
+    works.roller(box({back.x + back.w * 0.2, cavity.centre().y - rod / 2,
+                      cavity.right() + cavity.w * 0.06 - back.x - back.w * 0.2, rod},
+                     rod / 3),
+                 steel, 1.2);
+    for (const double x : {0.35, 0.7}) works.plate(around(back.at(x, 0.5), rod * 1.4, rod * 2.4), iron, 3, 1.2);
+    return works;
 }
 
 void drawFortGate(LevelArt& art, const Codes& codes) {
@@ -321,7 +337,7 @@ void drawFortGate(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom18", {560, 205}, 56, plaque().showing(moonBoard(codes.gate)));
     // The safe holds the gate's bolt: once it is open, the bolt on the gate is drawn back.
     Prop safe = wallSafe(painted(0x4A4F33));
-    safe.contents.add(gateRelease(), safe.cavity.centre());
+    safe.contents.add(gateRelease(safe.cavity));
     scene.onWall("zoom19", {150, 250}, 84, {safe, dials(codes.gate, {.columns = 5})});
     scene.extras().put(gateBolt(codes.gate), "bolt").at({359, 352}, 0.667);
     scene.onFloor("zoom7", {100, 440}, 80, Prop{.body = Picture().icon("tank", around({}, 300), painted(0x55603A))});
@@ -395,7 +411,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                             .cavity = around({}, 120)},
                        tool(Motion::Cut, ropes())});
     Prop envelope = props::envelope(paper);
-    envelope.leaves.front().picture.icon("wooden-sign", around({0, -30}, 100), oak);
+    envelope.leaves.front().picture.add(signpostBadge(), {0, -26}, 0.85);
     art.view("iner7", envelope.showing(clueTiles(codes.radio)));
     art.view("iner8", {props::handheld().showing(clueRow(codes.cabinet)), keyBoard(codes.mobile, {.columns = 3})});
     // The sapper's field book: shells go into the crate, seen from above as on the board, and never over the wire.

@@ -85,12 +85,52 @@ Picture goalCard() {
         .add(jumpRule(Steel, Brass), {120, 140});
 }
 
+// A line that may be jumped one way only says which: an arrowhead, pointing the way of the jump, on each stretch of it
+// that no other line runs along, so that it speaks for that line alone. A line with none is jumped either way.
+Picture oneWayMarks(const Rect& area, double pegSize) {
+    const std::vector<Point> places = holePlaces();
+    const auto centre = [&](int hole) { return area.at(places.at(hole - 1).x, places.at(hole - 1).y); };
+    const std::vector<JumpRules::Jump>& jumps = JumpRules::jumps();
+    const auto runsAlong = [](const JumpRules::Jump& jump, int one, int other) {
+        const auto is = [&](int a, int b) { return (one == a && other == b) || (one == b && other == a); };
+        return is(jump.from, jump.over) || is(jump.over, jump.to);
+    };
+    Picture marks;
+    // Slender, so that the way it points reads at once, and short enough to lie in the gap between two rims.
+    const double length = pegSize * 0.36;
+    const double width = pegSize * 0.13;
+    for (const JumpRules::Jump& jump : jumps) {
+        if (std::ranges::any_of(jumps, [&](const auto& back) { return back.from == jump.to && back.to == jump.from; }))
+            continue;
+        for (const auto& [one, other] : {std::pair{jump.from, jump.over}, std::pair{jump.over, jump.to}}) {
+            const bool shared = std::ranges::any_of(jumps, [&](const JumpRules::Jump& line) {
+                const bool same =
+                    (line.from == jump.from && line.to == jump.to) || (line.from == jump.to && line.to == jump.from);
+                return !same && runsAlong(line, one, other);
+            });
+            if (shared) continue;
+            const Point a = centre(one);
+            const Point b = centre(other);
+            const Point along = (b - a) * (1 / distance(a, b));
+            const Point across{-along.y, along.x};
+            const Point tip = (a + b) * 0.5 + along * (length / 2);
+            const Point back = tip - along * length;
+            const Path head = polygon({tip, back + across * width, back - across * width});
+            marks.stroke(head, ink, 3).fill(head, lemon.light);
+        }
+    }
+    return marks;
+}
+
 }  // namespace
 
 Fitting pegBoard() {
     return [](Mount& mount) {
-        tileBoard({.faces = {peg(Hole), peg(Brass), peg(Steel)}, .places = holePlaces(), .size = 46, .ground = oak})
+        constexpr double pegSize = 42;
+        tileBoard(
+            {.faces = {peg(Hole), peg(Brass), peg(Steel)}, .places = holePlaces(), .size = pegSize, .ground = oak})
             .draw()(mount);
+        mount.clip.put(oneWayMarks(mount.area, pegSize)).untouchable();
         // A lone steel peg in the top row's middle wins too, but the card shows the brass goal alone: two cards side
         // by side read as two goals to reach together.
         mount.goal = goalCard();

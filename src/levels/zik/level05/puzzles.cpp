@@ -134,9 +134,8 @@ void JumpBoard::play(Board& board) const {
         if (state.layout[hole - 1] != Hole) return letGo();
         const std::optional<int> over = JumpRules::over(state.layout, state.first, hole);
         if (!over) {
-            // The peg in the way is what forbids the jump: it flashes. With none between, the chosen peg does.
-            const int between = JumpRules::between(state.first, hole);
-            refuse(board, between != 0 && state.layout[between - 1] != Hole ? between : state.first);
+            // The hole that the peg may not land in says no.
+            refuse(board, hole);
             letGo();
             state.busy = true;
             board.enablefalse();

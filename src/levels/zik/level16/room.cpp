@@ -145,8 +145,9 @@ std::vector<Screen> screens() {
             .gives(tornNote)
             .hint(17),
         closeUp("zoom45", "main3", "zm45_mc").drop(tinKey, "obj20_hit").gives(boxKey).hint(22),
-        // Once the Box is open there is no way back out of its end.
-        closeUp("zoom47", "main3", "zm47_mc")
+        // Once the Box is open there is no way back out of its end, which plays on the forecourt; the level's last
+        // panels stand over that forecourt too.
+        closeUp("zoom47", "main1", "zm47_mc")
             .shownWhen("obj22_hit")
             .hides("downbtn", "obj22_hit")
             .awaits("obj22_hit")
