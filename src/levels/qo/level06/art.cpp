@@ -40,7 +40,7 @@ Codes codesOf(const LevelArt& art) {
         .console28 = art.code("zoom28", numbers(8), icon("computer-fan", steel)),
         .drawer31 = art.code("zoom31", numbers(10), icon("card-random", ruby)),
         .wall37 = art.code("zoom37", twoWays, icon("snowflake-2", sapphire)),
-        .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("radar-sweep", signalOrange)),
+        .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("power-generator", signalOrange)),
         .panel41 = sequenceOf(art, "zoom41", numbers(7), icon("belt-buckles", gold)),
         .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
         .fuses46 = art.code("zoom46", romanNumerals(5), icon("anchor", ruby)),
@@ -636,7 +636,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C), true), hollows(), gatesBoard()});
     scene.on("zoom19", desk[0], 0.62, 70,
-             {feeder(icon("radar-sweep", signalOrange), Picture()
+             {feeder(icon("power-generator", signalOrange), Picture()
                                                             .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
                                                             .icon("wire-coil", around({90, 0}, 70), ruby)
                                                             .icon("wire-coil", around({160, 0}, 70), sapphire)),
@@ -644,7 +644,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {52, 470}, 90,
                   {machine(painted(0x5E7A48), steel), inlay(0, 120, chalkedPlace(art, doorLever)),
-                   poweredKeys(codes.levers20, icon("radar-sweep", signalOrange),
+                   poweredKeys(codes.levers20, icon("power-generator", signalOrange),
                                Picture()
                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
                                    .icon("wire-coil", around({64, 0}, 50), ruby)
