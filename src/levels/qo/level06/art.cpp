@@ -349,8 +349,21 @@ Fitting fuseSocket(const LevelArt& art) {
         Picture frayed;
         for (const double turn : {-40.0, 0.0, 40.0})
             frayed.add(Picture().stroke(line({0, 0}, {-16, 0}), rope.dark, 4), Pose{.rotation = turn});
-        mount.clip.put(drawn(rope).add(frayed, wick)).during(mount.rest, mount.acted).untouchable();
-        mount.clip.put(drawn(painted(0x2A2420))).from(mount.acted + 1).untouchable();
+        // The cord stands off the panel: its shadow falls under it, and two steel staples hold it down on its way over,
+        // so that it reads as a fuse run across the face and not as a rope painted on it.
+        const auto onCord = [&](double t) {
+            const Point a = wick, b = wick + Point{60, -10}, c = rim + Point{-70, -20}, d = rim;
+            const double u = 1 - t;
+            return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
+        };
+        const auto laid = [&](const Picture& cordDrawn) {
+            Picture run =
+                Picture().add(Picture().stroke(cord, black.faded(0.3), 14), Pose{.x = 4, .y = 7}).add(cordDrawn);
+            for (const double t : {0.35, 0.75}) run.plate(around(onCord(t), 8, 26), steel, 2, 1.2);
+            return run;
+        };
+        mount.clip.put(laid(drawn(rope).add(frayed, wick))).during(mount.rest, mount.acted).untouchable();
+        mount.clip.put(laid(drawn(painted(0x2A2420)))).from(mount.acted + 1).untouchable();
         // The match lies with its head on the wick and its flame at the wick's end.
         const Picture place = chalkedPlace(art, fireStick);
         const Point at = wick + Point{-22, 40};
@@ -635,12 +648,13 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker(), true), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C), true), hollows(), gatesBoard()});
-    scene.on("zoom19", desk[0], 0.62, 70,
-             {feeder(icon("power-generator", signalOrange), Picture()
-                                                            .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
-                                                            .icon("wire-coil", around({90, 0}, 70), ruby)
-                                                            .icon("wire-coil", around({160, 0}, 70), sapphire)),
-              inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
+    scene.on(
+        "zoom19", desk[0], 0.62, 70,
+        {feeder(icon("power-generator", signalOrange), Picture()
+                                                           .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
+                                                           .icon("wire-coil", around({90, 0}, 70), ruby)
+                                                           .icon("wire-coil", around({160, 0}, 70), sapphire)),
+         inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {52, 470}, 90,
                   {machine(painted(0x5E7A48), steel), inlay(0, 120, chalkedPlace(art, doorLever)),
