@@ -706,7 +706,10 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {400, 110}, 60, {cabinet(steel, brass), dials(codes.cabinet26)});
     scene.on("zoom34", shelf[0], 0.2, 44, holder(icon("wire-coil", sapphire)));
     scene.on("zoom35", shelf[0], 0.5, 44, toolbox(painted(0x3E6A8C), steel).opened());
-    scene.on("zoom36", shelf[0], 0.8, 44, holder(openCarton()));
+    // The spanner stands in the carton's mouth, over its dark inside, and not across its front.
+    Prop carton = holder(openCarton());
+    carton.cavity = {-120, -80, 240, 110};
+    scene.on("zoom36", shelf[0], 0.8, 44, carton);
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,
