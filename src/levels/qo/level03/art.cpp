@@ -202,7 +202,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom25", left[0], 0.5, 66, {cashRegister(), dials(codes.till)});
     scene.on("zoom39", left[0], 0.87, 62, {vitrine(), keyhole()});
     scene.on("zoom37", right[0], 0.15, 72, jewelTester(codes.wallSafe));
-    scene.on("zoom30", right[0], 0.52, 66, peacockCage());
+    scene.on("zoom30", right[0], 0.52, 66, peacockCage(art));
     const KeyBoard shuffled{
         .form = KeyBoard::Form::Round, .places = {{0.62, 0.5}, {0.14, 0.5}, {0.86, 0.5}, {0.38, 0.5}}, .size = 64};
     scene.on("zoom55", right[0], 0.86, 58, {strongbox(plum, gold), keyBoard(codes.pressBox, shuffled)});
