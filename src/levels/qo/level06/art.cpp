@@ -557,9 +557,18 @@ void drawRoad(LevelArt& art) {
         scissor.stroke(svg("M-40 " + std::to_string(y) + "L40 " + std::to_string(y - 30) + "M40 " + std::to_string(y) +
                            "L-40 " + std::to_string(y - 30)),
                        signalOrange.base, 9);
-    scissor.stroke(svg("M-56 -50L56 -50"), steel.base, 6).plate({-46, -92, 92, 12}, iron, 2, 2);
+    // Only the arms stretch as it winds up: the pin at their joint and the plate on top ride up with them and keep
+    // their own size, where a jack stretched whole grew a thick block over the gateway's top.
+    constexpr double lift = 4.7;
+    const Picture pin = Picture().stroke(svg("M-56 -50L56 -50"), steel.base, 6);
+    const Picture top = Picture().plate({-46, -92, 92, 12}, iron, 2, 2);
+    const auto ridesUp = [&](const Picture& part, double from) {
+        return Leaf{.picture = part, .hinge = {0, from}, .open = Pose{.y = (from + 20) * (lift - 1)}};
+    };
     const Prop jack{.body = Picture().plate({-60, -20, 120, 18}, iron, 3, 2),
-                    .leaves = {{.picture = scissor, .hinge = {0, -20}, .open = Pose{.scaleY = 4.7}}},
+                    .leaves = {{.picture = scissor, .hinge = {0, -20}, .open = Pose{.scaleY = lift}},
+                               ridesUp(pin, -50),
+                               ridesUp(top, -80)},
                     .face = around({0, -50}, 100, 60),
                     .cavity = around({0, -50}, 100, 60)};
     scene.onFloor("jack", {328, 332}, 36, jack);
