@@ -136,7 +136,11 @@ void drawPackingRoom(LevelArt& art) {
 
     scene.onWall("zoom11", {126, 128}, 64, wallHook());
     // The tile goes in flat, as its hexagon stands: turned, its lotus would lean in its place.
-    scene.onWall("zoom15", {236, 112}, 72, {niche(ivory), inlay()});
+    // The slab drops away whole, the tile on it, rather than sinking flat into the sill: sinking, it squashed the
+    // hexagon into a flat lozenge as it went.
+    Prop slabbed = niche(ivory);
+    slabbed.leaves.front() = falling(slabbed.leaves.front().picture, {0, 150}, 0);
+    scene.onWall("zoom15", {236, 112}, 72, {slabbed, inlay()});
     scene.onWall("zoom17", {410, 140}, 84, {clockworkCupboard(), keyhole()});
     scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), tool(Motion::Strike)});
     scene.onFloor("zoom19", {556, 334}, 186, lift(icon("elevator", gold)));
@@ -198,7 +202,7 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom25", left[0], 0.5, 66, {cashRegister(), dials(codes.till)});
     scene.on("zoom39", left[0], 0.87, 62, {vitrine(), keyhole()});
     scene.on("zoom37", right[0], 0.15, 72, jewelTester(codes.wallSafe));
-    scene.on("zoom30", right[0], 0.52, 66, peacockCage());
+    scene.on("zoom30", right[0], 0.52, 66, peacockCage(art));
     const KeyBoard shuffled{
         .form = KeyBoard::Form::Round, .places = {{0.62, 0.5}, {0.14, 0.5}, {0.86, 0.5}, {0.38, 0.5}}, .size = 64};
     scene.on("zoom55", right[0], 0.86, 58, {strongbox(plum, gold), keyBoard(codes.pressBox, shuffled)});

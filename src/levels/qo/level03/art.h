@@ -50,7 +50,7 @@ Subject rustedGate(const LevelArt& art);
 Subject clockCabinet(const art::Code& code);
 Subject hoursShutter(const art::Code& code);
 Subject switchboard(const art::Code& code);
-Subject peacockCage();
+Subject peacockCage(const LevelArt& art);
 Subject cardReader();
 Subject batteryTelevision(const art::Code& code);
 Subject lift(const art::Picture& power);

@@ -325,11 +325,14 @@ Subject switchboard(const Code& code) {
     return {board, dials(code)};
 }
 
-Subject peacockCage() {
+Subject peacockCage(const LevelArt& art) {
     const Picture plate = Picture().plate(around({}, 156, 122), gold, 4).add(pinstripe(around({}, 140, 106), plum));
-    // The door is plated on both sides: swung past edge-on it shows the plate's back, not a bare barred door.
+    // The door is plated on both sides: swung past edge-on it shows the plate's back, not a bare barred door, and the
+    // gem set through it shows there too, so that the open door keeps what was fitted to it.
     Prop cage = birdcage(gold, sapphire);
-    cage.leaves.front().reverse.add(plate, cage.face.centre());
+    cage.leaves.front()
+        .reverse.add(plate, cage.face.centre())
+        .add(Picture().fit(art.picture(featherSymbol), around({}, 84, 84)), cage.face.centre());
     return {cage, over(plate, inlay(0, 100))};
 }
 

@@ -40,7 +40,7 @@ Codes codesOf(const LevelArt& art) {
         .console28 = art.code("zoom28", numbers(8), icon("computer-fan", steel)),
         .drawer31 = art.code("zoom31", numbers(10), icon("card-random", ruby)),
         .wall37 = art.code("zoom37", twoWays, icon("snowflake-2", sapphire)),
-        .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("radar-sweep", signalOrange)),
+        .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("power-generator", signalOrange)),
         .panel41 = sequenceOf(art, "zoom41", numbers(7), icon("belt-buckles", gold)),
         .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
         .fuses46 = art.code("zoom46", romanNumerals(5), icon("anchor", ruby)),
@@ -346,8 +346,21 @@ Fitting fuseSocket(const LevelArt& art) {
         Picture frayed;
         for (const double turn : {-40.0, 0.0, 40.0})
             frayed.add(Picture().stroke(line({0, 0}, {-16, 0}), rope.dark, 4), Pose{.rotation = turn});
-        mount.clip.put(drawn(rope).add(frayed, wick)).during(mount.rest, mount.acted).untouchable();
-        mount.clip.put(drawn(painted(0x2A2420))).from(mount.acted + 1).untouchable();
+        // The cord stands off the panel: its shadow falls under it, and two steel staples hold it down on its way over,
+        // so that it reads as a fuse run across the face and not as a rope painted on it.
+        const auto onCord = [&](double t) {
+            const Point a = wick, b = wick + Point{60, -10}, c = rim + Point{-70, -20}, d = rim;
+            const double u = 1 - t;
+            return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
+        };
+        const auto laid = [&](const Picture& cordDrawn) {
+            Picture run =
+                Picture().add(Picture().stroke(cord, black.faded(0.3), 14), Pose{.x = 4, .y = 7}).add(cordDrawn);
+            for (const double t : {0.35, 0.75}) run.plate(around(onCord(t), 8, 26), steel, 2, 1.2);
+            return run;
+        };
+        mount.clip.put(laid(drawn(rope).add(frayed, wick))).during(mount.rest, mount.acted).untouchable();
+        mount.clip.put(laid(drawn(painted(0x2A2420)))).from(mount.acted + 1).untouchable();
         // The match lies with its head on the wick and its flame at the wick's end.
         const Picture place = chalkedPlace(art, fireStick);
         const Point at = wick + Point{-22, 40};
@@ -541,9 +554,18 @@ void drawRoad(LevelArt& art) {
         scissor.stroke(svg("M-40 " + std::to_string(y) + "L40 " + std::to_string(y - 30) + "M40 " + std::to_string(y) +
                            "L-40 " + std::to_string(y - 30)),
                        signalOrange.base, 9);
-    scissor.stroke(svg("M-56 -50L56 -50"), steel.base, 6).plate({-46, -92, 92, 12}, iron, 2, 2);
+    // Only the arms stretch as it winds up: the pin at their joint and the plate on top ride up with them and keep
+    // their own size, where a jack stretched whole grew a thick block over the gateway's top.
+    constexpr double lift = 4.7;
+    const Picture pin = Picture().stroke(svg("M-56 -50L56 -50"), steel.base, 6);
+    const Picture top = Picture().plate({-46, -92, 92, 12}, iron, 2, 2);
+    const auto ridesUp = [&](const Picture& part, double from) {
+        return Leaf{.picture = part, .hinge = {0, from}, .open = Pose{.y = (from + 20) * (lift - 1)}};
+    };
     const Prop jack{.body = Picture().plate({-60, -20, 120, 18}, iron, 3, 2),
-                    .leaves = {{.picture = scissor, .hinge = {0, -20}, .open = Pose{.scaleY = 4.7}}},
+                    .leaves = {{.picture = scissor, .hinge = {0, -20}, .open = Pose{.scaleY = lift}},
+                               ridesUp(pin, -50),
+                               ridesUp(top, -80)},
                     .face = around({0, -50}, 100, 60),
                     .cavity = around({0, -50}, 100, 60)};
     scene.onFloor("jack", {328, 332}, 36, jack);
@@ -632,16 +654,17 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom15", {260, 190}, 62, {bigPanel(hallGreen.darker(), true), tallyBoard()});
     scene.onWall("zoom17", {460, 190}, 56, blackboard(steel).showing(tallyChart()));
     scene.on("zoom16", desk[0], 0.25, 96, {bigPanel(painted(0x35588C), true), hollows(), gatesBoard()});
-    scene.on("zoom19", desk[0], 0.62, 70,
-             {feeder(icon("radar-sweep", signalOrange), Picture()
-                                                            .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
-                                                            .icon("wire-coil", around({90, 0}, 70), ruby)
-                                                            .icon("wire-coil", around({160, 0}, 70), sapphire)),
-              inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
+    scene.on(
+        "zoom19", desk[0], 0.62, 70,
+        {feeder(icon("power-generator", signalOrange), Picture()
+                                                           .icon("car-battery", around({0, 0}, 90), painted(0x2F4F7A))
+                                                           .icon("wire-coil", around({90, 0}, 70), ruby)
+                                                           .icon("wire-coil", around({160, 0}, 70), sapphire)),
+         inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
     scene.onFloor("zoom20", {52, 470}, 90,
                   {machine(painted(0x5E7A48), steel), inlay(0, 120, chalkedPlace(art, doorLever)),
-                   poweredKeys(codes.levers20, icon("radar-sweep", signalOrange),
+                   poweredKeys(codes.levers20, icon("power-generator", signalOrange),
                                Picture()
                                    .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
                                    .icon("wire-coil", around({64, 0}, 50), ruby)
@@ -689,7 +712,10 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {400, 110}, 60, {cabinet(steel, brass), dials(codes.cabinet26)});
     scene.on("zoom34", shelf[0], 0.2, 44, holder(icon("wire-coil", sapphire)));
     scene.on("zoom35", shelf[0], 0.5, 44, toolbox(painted(0x3E6A8C), steel).opened());
-    scene.on("zoom36", shelf[0], 0.8, 44, holder(openCarton()));
+    // The spanner stands in the carton's mouth, over its dark inside, and not across its front.
+    Prop carton = holder(openCarton());
+    carton.cavity = {-120, -80, 240, 110};
+    scene.on("zoom36", shelf[0], 0.8, 44, carton);
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,
