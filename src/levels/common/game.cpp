@@ -1,6 +1,7 @@
 #include "levels/common/game.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <utility>
 
@@ -726,8 +727,17 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
     const auto wanted = [&item](const std::vector<Item>& items) {
         return std::ranges::find(items, item.id, &Item::id) != items.end();
     };
+    const auto madeOfIt = [&](const std::vector<Item>& items) {
+        return std::ranges::any_of(items, [&](const Item& into) { return madeOf(item, into); });
+    };
     for (std::size_t index = done; index < fixture.phases.size(); ++index) {
         const Phase& phase = fixture.phases[index];
+        if (const auto* drop = std::get_if<Drop>(&phase.task); drop && madeOfIt(drop->items)) return Early::Prepared;
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
+            for (const Socket& socket : sockets->places) {
+                if (madeOfIt(socket.items) && !record_.is(socket.flag)) return Early::Prepared;
+            }
+        }
         if (index == done && record_.is(phase.needs)) continue;
         if (const auto* drop = std::get_if<Drop>(&phase.task); drop && wanted(drop->items)) return Early::Later;
         if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
@@ -737,6 +747,58 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
         }
     }
     return Early::No;
+}
+
+namespace {
+
+// Whether the item's name is found in the other's, word for word: a lantern in the lit lantern.
+bool namedWithin(std::string_view part, std::string_view whole) {
+    const auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return " " + lowered + " ";
+    };
+    return !part.empty() && lower(whole).find(lower(part)) != std::string::npos;
+}
+
+}  // namespace
+
+// Whether `into` is what `from` becomes: what its own inner view makes, or what a view makes of it let go there, as a
+// torn note joined; or, let go on a thing elsewhere, what that thing hands back as the same thing worked, as an empty
+// can filled at the pump: one named as it is. An item that goes as `into` is taken is made into it too.
+bool Game::madeOf(const Item& from, const Item& into) const {
+    if (from.id == into.id) return false;
+    const auto gives = [&](const Phase& phase) {
+        return std::ranges::any_of(phase.rewards, [&](const Reward& reward) { return reward.item.id == into.id; });
+    };
+    const auto takes = [&](const Phase& phase) {
+        if (const auto* drop = std::get_if<Drop>(&phase.task))
+            return std::ranges::count(drop->items, from.id, &Item::id) > 0;
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task))
+            return std::ranges::any_of(sockets->places, [&](const Socket& socket) {
+                return std::ranges::count(socket.items, from.id, &Item::id) > 0;
+            });
+        return false;
+    };
+    for (const Screen& screen : room_.screens) {
+        const bool itsView =
+            screen.kind == Screen::Kind::InnerView && std::ranges::count(screen.openers, from.id, &Item::id) > 0;
+        if (itsView &&
+            (std::ranges::any_of(screen.lying, [&](const Reward& lying) { return lying.item.id == into.id; }) ||
+             std::ranges::any_of(screen.fixtures,
+                                 [&](const Fixture& fixture) { return std::ranges::any_of(fixture.phases, gives); })))
+            return true;
+        const bool worked = screen.kind == Screen::Kind::InnerView || namedWithin(from.name, into.name);
+        for (const Fixture& fixture : screen.fixtures) {
+            const auto taken = std::ranges::find_if(fixture.phases, takes);
+            if (worked && taken != fixture.phases.end() && std::any_of(taken, fixture.phases.end(), gives)) return true;
+        }
+        for (const Spent& spent : screen.spent) {
+            if (!spent.emptied && spent.item.id == from.id && std::ranges::count(spent.when.flags, into.flag) > 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 // An item let go on a place that will take it later, or that waits for what the item shows, is put with it rightly,
@@ -758,6 +820,7 @@ bool Game::answerTooEarly(const Item& item) {
     // touch.
     const Fixture* early = nullptr;
     Clip clip;
+    bool prepared = false;
     for (const bool onThing : {true, false}) {
         for (const Fixture& fixture : closeUp ? closeUp->fixtures : showing_->screen().fixtures) {
             const Clip found = context_.gameMc.find(fixture.clip);
@@ -767,6 +830,7 @@ bool Game::answerTooEarly(const Item& item) {
             if (why == Early::No || (onThing ? !found.bounds().contains(at) : !meant)) continue;
             early = &fixture;
             clip = found;
+            prepared = why == Early::Prepared;
             break;
         }
         if (early) break;
@@ -783,6 +847,17 @@ bool Game::answerTooEarly(const Item& item) {
             pulse(scope_, target, nextWantColour, wantShows);
             showCues(target, true);
         }
+        return true;
+    }
+    // The item is what the place wants once it has been worked: the place says what it waits for, as when it has just
+    // come to want it, and the item goes back as it came, for the work is to be done elsewhere.
+    if (prepared && record_.is(now.needs)) {
+        if (const Clip place = clip.find(emptyPlaceName); place && place.showing())
+            answerPlace(place, wantColour);
+        else if (const Clip outline = clip.find(wantedName))
+            showWanted(outline);
+        else
+            pulse(scope_, clip, wantColour, wantShows);
         return true;
     }
     Clip target;
