@@ -134,6 +134,72 @@ TEST_F(LateTaps, ALockTriedRightlyBeforeItIsReadyAnswersInNoRed) {
     }
 }
 
+// Things that are not ready to be tried: a chest whose dials wait for the lamp to be lit, a board whose goal needs the
+// power, a strongbox and a pad with no handle that need it too.
+Room unpoweredRoom() {
+    const auto reach = [](Board& board) { board.scope().onClick(board.clip(), [&board] { board.goalReached(); }); };
+    Solve board{.solved = "g"};
+    board.power = "power";
+    return {
+        .number = 1,
+        .saveFile = "unpowered.conf",
+        .screens = {
+            scene("main1"), closeUp("zoom1", "main1", "chest").lock({.answer = {2, 3}, .solved = "c"}).needs("lamp"),
+            closeUp("zoom2", "main1", "grid").puzzle(reach, board),
+            closeUp("zoom3", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
+            closeUp("zoom4", "main1", "pad").lock({.answer = {2, 3}, .solved = "p", .handle = "", .power = "power"}),
+            closeUp("zoom5", "main1", "lamp").click("lamp"), closeUp("zoom6", "main1", "switch").click("power")}};
+}
+
+movie::Movie unpoweredMovie() {
+    LevelArt art(unpoweredRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    const auto onWall = [&](const char* label, Point at) {
+        scene.onWall(label, at, 100, {art::wallSafe(), dials(art.code(label, art::digits(), {}))});
+    };
+    onWall("zoom1", {150, 180});
+    scene.onWall("zoom2", {350, 180}, 100, {art::wallSafe(), Fitting([](Mount&) {})});
+    onWall("zoom3", {550, 180});
+    onWall("zoom4", {150, 380});
+    scene.onWall("zoom5", {350, 380}, 80, art::wallSafe());
+    scene.onWall("zoom6", {550, 380}, 80, art::wallSafe());
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct UnpoweredTries : testing::Test, test::LevelRig {
+    UnpoweredTries() : LevelRig(zik::makeLevel, unpoweredRoom(), unpoweredMovie()) {}
+};
+
+// Each try on a thing not ready is answered, a wrong one as a right one, in chalk and never in red: a wrong code on
+// the strongbox, a code keyed in on the pad, a dial of the chest, the goal of the board. Nothing opens.
+TEST_F(UnpoweredTries, EveryTryOnAThingNotReadyIsAnsweredInNoRed) {
+    struct Case {
+        const char* label;
+        const char* thing;
+        std::vector<int> code;  // dials turned first
+        const char* tried;
+    };
+    for (const Case& one : {Case{"zoom1", "chest", {}, "n1"}, Case{"zoom2", "grid", {}, ""},
+                            Case{"zoom3", "box", {3, 3}, "lock1"}, Case{"zoom4", "pad", {3}, "n2"}}) {
+        SCOPED_TRACE(one.label);
+        resume(one.label);
+        wait();
+        if (!one.code.empty()) turnDials(std::string(one.thing) + ".n", one.code);
+        wait(1s);
+        const int flashes = flashesStarted();
+        tap(*one.tried ? std::string(one.thing) + "." + one.tried : std::string(one.thing));
+        wait(50ms);
+        EXPECT_GT(flashesStarted(), flashes) << "the try is answered";
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        for (const char* part : {"n1", "n2", "lock1"}) {
+            const stage::Clip clip = gameMc[one.thing].find(part);
+            EXPECT_FALSE(clip && clip.glowing() && clip.glow()->color == refusalColour) << part;
+        }
+        wait();
+        EXPECT_FALSE(is("c") || is("g") || is("b") || is("p"));
+    }
+}
+
 // The plug let go on its socket before the power is on: its hollow shakes and lights round in chalk, as a thing not
 // ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
 TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
