@@ -19,6 +19,11 @@ namespace {
 // How long a tap made while input is off stays worth making: after a longer block the player has moved on. A tap that
 // waits behind another is counted from the moment the one before it is made.
 constexpr stage::Millis lateTapKept = 1500ms;
+// How long a tap may wait through a deed that plays with input off and still be made: a short deed ends within it,
+// and a tap made a little late still reads as the answer to its own touch. Held longer, it would come to answer a
+// later one: it is answered at once, as a tap in an ending is, by the sign that the screen goes on by itself, and is
+// not made.
+constexpr stage::Millis lateTapHeld = 1000ms;
 // How many such taps are made: enough for a player who plays a board a few moves ahead of its pieces, a move being a
 // choice and a target. The ones after them say no at once.
 constexpr std::size_t lateTapsKept = 8;
@@ -154,7 +159,10 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         // The finger that the held taps waited for has lifted: they go now, and it after them.
         if (gate_.open() && !late_.empty() && !makingLateTap_) deliverLateTap();
     });
-    scope_.everyFrame([this] { noteUnheardPress(); });
+    scope_.everyFrame([this] {
+        noteUnheardPress();
+        answerHeldTaps();
+    });
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             if (spent.onlyThen && record_.is(spent.when)) spentMomentsPast_.push_back(&spent);
@@ -352,6 +360,31 @@ void Game::answerTapsOfClosedView(const LateTap& first) {
         if (rings(tap)) last = tap.at;
     forgetLateTaps();
     if (last && !over_ && showing_) answerBareTap(*last);
+}
+
+// Taps that input has kept waiting too long while a deed plays out: each is answered where it was made, by the sign
+// that the screen goes on by itself, and is dropped. A tap waits from when the one before it was made, if later. A
+// board's own moves, as a miss that lies face up a while, and the level's own short motions keep theirs: the player
+// plays ahead of them, and each tap is made in its turn.
+void Game::answerHeldTaps() {
+    if (late_.empty() || gate_.open() || !showing_ || !showing_->unsettled()) return;
+    const Millis now = context_.stage.now();
+    // A find's flight to the side bar is a short move of its own, however long the deed that gave it.
+    // A way out asked for is still the player's wish once the deed is over: it is made then. The deed's own tap made
+    // twice, and one on the thing at work, are answered by the deed itself.
+    const auto expired = [this, now](const LateTap& tap) {
+        return !tap.duringFlight && tap.afterBlock && !tap.onWork && now - tap.when > lateTapHeld &&
+               !(tap.aimedAt && showing_->leadsOut(tap.aimedAt));
+    };
+    std::vector<LateTap> dropped;
+    for (const LateTap& tap : late_)
+        if (expired(tap)) dropped.push_back(tap);
+    if (dropped.empty()) return;
+    std::erase_if(late_, expired);
+    // What a tap still waiting holds stays lit.
+    for (const LateTap& tap : dropped)
+        if (std::ranges::find(late_, tap.held, &LateTap::held) == late_.end()) tap.held.setGlow(std::nullopt);
+    showEndingSign(dropped.back().at);
 }
 
 void Game::forgetLateTaps() {
@@ -1066,6 +1099,10 @@ bool Game::answerTapInEnding() {
     if (distance(stage.pointerPressedAt(), at) > tapSlop || !shapeOf(room_.options.strip).room.contains(at) ||
         at.y < buttonsFoot || (!over_ && stage.handCursorAt(at)))
         return false;
+    return showEndingSign(at);
+}
+
+bool Game::showEndingSign(Point at) {
     const Clip sign = context_.gameMc.find(endingSignName);
     if (!sign) return false;
     rings_.cancel();

@@ -147,6 +147,9 @@ private:
     bool onEmptySlot(Point at) const;
     void showRing(Point at);
     bool answerTapInEnding();
+    // The turning ring of lamps that says the screen goes on by itself, at the point.
+    bool showEndingSign(Point at);
+    void answerHeldTaps();
     void endShowing();
     void awaitHesitation();
     void noteLateTap();
