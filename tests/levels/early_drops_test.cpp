@@ -220,16 +220,18 @@ constexpr Item casket{.id = 7, .name = "casket", .flag = "casket7_taken"};
 // The generator takes the can once the pump has filled it; the hook takes the lamp once the matches have lit it in
 // the lamp's own view; the wrench opens the chest that holds the casket, which the shelf takes.
 Room fuelRoom() {
-    return {.number = 1,
-            .saveFile = "fuel.conf",
-            .screens = {scene("main1"),
-                        closeUp("zoom1", "main1", "pump").drop(emptyCan, "can_in").click("pumped").gives(fullCan),
-                        closeUp("zoom2", "main1", "generator").drop(fullCan, "fuelled"),
-                        closeUp("zoom3", "main1", "hook").drop(litLamp, "hung"),
-                        closeUp("zoom4", "main1", "chest").drop(wrench, "chest_open").gives(casket),
-                        closeUp("zoom5", "main1", "shelf").drop(casket, "shelved"),
-                        innerView("iner1", coldLamp, "wick").drop(matches, "wick_lit").gives(litLamp)},
-            .otherItems = {emptyCan, fullCan, coldLamp, matches, litLamp, wrench, casket}};
+    return {
+        .number = 1,
+        .saveFile = "fuel.conf",
+        .screens =
+            {scene("main1"),
+             closeUp("zoom1", "main1", "pump").drop(emptyCan, "can_in").click("pumped").handsBack(fullCan, emptyCan),
+             closeUp("zoom2", "main1", "generator").drop(fullCan, "fuelled"),
+             closeUp("zoom3", "main1", "hook").drop(litLamp, "hung"),
+             closeUp("zoom4", "main1", "chest").drop(wrench, "chest_open").gives(casket),
+             closeUp("zoom5", "main1", "shelf").drop(casket, "shelved"),
+             innerView("iner1", coldLamp, "wick").drop(matches, "wick_lit").gives(litLamp)},
+        .otherItems = {emptyCan, fullCan, coldLamp, matches, litLamp, wrench, casket}};
 }
 
 movie::Movie fuelMovie() {
@@ -258,9 +260,10 @@ struct PreparedDrops : testing::Test, test::LevelRig {
 };
 
 // An item that is right once it has been worked, let go on the place of what it becomes, on the scene or in the
-// close-up: the empty can that the pump fills, the cold lamp and the matches that light it in the lamp's view. None is
+// close-up: the empty can that the pump fills, the cold lamp that the matches light in its own view. Neither is
 // refused: the place lights as a place that waits, and the item comes back. The wrench, which only opens what holds
-// the casket, is no casket, and the shelf refuses it, as the hook refuses the can.
+// the casket, is no casket, and the shelf refuses it, as the hook refuses the can and the matches, which are spent
+// on the lamp and are no lamp.
 TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsNoWrongAnswer) {
     const std::vector<int> held{emptyCan.id, coldLamp.id, matches.id, wrench.id};
     const auto start = [&](const std::string& at) {
@@ -268,7 +271,7 @@ TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsNoWrongAnswer) {
     };
     for (const auto& [item, at, thing] :
          {std::tuple{emptyCan, "main1", "generator"}, std::tuple{emptyCan, "zoom2", "generator"},
-          std::tuple{coldLamp, "zoom3", "hook"}, std::tuple{matches, "main1", "hook"}}) {
+          std::tuple{coldLamp, "zoom3", "hook"}}) {
         SCOPED_TRACE(std::string(item.name) + " at " + at);
         start(at);
         use(item.id, thing);
@@ -280,8 +283,8 @@ TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsNoWrongAnswer) {
         wait(3s);
         EXPECT_EQ(inventory(), held);
     }
-    for (const auto& [item, at, thing] :
-         {std::tuple{wrench, "zoom5", "shelf"}, std::tuple{emptyCan, "zoom3", "hook"}}) {
+    for (const auto& [item, at, thing] : {std::tuple{wrench, "zoom5", "shelf"}, std::tuple{emptyCan, "zoom3", "hook"},
+                                          std::tuple{matches, "main1", "hook"}}) {
         SCOPED_TRACE(item.name);
         start(at);
         const int refused = timesPlayed("refused");

@@ -782,36 +782,17 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
     return Early::No;
 }
 
-namespace {
-
-// Whether the item's name is found in the other's, word for word: a lantern in the lit lantern.
-bool namedWithin(std::string_view part, std::string_view whole) {
-    const auto lower = [](std::string_view text) {
-        std::string lowered(text);
-        for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        return " " + lowered + " ";
-    };
-    return !part.empty() && lower(whole).find(lower(part)) != std::string::npos;
-}
-
-}  // namespace
-
-// Whether `into` is what `from` becomes: what its own inner view makes, or what a view makes of it let go there, as a
-// torn note joined; or, let go on a thing elsewhere, what that thing hands back as the same thing worked, as an empty
-// can filled at the pump: one named as it is. An item that goes as `into` is taken is made into it too.
+// Whether `into` is what `from` becomes: what its own inner view makes, what a deed hands back as the same thing
+// worked (an empty can filled at the pump), or what it is spent into as `into` is taken.
 bool Game::madeOf(const Item& from, const Item& into) const {
     if (from.id == into.id) return false;
     const auto gives = [&](const Phase& phase) {
         return std::ranges::any_of(phase.rewards, [&](const Reward& reward) { return reward.item.id == into.id; });
     };
-    const auto takes = [&](const Phase& phase) {
-        if (const auto* drop = std::get_if<Drop>(&phase.task))
-            return std::ranges::count(drop->items, from.id, &Item::id) > 0;
-        if (const auto* sockets = std::get_if<Sockets>(&phase.task))
-            return std::ranges::any_of(sockets->places, [&](const Socket& socket) {
-                return std::ranges::count(socket.items, from.id, &Item::id) > 0;
-            });
-        return false;
+    const auto handsBack = [&](const Phase& phase) {
+        return std::ranges::any_of(phase.rewards, [&](const Reward& reward) {
+            return reward.item.id == into.id && reward.madeFrom == from.id;
+        });
     };
     for (const Screen& screen : room_.screens) {
         const bool itsView =
@@ -821,11 +802,9 @@ bool Game::madeOf(const Item& from, const Item& into) const {
              std::ranges::any_of(screen.fixtures,
                                  [&](const Fixture& fixture) { return std::ranges::any_of(fixture.phases, gives); })))
             return true;
-        const bool worked = screen.kind == Screen::Kind::InnerView || namedWithin(from.name, into.name);
-        for (const Fixture& fixture : screen.fixtures) {
-            const auto taken = std::ranges::find_if(fixture.phases, takes);
-            if (worked && taken != fixture.phases.end() && std::any_of(taken, fixture.phases.end(), gives)) return true;
-        }
+        if (std::ranges::any_of(screen.fixtures,
+                                [&](const Fixture& fixture) { return std::ranges::any_of(fixture.phases, handsBack); }))
+            return true;
         for (const Spent& spent : screen.spent) {
             if (!spent.emptied && spent.item.id == from.id && std::ranges::count(spent.when.flags, into.flag) > 0)
                 return true;
