@@ -209,6 +209,96 @@ TEST_F(DepotTaps, AThingThatWaitsForTheEndAsksForNothing) {
     }
 }
 
+constexpr Item emptyCan{.id = 1, .name = "can", .flag = "can1_taken"};
+constexpr Item fullCan{.id = 2, .name = "can", .flag = "can2_taken"};
+constexpr Item coldLamp{.id = 3, .name = "lamp", .flag = "cold3_taken"};
+constexpr Item matches{.id = 4, .name = "matches", .flag = "matches4_taken"};
+constexpr Item litLamp{.id = 5, .name = "lit lamp", .flag = "lit5_taken"};
+constexpr Item wrench{.id = 6, .name = "wrench", .flag = "wrench6_taken"};
+constexpr Item casket{.id = 7, .name = "casket", .flag = "casket7_taken"};
+
+// The generator takes the can once the pump has filled it; the hook takes the lamp once the matches have lit it in
+// the lamp's own view; the wrench opens the chest that holds the casket, which the shelf takes.
+Room fuelRoom() {
+    return {
+        .number = 1,
+        .saveFile = "fuel.conf",
+        .screens =
+            {scene("main1"),
+             closeUp("zoom1", "main1", "pump").drop(emptyCan, "can_in").click("pumped").handsBack(fullCan, emptyCan),
+             closeUp("zoom2", "main1", "generator").drop(fullCan, "fuelled"),
+             closeUp("zoom3", "main1", "hook").drop(litLamp, "hung"),
+             closeUp("zoom4", "main1", "chest").drop(wrench, "chest_open").gives(casket),
+             closeUp("zoom5", "main1", "shelf").drop(casket, "shelved"),
+             innerView("iner1", coldLamp, "wick").drop(matches, "wick_lit").gives(litLamp)},
+        .otherItems = {emptyCan, fullCan, coldLamp, matches, litLamp, wrench, casket}};
+}
+
+movie::Movie fuelMovie() {
+    LevelArt art(fuelRoom());
+    art.item(emptyCan, art::icon("jerrycan", art::ruby));
+    art.item(fullCan, art::icon("jerrycan", art::emerald));
+    art.item(coldLamp, art::icon("lantern-flame", art::iron));
+    art.item(matches, art::icon("match-tip", art::pine));
+    art.item(litLamp, art::icon("lantern-flame", art::gold));
+    art.item(wrench, art::icon("wrench", art::steel));
+    art.item(casket, art::icon("locked-chest", art::oak));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onWall("zoom1", {150, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
+    scene.onWall("zoom2", {300, 200}, 100, {art::wallSafe(), inlay()});
+    scene.onWall("zoom3", {450, 200}, 100, {art::wallSafe(), inlay()});
+    scene.onWall("zoom4", {600, 200}, 100, {art::chest(art::oak, art::brass), keyhole()});
+    scene.onWall("zoom5", {450, 400}, 100, {art::wallSafe(), inlay()});
+    art.view("iner1", {remade(art.picture(coldLamp)), inlay()});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct PreparedDrops : testing::Test, test::LevelRig {
+    PreparedDrops() : LevelRig(zik::makeLevel, fuelRoom(), fuelMovie()) {}
+
+    bool lit(const stage::Clip& clip, movie::Color colour) { return clip.glowing() && clip.glow()->color == colour; }
+};
+
+// An item that is right once it has been worked, let go on the place of what it becomes, on the scene or in the
+// close-up: the empty can that the pump fills, the cold lamp that the matches light in its own view. Neither is
+// refused: the place lights as a place that waits, and the item comes back. The wrench, which only opens what holds
+// the casket, is no casket, and the shelf refuses it, as the hook refuses the can and the matches, which are spent
+// on the lamp and are no lamp.
+TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsNoWrongAnswer) {
+    const std::vector<int> held{emptyCan.id, coldLamp.id, matches.id, wrench.id};
+    const auto start = [&](const std::string& at) {
+        resume(at, {emptyCan.flag, coldLamp.flag, matches.flag, wrench.flag}, held);
+    };
+    for (const auto& [item, at, thing] :
+         {std::tuple{emptyCan, "main1", "generator"}, std::tuple{emptyCan, "zoom2", "generator"},
+          std::tuple{coldLamp, "zoom3", "hook"}}) {
+        SCOPED_TRACE(std::string(item.name) + " at " + at);
+        start(at);
+        use(item.id, thing);
+        wait(60ms);
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        const stage::Clip place = gameMc[thing].find(emptyPlaceName);
+        ASSERT_TRUE(place);
+        EXPECT_TRUE(lit(place, placeLightColour)) << "the place says what it waits for";
+        wait(3s);
+        EXPECT_EQ(inventory(), held);
+    }
+    for (const auto& [item, at, thing] : {std::tuple{wrench, "zoom5", "shelf"}, std::tuple{emptyCan, "zoom3", "hook"},
+                                          std::tuple{matches, "main1", "hook"}}) {
+        SCOPED_TRACE(item.name);
+        start(at);
+        const int refused = timesPlayed("refused");
+        use(item.id, thing);
+        wait(60ms);
+        EXPECT_EQ(timesPlayed("refused"), refused + 1);
+    }
+    // Filled, the can goes in.
+    resume("zoom2", {fullCan.flag}, {fullCan.id});
+    use(fullCan.id, "generator");
+    wait();
+    EXPECT_TRUE(is("fuelled"));
+}
+
 // A refusal's red is gone within about a second, and is still there in a glance at 700 ms.
 TEST_F(EarlyDrops, ARefusalsRedIsShortButSeen) {
     resume("main1", {tape.flag}, {tape.id});

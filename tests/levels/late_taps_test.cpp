@@ -134,6 +134,119 @@ TEST_F(LateTaps, ALockTriedRightlyBeforeItIsReadyAnswersInNoRed) {
     }
 }
 
+// Things that are not ready to be tried: a chest whose dials wait for the lamp to be lit, a board whose goal needs the
+// power, a strongbox and a pad with no handle that need it too.
+Room unpoweredRoom() {
+    const auto reach = [](Board& board) { board.scope().onClick(board.clip(), [&board] { board.goalReached(); }); };
+    Solve board{.solved = "g"};
+    board.power = "power";
+    return {
+        .number = 1,
+        .saveFile = "unpowered.conf",
+        .screens = {
+            scene("main1"), closeUp("zoom1", "main1", "chest").lock({.answer = {2, 3}, .solved = "c"}).needs("lamp"),
+            closeUp("zoom2", "main1", "grid").puzzle(reach, board),
+            closeUp("zoom3", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
+            closeUp("zoom4", "main1", "pad").lock({.answer = {2, 3}, .solved = "p", .handle = "", .power = "power"}),
+            closeUp("zoom5", "main1", "lamp").click("lamp"), closeUp("zoom6", "main1", "switch").click("power")}};
+}
+
+movie::Movie unpoweredMovie() {
+    LevelArt art(unpoweredRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    const auto onWall = [&](const char* label, Point at) {
+        scene.onWall(label, at, 100, {art::wallSafe(), dials(art.code(label, art::digits(), {}))});
+    };
+    onWall("zoom1", {150, 180});
+    scene.onWall("zoom2", {350, 180}, 100, {art::wallSafe(), Fitting([](Mount&) {})});
+    onWall("zoom3", {550, 180});
+    onWall("zoom4", {150, 380});
+    scene.onWall("zoom5", {350, 380}, 80, art::wallSafe());
+    scene.onWall("zoom6", {550, 380}, 80, art::wallSafe());
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct UnpoweredTries : testing::Test, test::LevelRig {
+    UnpoweredTries() : LevelRig(zik::makeLevel, unpoweredRoom(), unpoweredMovie()) {}
+};
+
+// Each try on a thing not ready is answered, a wrong one as a right one, in chalk and never in red: a wrong code on
+// the strongbox, a code keyed in on the pad, a dial of the chest, the goal of the board. Nothing opens.
+TEST_F(UnpoweredTries, EveryTryOnAThingNotReadyIsAnsweredInNoRed) {
+    struct Case {
+        const char* label;
+        const char* thing;
+        std::vector<int> code;  // dials turned first
+        const char* tried;
+    };
+    for (const Case& one : {Case{"zoom1", "chest", {}, "n1"}, Case{"zoom2", "grid", {}, ""},
+                            Case{"zoom3", "box", {3, 3}, "lock1"}, Case{"zoom4", "pad", {3}, "n2"}}) {
+        SCOPED_TRACE(one.label);
+        resume(one.label);
+        wait();
+        if (!one.code.empty()) turnDials(std::string(one.thing) + ".n", one.code);
+        wait(1s);
+        const int flashes = flashesStarted();
+        tap(*one.tried ? std::string(one.thing) + "." + one.tried : std::string(one.thing));
+        wait(50ms);
+        EXPECT_GT(flashesStarted(), flashes) << "the try is answered";
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        for (const char* part : {"n1", "n2", "lock1"}) {
+            const stage::Clip clip = gameMc[one.thing].find(part);
+            EXPECT_FALSE(clip && clip.glowing() && clip.glow()->color == refusalColour) << part;
+        }
+        wait();
+        EXPECT_FALSE(is("c") || is("g") || is("b") || is("p"));
+    }
+}
+
+// A chest that opens at length, with input off for two seconds, beside a bell.
+Room chestRoom() {
+    return {.number = 1,
+            .saveFile = "longdeed.conf",
+            .screens = {scene("main1").with("chest").click("chest_open").lasts(60).with("bell").click("rung")}};
+}
+
+movie::Movie chestMovie() {
+    LevelArt art(chestRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onFloor("chest", {250, 420}, 140, art::chest(art::oak, art::brass));
+    scene.onWall("bell", {550, 250}, 80, Subject(art::still(art::Picture().ball({0, 0}, 40, art::brass))));
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct LongDeeds : testing::Test, test::LevelRig {
+    LongDeeds() : LevelRig(zik::makeLevel, chestRoom(), chestMovie()) {}
+};
+
+// A tap made early in a long deed is answered within about a second by the sign that the screen goes on by
+// itself, where it was made, and is not made once the deed is over, when the player has long moved on. One made near
+// the deed's end is made as it ends.
+TEST_F(LongDeeds, ATapHeldLongIsAnsweredAtOnceAndNotMadeLate) {
+    for (const bool early : {true, false}) {
+        SCOPED_TRACE(early ? "early in the deed" : "near its end");
+        resume("main1");
+        wait();
+        const Point bell = pointOn("bell");
+        tap("chest");
+        wait(early ? 100ms : 1600ms);
+        ASSERT_FALSE(gameMc.input());
+        tap(bell);
+        wait(50ms);
+        EXPECT_FALSE(gameMc[endingSignName].visible()) << "a short wait is no long one yet";
+        EXPECT_TRUE(gameMc["bell"].glowing()) << "the tap is seen to be held";
+        if (early) {
+            wait(1s);
+            EXPECT_TRUE(gameMc[endingSignName].visible()) << "the screen goes on by itself";
+            EXPECT_LT(distance(gameMc[endingSignName].bounds().centre(), bell), 40);
+            EXPECT_FALSE(gameMc["bell"].glowing()) << "the bell no longer holds the tap";
+        }
+        wait(2500ms);
+        ASSERT_TRUE(is("chest_open"));
+        EXPECT_EQ(is("rung"), !early) << "only the tap held briefly is made";
+    }
+}
+
 // The plug let go on its socket before the power is on: its hollow shakes and lights round in chalk, as a thing not
 // ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
 TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
@@ -286,7 +399,9 @@ TEST_F(LateTaps, ATapBesideAPlaceOnTheThingThatWaitsAnswersAsThePlace) {
 // The hatch's close-up plays its opening and closes onto the room, where the way through the opened hatch shows. The
 // tap that opened it is answered by the opening and never rings, nor does that tap made twice, to be sure, nor one on
 // the hatch at work. A tap made beside it while it closes came to nothing: where it lands on the room's bare set once
-// the room is back it rings, and on the chest, which the player did not see when tapping, it is not made.
+// the room is back it rings, and on the chest, which the player did not see when tapping, it is not made. One made
+// early in the opening, and so held long, is answered at once by the sign that the screen goes on by itself, and never
+// rings later.
 TEST_F(LateTaps, OnlyATapMadeAfterTheDeedIsAnsweredAsACloseUpClosesForGood) {
     const Point hatch{440, 210};
     resume("main1");
@@ -296,25 +411,31 @@ TEST_F(LateTaps, OnlyATapMadeAfterTheDeedIsAnsweredAsACloseUpClosesForGood) {
         const char* name;
         std::optional<Point> again;
         bool rings;
+        stage::Millis after = 100ms;  // from the deed's tap
+        bool goesOn = false;
     };
     for (const Case& tried : {Case{"the deed's tap alone", std::nullopt, false},
                               Case{"the deed's tap made twice", hatch + Point{4, 4}, false},
-                              Case{"a tap on the bare set while it closes", Point{80, 430}, true},
+                              Case{"a tap on the bare set while it closes", Point{80, 430}, true, 500ms},
+                              Case{"a tap on the bare set early in the opening", Point{80, 430}, false, 100ms, true},
                               Case{"a tap on the hatch at work while it closes", Point{400, 300}, false},
                               Case{"a tap on the chest while it closes", chest, false}}) {
         SCOPED_TRACE(tried.name);
         resume("zoom9");
         wait();
         tap(hatch);
-        wait(100ms);
+        wait(tried.after);
         ASSERT_TRUE(is("hatch_open"));
         ASSERT_FALSE(gameMc.input());
         if (tried.again) tap(*tried.again);
         bool ring = false;
+        bool goesOn = false;
         for (int step = 0; step < 60 && !ring; ++step) {
             wait(50ms);
             ring = rang();
+            goesOn = goesOn || gameMc[endingSignName].visible();
         }
+        EXPECT_EQ(goesOn, tried.goesOn);
         EXPECT_EQ(screen(), "main1");
         EXPECT_EQ(ring, tried.rings);
         if (tried.rings) {

@@ -31,7 +31,9 @@ Room doorRoom() {
                         // The coin is the last thing in the purse, which is not made into it.
                         closeUp("zoom3", "main1").lying(coin, "coin").emptied(purse, coin.flag),
                         // The card is the last thing in the wallet, which is looked into.
-                        innerView("iner1", wallet).lying(card, "card").emptied(wallet, card.flag)},
+                        innerView("iner1", wallet).lying(card, "card").emptied(wallet, card.flag),
+                        // The box takes both coins of its lever at once.
+                        closeUp("zoom4", "main1", "box").click("box_open").usesUp(coin).usesUp(doorKey)},
             .otherItems = {doorKey, pass, emptyCan, fullCan, purse, coin, wallet, card}};
 }
 
@@ -50,6 +52,7 @@ movie::Movie doorMovie() {
     scene.onWall("zoom1", {360, 200}, 120, {art::wallSafe(), keyhole()});
     scene.onFloor("zoom2", {560, 440}, 90, holder(art::crate().closed()));
     scene.onFloor("zoom3", {200, 440}, 90, holder(art::crate().closed()));
+    scene.onWall("zoom4", {600, 200}, 90, art::wallSafe());
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -96,6 +99,23 @@ TEST_F(SpentItems, OneMadeFromAHeldItemTakesItsSlotSoTheTwoNeverShowTogether) {
         EXPECT_EQ(shown(), 2) << "the empty can does not fade beside the full one";
     }
     EXPECT_EQ(inventory(), (std::vector<int>{fullCan.id, pass.id}));
+}
+
+// Two items that one deed spends go one after the other, each seen to fade in its slot, and only then do the others
+// close up.
+TEST_F(SpentItems, SeveralThatGoAtOnceGoOneAfterAnother) {
+    resume("zoom4", {coin.flag, doorKey.flag, pass.flag}, {coin.id, doorKey.id, pass.id});
+    const stage::Clip first = gameMc["mcContent.mcContainer.i1"];
+    const stage::Clip second = gameMc["mcContent.mcContainer.i2"];
+    tap("box");
+    wait(200ms);
+    EXPECT_LT(first.pose().alpha, 0.95) << "the first fades";
+    EXPECT_GT(second.pose().alpha, 0.999) << "the second waits its turn";
+    wait(300ms);
+    EXPECT_LT(second.pose().alpha, 0.95) << "then the second";
+    wait();
+    EXPECT_EQ(inventory(), std::vector<int>{pass.id});
+    EXPECT_EQ(shown(), 1);
 }
 
 // An emptied container is not turned into what came out of it: the coin flies to a slot of its own, and the purse

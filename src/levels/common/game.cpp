@@ -1,6 +1,7 @@
 #include "levels/common/game.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <utility>
 
@@ -18,6 +19,11 @@ namespace {
 // How long a tap made while input is off stays worth making: after a longer block the player has moved on. A tap that
 // waits behind another is counted from the moment the one before it is made.
 constexpr stage::Millis lateTapKept = 1500ms;
+// How long a tap may wait through a deed that plays with input off and still be made: a short deed ends within it,
+// and a tap made a little late still reads as the answer to its own touch. Held longer, it would come to answer a
+// later one: it is answered at once, as a tap in an ending is, by the sign that the screen goes on by itself, and is
+// not made.
+constexpr stage::Millis lateTapHeld = 1000ms;
 // How many such taps are made: enough for a player who plays a board a few moves ahead of its pieces, a move being a
 // choice and a target. The ones after them say no at once.
 constexpr std::size_t lateTapsKept = 8;
@@ -153,7 +159,10 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         // The finger that the held taps waited for has lifted: they go now, and it after them.
         if (gate_.open() && !late_.empty() && !makingLateTap_) deliverLateTap();
     });
-    scope_.everyFrame([this] { noteUnheardPress(); });
+    scope_.everyFrame([this] {
+        noteUnheardPress();
+        answerHeldTaps();
+    });
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
             if (spent.onlyThen && record_.is(spent.when)) spentMomentsPast_.push_back(&spent);
@@ -351,6 +360,31 @@ void Game::answerTapsOfClosedView(const LateTap& first) {
         if (rings(tap)) last = tap.at;
     forgetLateTaps();
     if (last && !over_ && showing_) answerBareTap(*last);
+}
+
+// Taps that input has kept waiting too long while a deed plays out: each is answered where it was made, by the sign
+// that the screen goes on by itself, and is dropped. A tap waits from when the one before it was made, if later. A
+// board's own moves, as a miss that lies face up a while, and the level's own short motions keep theirs: the player
+// plays ahead of them, and each tap is made in its turn.
+void Game::answerHeldTaps() {
+    if (late_.empty() || gate_.open() || !showing_ || !showing_->unsettled()) return;
+    const Millis now = context_.stage.now();
+    // A find's flight to the side bar is a short move of its own, however long the deed that gave it.
+    // A way out asked for is still the player's wish once the deed is over: it is made then. The deed's own tap made
+    // twice, and one on the thing at work, are answered by the deed itself.
+    const auto expired = [this, now](const LateTap& tap) {
+        return !tap.duringFlight && tap.afterBlock && !tap.onWork && now - tap.when > lateTapHeld &&
+               !(tap.aimedAt && showing_->leadsOut(tap.aimedAt));
+    };
+    std::vector<LateTap> dropped;
+    for (const LateTap& tap : late_)
+        if (expired(tap)) dropped.push_back(tap);
+    if (dropped.empty()) return;
+    std::erase_if(late_, expired);
+    // What a tap still waiting holds stays lit.
+    for (const LateTap& tap : dropped)
+        if (std::ranges::find(late_, tap.held, &LateTap::held) == late_.end()) tap.held.setGlow(std::nullopt);
+    showEndingSign(dropped.back().at);
 }
 
 void Game::forgetLateTaps() {
@@ -726,8 +760,17 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
     const auto wanted = [&item](const std::vector<Item>& items) {
         return std::ranges::find(items, item.id, &Item::id) != items.end();
     };
+    const auto madeOfIt = [&](const std::vector<Item>& items) {
+        return std::ranges::any_of(items, [&](const Item& into) { return madeOf(item, into); });
+    };
     for (std::size_t index = done; index < fixture.phases.size(); ++index) {
         const Phase& phase = fixture.phases[index];
+        if (const auto* drop = std::get_if<Drop>(&phase.task); drop && madeOfIt(drop->items)) return Early::Prepared;
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
+            for (const Socket& socket : sockets->places) {
+                if (madeOfIt(socket.items) && !record_.is(socket.flag)) return Early::Prepared;
+            }
+        }
         if (index == done && record_.is(phase.needs)) continue;
         if (const auto* drop = std::get_if<Drop>(&phase.task); drop && wanted(drop->items)) return Early::Later;
         if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
@@ -737,6 +780,37 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
         }
     }
     return Early::No;
+}
+
+// Whether `into` is what `from` becomes: what its own inner view makes, what a deed hands back as the same thing
+// worked (an empty can filled at the pump), or what it is spent into as `into` is taken.
+bool Game::madeOf(const Item& from, const Item& into) const {
+    if (from.id == into.id) return false;
+    const auto gives = [&](const Phase& phase) {
+        return std::ranges::any_of(phase.rewards, [&](const Reward& reward) { return reward.item.id == into.id; });
+    };
+    const auto handsBack = [&](const Phase& phase) {
+        return std::ranges::any_of(phase.rewards, [&](const Reward& reward) {
+            return reward.item.id == into.id && reward.madeFrom == from.id;
+        });
+    };
+    for (const Screen& screen : room_.screens) {
+        const bool itsView =
+            screen.kind == Screen::Kind::InnerView && std::ranges::count(screen.openers, from.id, &Item::id) > 0;
+        if (itsView &&
+            (std::ranges::any_of(screen.lying, [&](const Reward& lying) { return lying.item.id == into.id; }) ||
+             std::ranges::any_of(screen.fixtures,
+                                 [&](const Fixture& fixture) { return std::ranges::any_of(fixture.phases, gives); })))
+            return true;
+        if (std::ranges::any_of(screen.fixtures,
+                                [&](const Fixture& fixture) { return std::ranges::any_of(fixture.phases, handsBack); }))
+            return true;
+        for (const Spent& spent : screen.spent) {
+            if (!spent.emptied && spent.item.id == from.id && std::ranges::count(spent.when.flags, into.flag) > 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 // An item let go on a place that will take it later, or that waits for what the item shows, is put with it rightly,
@@ -758,6 +832,7 @@ bool Game::answerTooEarly(const Item& item) {
     // touch.
     const Fixture* early = nullptr;
     Clip clip;
+    bool prepared = false;
     for (const bool onThing : {true, false}) {
         for (const Fixture& fixture : closeUp ? closeUp->fixtures : showing_->screen().fixtures) {
             const Clip found = context_.gameMc.find(fixture.clip);
@@ -767,6 +842,7 @@ bool Game::answerTooEarly(const Item& item) {
             if (why == Early::No || (onThing ? !found.bounds().contains(at) : !meant)) continue;
             early = &fixture;
             clip = found;
+            prepared = why == Early::Prepared;
             break;
         }
         if (early) break;
@@ -783,6 +859,17 @@ bool Game::answerTooEarly(const Item& item) {
             pulse(scope_, target, nextWantColour, wantShows);
             showCues(target, true);
         }
+        return true;
+    }
+    // The item is what the place wants once it has been worked: the place says what it waits for, as when it has just
+    // come to want it, and the item goes back as it came, for the work is to be done elsewhere.
+    if (prepared && record_.is(now.needs)) {
+        if (const Clip place = clip.find(emptyPlaceName); place && place.showing())
+            answerPlace(place, wantColour);
+        else if (const Clip outline = clip.find(wantedName))
+            showWanted(outline);
+        else
+            pulse(scope_, clip, wantColour, wantShows);
         return true;
     }
     Clip target;
@@ -991,6 +1078,10 @@ bool Game::answerTapInEnding() {
     if (distance(stage.pointerPressedAt(), at) > tapSlop || !shapeOf(room_.options.strip).room.contains(at) ||
         at.y < buttonsFoot || (!over_ && stage.handCursorAt(at)))
         return false;
+    return showEndingSign(at);
+}
+
+bool Game::showEndingSign(Point at) {
     const Clip sign = context_.gameMc.find(endingSignName);
     if (!sign) return false;
     rings_.cancel();

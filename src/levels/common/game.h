@@ -114,10 +114,12 @@ private:
     void lightWayOutOfView();
     // Why a fixture that does not take the item now is still the item's: a later deed takes it, or it shows what the
     // deed waits for.
-    enum class Early { No, Later, ForClue };
+    // Or it takes what the item is made into.
+    enum class Early { No, Later, ForClue, Prepared };
     Early takesLater(const Fixture& fixture, const Item& item) const;
     bool answerTooEarly(const Item& item);
     bool bearsClue(const Item& item, const Needs& clue) const;
+    bool madeOf(const Item& from, const Item& into) const;
     void lightFirst(const Needs& needs);
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;
@@ -145,6 +147,9 @@ private:
     bool onEmptySlot(Point at) const;
     void showRing(Point at);
     bool answerTapInEnding();
+    // The turning ring of lamps that says the screen goes on by itself, at the point.
+    bool showEndingSign(Point at);
+    void answerHeldTaps();
     void endShowing();
     void awaitHesitation();
     void noteLateTap();

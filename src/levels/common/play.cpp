@@ -206,6 +206,8 @@ bool Play::takes(const Item& item, const stage::Clip& carried) {
 }
 
 void Board::refuse(const stage::Clip& place, Millis holds) {
+    // Without its power nothing done on the board is wrong, as it may well be right: it is not ready.
+    if (clueFound() && !powered()) return answerEarly(place);
     const stage::Clip badge = clueFound() ? stage::Clip{} : clip().find(Lock::clueBadge);
     if (!badge || !badge.showing()) return Play::refuse(place, holds);
     pulse(scope(), badge, wantColour, holds);
@@ -223,12 +225,14 @@ void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<s
 }
 
 // Without its power the board is not ready, and no try is wrong: what was tried answers as a thing not ready does, and
-// what comes first lights.
+// what comes first lights. A try of the whole board, as its goal reached, lights the board in chalk.
 void Board::answerEarly(const stage::Clip& tried) {
-    if (!clueFound())
+    if (!clueFound()) {
         answeredByBadge();
-    else if (!powered())
+    } else if (!powered()) {
+        if (!tried) pulse(scope(), clip(), wantColour, wantShows);
         answerNotReady(tried, power_);
+    }
 }
 
 // Before its clue nothing done on the board is told wrong, as it may well be right, nor let pass in silence, as a goal
@@ -248,7 +252,9 @@ bool Board::answeredByBadge() {
 }
 
 void Board::goalReached() {
-    if (watches() || answeredByBadge() || !powered() || std::exchange(goalReached_, true)) return;
+    if (watches() || answeredByBadge()) return;
+    if (!powered()) return answerEarly({});
+    if (std::exchange(goalReached_, true)) return;
     // A board that is solved has set them already.
     scope().onEnd([this] {
         for (const std::string& flag : done_.flags) set(flag);

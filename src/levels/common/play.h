@@ -164,13 +164,15 @@ public:
     // leaves meanwhile finds it solved, as the deed is done.
     void goalReached();
     // While the clue is unseen, a board that wears its badge answers every try with that badge, which pulses and
-    // jerks, and tells no try wrong: the right one is refused as well, until the clue has been found.
+    // jerks, and tells no try wrong: the right one is refused as well, until the clue has been found. Without its
+    // power, once the clue is found, what was tried answers as a thing not ready (`answerEarly`), never in red.
     void refuse(const stage::Clip& place, Millis holds = refusalShows) override;
     // A try with a lock's handle that opens nothing is answered: the handle jerks and springs back to `home`, and the
     // parts that were tried flash red, or, while the clue is unseen, the badge answers for them where there is one.
     void refuseTry(const stage::Clip& handle, Point home, const std::vector<stage::Clip>& tried);
     // A try that is right, or may be, made before the board is ready: the badge answers for it while the clue is
-    // unseen, and without the power the part tried answers as a thing not ready. Never red.
+    // unseen, and without the power the part tried answers as a thing not ready, or with none, the whole board lights
+    // in chalk. Never red.
     void answerEarly(const stage::Clip& tried);
     // The wait that the last solve asked for in place of the phase's.
     std::optional<Millis> delay() const { return delay_; }

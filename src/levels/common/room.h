@@ -132,6 +132,7 @@ struct Mark {
 struct Reward {
     Item item;
     std::string child;
+    int madeFrom = 0;  // the item that this is, worked, where the deed hands back what it took: an empty can, filled
 };
 
 // What a hint says of its step: tap here; bring this item here; look here for the answer.

@@ -250,6 +250,11 @@ Statement& Statement::gives(Item item, std::string child) {
     return *this;
 }
 
+Statement& Statement::handsBack(Item worked, Item taken) {
+    phase().rewards.push_back({.item = worked, .madeFrom = taken.id});
+    return *this;
+}
+
 Statement& Statement::usesUp(Item item, Needs when) {
     bool asItPlays = false;
     if (when.empty()) {

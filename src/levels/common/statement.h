@@ -101,6 +101,9 @@ public:
     // Where the player is taken when it has played, as a deed in a close-up is watched on its scene.
     Statement& goesTo(std::string label);
     Statement& gives(Item item, std::string child = {});
+    // What it took, handed back worked, as an empty can comes back filled: the place that wants the worked one takes
+    // the other as right, only not yet.
+    Statement& handsBack(Item worked, Item taken);
     // When the phase is done, unless told when.
     Statement& usesUp(Item item, Needs when = {});
     // Spent as `when` comes true, if it is held then; one taken later stays.

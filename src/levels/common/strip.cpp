@@ -137,6 +137,7 @@ void Strip::fadeEnded() {
 void Strip::closeGaps() {
     if (gaps_.empty()) return;
     spends_.cancel();
+    nextFade_ = {};
     const std::vector<Item> before = shown();
     for (const Gap& gap : gaps_) slots_[gap.slot].setPose({.x = homes_[gap.slot].x, .y = homes_[gap.slot].y});
     gaps_.clear();
@@ -356,15 +357,25 @@ void Strip::spend(const Item& item) {
     // One that goes into a place has left its slot already: the others close up as soon as it has left the
     // inventory, unless they wait for items that fade from their slots.
     if (gone) return rearrange();
-    // The fade is only a picture: the player stays as free as the deed leaves them.
+    // The fade is only a picture: the player stays as free as the deed leaves them. Several that go at once go one
+    // after another, each brought into sight in its turn, so that each is seen to go.
     ++fading_;
-    bringIntoSight(slot, slot);
-    rearrange();
+    const Millis now = context_.stage.now();
+    const Millis turn = std::max(now, nextFade_);
+    nextFade_ = turn + fadeFollows;
     const Clip clip = slots_[slot];
-    const Millis wait = std::max(0ms, inSight_ - context_.stage.now());
-    spends_.after(wait, [this, clip] {
-        spends_.tween(clip, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn}, [this] { fadeEnded(); });
-    });
+    const auto fade = [this, clip, slot] {
+        bringIntoSight(slot, slot);
+        rearrange();
+        const Millis wait = std::max(0ms, inSight_ - context_.stage.now());
+        spends_.after(wait, [this, clip] {
+            spends_.tween(clip, {.scale = 0.3, .alpha = 0, .time = 450ms, .ease = Ease::QuadIn},
+                          [this] { fadeEnded(); });
+        });
+    };
+    if (turn == now) return fade();
+    rearrange();
+    spends_.after(turn - now, fade);
 }
 
 void Strip::lend(const Item& item) {

@@ -190,11 +190,13 @@ private:
         Item item;
         bool atPlace;  // it went into the place that took it, and its slot shows nothing
     };
-    std::vector<Gap> gaps_;        // by slot
-    int fading_ = 0;               // of those, the ones whose fade has not ended
-    stage::Millis inSight_{};      // when the strip has scrolled far enough to show the slots that it brings into sight
-    std::vector<int> sliding_;     // the slots that are moving up into the gaps that spent items left
-    std::vector<int> comingBack_;  // the slots of lent items on their way back
+    std::vector<Gap> gaps_;     // by slot
+    int fading_ = 0;            // of those, the ones whose fade has not ended
+    stage::Millis inSight_{};   // when the strip has scrolled far enough to show the slots that it brings into sight
+    stage::Millis nextFade_{};  // the soonest that the next spent item may start to fade, after the one before
+    static constexpr stage::Millis fadeFollows{250};
+    std::vector<int> sliding_;                   // the slots that are moving up into the gaps that spent items left
+    std::vector<int> comingBack_;                // the slots of lent items on their way back
     std::vector<std::pair<int, Point>> lentAt_;  // where each lent item was let go, on the stage
 };
 

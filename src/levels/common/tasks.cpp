@@ -219,8 +219,10 @@ void armTask(const Lock& lock, Board& board) {
             turnDial(dial);
             board.turnedDial(dialName(lock, index), dial.frame());
             if (!lock.silent) board.playsound(board.sounds().click);
-            // Without a handle, dials turned to the answer before the lock is ready are the try, and are answered.
-            if (lock.handle->empty() && !checkfun_open() && std::ranges::equal(dials, lock.answer, {}, &Clip::frame))
+            // Without a handle, dials turned to the answer before the lock is ready are the try, and are answered;
+            // without its power each turn is a try that nothing can come of, right or wrong, and says so.
+            if (lock.handle->empty() && !checkfun_open() &&
+                (std::ranges::equal(dials, lock.answer, {}, &Clip::frame) || (board.clueFound() && !board.powered())))
                 board.answerEarly(dial);
         });
     }

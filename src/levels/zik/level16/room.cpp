@@ -53,7 +53,7 @@ std::vector<Screen> screens() {
             .after(300ms)
             .keepsInput()
             .sound("")
-            .gives(fullCan)
+            .handsBack(fullCan, emptyCan)
             .hint(12),
         closeUp("zoom32", "main1", "zm32_mc")
             .drop(fullCan, "obj16_hit")
