@@ -216,6 +216,40 @@ TEST(PlacedItems, AreNoLargerThanTheirPlaces) {
         EXPECT_LE(item.poseAt(frame).scaleX, resting + 1e-9) << "frame " << frame;
 }
 
+// A key in its lock shows its bow whole, with a stub of its shank: cut off at one share of its length for every bow,
+// a big ring or a clover of loops was cut through and read as a broken picture.
+TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShank) {
+    const Phase phase{.task = Drop{.items = {key}, .flag = "key_in"}};
+    for (const art::Bow bow : {art::Bow::Ring, art::Bow::Trefoil, art::Bow::Heart, art::Bow::Diamond, art::Bow::Crown,
+                               art::Bow::Square, art::Bow::Modern}) {
+        SCOPED_TRACE(static_cast<int>(bow));
+        ItemPictures items;
+        items.set(key, art::key(art::brass, bow));
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        keyhole().draw()(mount);
+        const auto timeline = clip.timeline();
+        const auto head = std::ranges::find(timeline->children, std::string("keyInLock"), &movie::Placement::name);
+        ASSERT_NE(head, timeline->children.end());
+        // The head as it is drawn, bow up: each line's width across it, from the bow down to where it is cut.
+        const movie::Shape& shape = *std::get<movie::ShapePtr>(head->symbol);
+        constexpr int rows = 48, across = 48;
+        const render::Image image = render::rasterise(shape, shape.bounds(), across, rows);
+        std::vector<int> widths;
+        for (int y = 0; y < rows; ++y) {
+            int first = across, last = -1;
+            for (int x = 0; x < across; ++x)
+                if ((image.row(y)[x] >> 24) >= 128) first = std::min(first, x), last = x;
+            widths.push_back(std::max(0, last - first + 1));
+        }
+        const int widest = *std::ranges::max_element(widths);
+        const int cut = *std::ranges::max_element(widths.end() - 3, widths.end());
+        EXPECT_LT(cut, widest * 0.6) << "the head is cut off through its bow";
+        EXPECT_GT(cut, 0) << "no stub of the shank stands under the bow";
+    }
+}
+
 // A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
 // every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
 TEST(DialFittings, ListEverySetThatDoesNotCountItself) {

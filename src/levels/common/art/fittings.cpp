@@ -151,15 +151,41 @@ Rect drawnBounds(const movie::Shape& shape, const Matrix& matrix) {
     return covered;
 }
 
-// A key as it stands in its lock, seen from the front: its blade and neck run into the hole, straight away from the
-// player, and are out of sight behind its bow, which alone stands out of the hole. The key's picture is set bow up and
-// cut off where its bow meets the neck; the bow is then `height` tall, with its middle on the origin, the hole, so that
-// it turns about the hole in place and nothing of it ever points across the plate.
+// How far down a key standing bow up its bow reaches, as a share of its length: the first line across it, below the
+// bow's widest, that is no wider than its shank. A big ring or a clover of loops reaches further down than a small
+// bow, and a cut at one share for all cut through it.
+double bowEnd(const Picture& standing, const Rect& whole) {
+    constexpr int rows = 96;
+    constexpr int across = 64;
+    const render::Image image = render::rasterise(*standing.silhouette(rgb(0x000000)).shape(), whole, across, rows);
+    std::vector<int> widths(rows);
+    for (int y = 0; y < rows; ++y) {
+        int first = across, last = -1;
+        for (int x = 0; x < across; ++x)
+            if ((image.row(y)[x] >> 24) >= 128) first = std::min(first, x), last = x;
+        widths[y] = last >= first ? last - first + 1 : 0;
+    }
+    // The shank is what most of the key's lower half is as wide as; its bits stand out only near the end.
+    std::vector<int> lower(widths.begin() + rows / 2, widths.begin() + rows * 9 / 10);
+    std::ranges::nth_element(lower, lower.begin() + lower.size() / 2);
+    const int shank = lower[lower.size() / 2];
+    const int widest =
+        static_cast<int>(std::ranges::max_element(widths.begin(), widths.begin() + rows / 2) - widths.begin());
+    int end = widest;
+    while (end < rows * 2 / 3 && widths[end] > shank * 1.25 + 1) ++end;
+    return std::clamp(double(end) / rows, 0.2, 0.62);
+}
+
+// A key as it stands in its lock, seen from the front: its blade runs into the hole, straight away from the player,
+// and is out of sight behind its bow, which stands out of the hole with a short stub of its shank. The key's picture
+// is set bow up and cut off a little below where its bow ends, so that the bow is whole; the head is then `height`
+// tall, with its middle on the origin, the hole, so that it turns about the hole in place and nothing of it ever
+// points across the plate.
 Picture keyHead(const Picture& key, double bowAt, double height) {
     const Picture standing = Picture().add(key, Point{}, 1, -bowAt);
     const Rect whole = drawnBounds(*standing.shape(), Matrix{});
-    // Of a key's length, whatever its bow: the widest bow ends above this, where its neck begins.
-    constexpr double headOfKey = 0.36;
+    constexpr double stub = 0.08;
+    const double headOfKey = bowEnd(standing, whole) + stub;
     constexpr double bowOfHead = 0.5;
     const Rect head{whole.x - 4, whole.y - 4, whole.w + 8, whole.h * headOfKey + 4};
     const double scale = height / head.h;
