@@ -216,6 +216,68 @@ TEST(PlacedItems, AreNoLargerThanTheirPlaces) {
         EXPECT_LE(item.poseAt(frame).scaleX, resting + 1e-9) << "frame " << frame;
 }
 
+// A tool comes down on its place as large and as turned as the place's outline, whether the outline is on its work,
+// drawn by the fitting beside it, or brought up by a tap where nothing else shows it: drawn at the outline's pose, the
+// tool stood smaller than the rim round it, and one brought to a place at the face's middle came down elsewhere.
+TEST(ToolFittings, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
+    constexpr Item crowbar{.id = 2, .name = "crowbar", .flag = "crowbar_taken"};
+    ItemPictures items;
+    const art::Picture bar = art::Picture().fill(art::box({-8, -50, 16, 100}), art::ruby.base);
+    items.set(crowbar, bar);
+    const art::Picture outline = hollowFor(bar);
+    const Rect area = around({400, 240}, 200);
+    const Phase phase{.task = Drop{.items = {crowbar}, .flag = "pried"}};
+    struct Case {
+        const char* what;
+        Fitting fitting;
+        std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one a tap brings up
+    };
+    const Pose beside = posed({50, -10}, 0.7, 30);
+    const struct {
+        const char* what;
+        Fitting fitting;
+        std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one a tap brings up
+        bool blow = false;          // it lands on the place as its first blow, not as it is first set down
+    } cases[] = {
+        {"on its work", tool(Motion::Pry, outline, Pose{}), Pose{}},
+        {"beside its work", tool(Motion::Hold, {}, beside), beside},
+        {"brought up by a tap", tool(Motion::Pour, planks()), {}},
+        {"brought up by a tap for a blow", tool(Motion::Strike), {}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = area, .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        each.fitting.draw()(mount);
+        const auto timeline = clip.timeline();
+        const auto& parts = timeline->children;
+        const auto tool = std::ranges::find_if(parts, [&](const movie::Placement& part) {
+            const auto* shape = std::get_if<movie::ShapePtr>(&part.symbol);
+            return shape && (*shape)->bounds() == bar.bounds() && part.name.empty();
+        });
+        ASSERT_NE(tool, parts.end());
+        Pose place;
+        if (each.place) {
+            place = *each.place;
+            place.x += area.centre().x, place.y += area.centre().y;
+        } else {
+            const auto wanted = std::ranges::find(parts, std::string(wantedName), &movie::Placement::name);
+            ASSERT_NE(wanted, parts.end()) << "no outline for a tap to bring up";
+            place = wanted->poseAt(mount.rest);
+        }
+        const int landed = each.blow ? mount.first + (mount.acted - 2 - mount.first) / 3 : mount.first;
+        const Pose at = tool->poseAt(landed);
+        EXPECT_NEAR(at.rotation, place.rotation, 0.01);
+        // Along its length, the thin bar reaches as far as its outline does, about the same middle.
+        EXPECT_NEAR(at.scaleX * bar.bounds().h, place.scaleX * outline.bounds().h, 0.5);
+        const Point middle = at.matrix()(bar.bounds().centre());
+        const Point outlined = place.matrix()(outline.bounds().centre());
+        EXPECT_NEAR(middle.x, outlined.x, 1);
+        EXPECT_NEAR(middle.y, outlined.y, 1);
+    }
+}
+
 // A key in its lock shows its bow whole, with a stub of its shank: cut off at one share of its length for every bow,
 // a big ring or a clover of loops was cut through and read as a broken picture.
 TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShank) {

@@ -393,6 +393,39 @@ Fitting withClueBadge(Fitting fitting, Picture motif, Point at) {
     };
 }
 
+namespace {
+
+// The item's outline lies round it by its rim: an item drawn at its outline's pose is seen smaller than the outline
+// that waited for it. `covering` draws it as large as the outline, about the same middle, and `uncovering` finds the
+// outline's pose for an item drawn so.
+double rimGrowth(const Picture& item) {
+    const Rect drawn = item.bounds();
+    const Rect outline = hollowFor(item).bounds();
+    if (drawn.w <= 0 || drawn.h <= 0) return 1;
+    return std::min(outline.w / drawn.w, outline.h / drawn.h);
+}
+
+Pose regrown(const Picture& item, Pose pose, double by) {
+    const Point middle = item.bounds().centre();
+    const Point before = pose.matrix()(middle);
+    pose.scaleX *= by;
+    pose.scaleY *= by;
+    const Point after = pose.matrix()(middle);
+    pose.x += before.x - after.x;
+    pose.y += before.y - after.y;
+    return pose;
+}
+
+Pose covering(const Picture& item, const Pose& outline) {
+    return regrown(item, outline, rimGrowth(item));
+}
+
+Pose uncovering(const Picture& item, const Pose& drawn) {
+    return regrown(item, drawn, 1 / rimGrowth(item));
+}
+
+}  // namespace
+
 Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
     return [motion, work = std::move(work), outline](Mount& mount) {
         const Picture& item = wanted(mount);
@@ -426,26 +459,35 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
         }
 
         std::vector<Pose> strokes = strokesOf(motion);
+        // A blow lands where the tool's place is, and a held tool stays on it; any other stroke starts there.
+        const std::size_t landing = motion == Motion::Strike || motion == Motion::Hold ? 1 : 0;
         if (const std::optional<Pose>& on = outline; on && !work.empty()) {
             // The tool is set down on its outline, as large and as turned as the outline, and works from there: the
             // strokes keep their reach and their turns about that pose, at the outline's scale.
             Pose workPlace = fitting(work.bounds(), mount.area);
             if (workPlace.scaleX > 1) workPlace = posed(mount.area.centre() - work.bounds().centre());
-            const Point at = workPlace.matrix()(on->position()) - mount.area.centre();
-            const double scale = workPlace.scaleX * on->scaleX;
-            const double rotation = workPlace.rotation + on->rotation;
-            // A blow lands on the outline, and a held tool stays on it; any other stroke starts there.
-            const std::size_t from = motion == Motion::Strike || motion == Motion::Hold ? 1 : 0;
-            const Pose reference = strokes[from];
+            const Pose seated = covering(item, posed(workPlace.matrix()(on->position()) - mount.area.centre(),
+                                                     workPlace.scaleX * on->scaleX, workPlace.rotation + on->rotation));
+            const Pose reference = strokes[landing];
             std::vector<Pose> placed;
             if (motion == Motion::Hold) strokes = {reference, reference};
-            if (from != 0 && motion != Motion::Hold) placed.push_back(posed(at, scale, rotation));
+            if (landing != 0 && motion != Motion::Hold) placed.push_back(seated);
             for (const Pose& stroke : strokes) {
-                const double reach = scale / reference.scaleX;
-                placed.push_back(posed(at + (stroke.position() - reference.position()) * reach, scale,
-                                       rotation + stroke.rotation - reference.rotation));
+                const double reach = seated.scaleX / reference.scaleX;
+                placed.push_back(posed(seated.position() + (stroke.position() - reference.position()) * reach,
+                                       seated.scaleX, seated.rotation + stroke.rotation - reference.rotation));
             }
             strokes = std::move(placed);
+        } else if (on) {
+            // The level has drawn the tool's place itself, at `outline` from the middle of the face: the tool is set
+            // down on it, as large and as turned, and goes to its work from there at that size. A held tool stays.
+            const Pose seated = covering(item, *on);
+            if (motion == Motion::Hold) {
+                strokes = {seated, seated};
+            } else {
+                for (Pose& stroke : strokes) stroke.scaleX = stroke.scaleY = seated.scaleX;
+                strokes.insert(strokes.begin(), seated);
+            }
         } else if (motion == Motion::Turn && item.grip() && work.grip()) {
             // A tool that takes hold of one bolt turns about it, its jaw on the bolt's head, through the same turns.
             Pose workPlace = fitting(work.bounds(), mount.area);
@@ -463,6 +505,15 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
             stroke.y += mount.area.centre().y;
             return stroke;
         };
+        // Where nothing on the face is the tool's own outline, the outline that a tap brings up lies where the tool
+        // will be set down, as large and as turned as it will lie there: brought up at the middle of the face, it
+        // was met by a tool set down larger, turned and off it, and read as a miss.
+        if (!outline && !work.outlinesAnItem())
+            mount.clip.put(hollowFor(item), std::string(wantedName))
+                .at(uncovering(item, pose(landing)))
+                .on(mount.rest)
+                .hidden()
+                .untouchable();
         // The strokes share the time until the work is done, and the tool stays solid through them all: only then
         // is it lifted away as its work falls away, spent, so that it is seen to go.
         const int first = mount.first;
