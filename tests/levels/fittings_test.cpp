@@ -216,10 +216,11 @@ TEST(PlacedItems, AreNoLargerThanTheirPlaces) {
         EXPECT_LE(item.poseAt(frame).scaleX, resting + 1e-9) << "frame " << frame;
 }
 
-// A tool comes down on its place as large and as turned as the place's outline, whether the outline is on its work,
-// drawn by the fitting beside it, or brought up by a tap where nothing else shows it: drawn at the outline's pose, the
-// tool stood smaller than the rim round it, and one brought to a place at the face's middle came down elsewhere.
-TEST(ToolFittings, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
+// An item comes down on its place as large and as turned as the place's outline, whether it is set in its hollow or a
+// tool is set down on its work, on an outline drawn by the fitting beside the work, or on one that a tap brings up
+// where nothing else shows it: drawn at the outline's pose, the item stood smaller than the rim round it, and a tool
+// brought to an outline at the face's middle came down elsewhere.
+TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
     constexpr Item crowbar{.id = 2, .name = "crowbar", .flag = "crowbar_taken"};
     ItemPictures items;
     const art::Picture bar = art::Picture().fill(art::box({-8, -50, 16, 100}), art::ruby.base);
@@ -227,22 +228,18 @@ TEST(ToolFittings, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
     const art::Picture outline = hollowFor(bar);
     const Rect area = around({400, 240}, 200);
     const Phase phase{.task = Drop{.items = {crowbar}, .flag = "pried"}};
-    struct Case {
-        const char* what;
-        Fitting fitting;
-        std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one a tap brings up
-    };
     const Pose beside = posed({50, -10}, 0.7, 30);
     const struct {
         const char* what;
         Fitting fitting;
-        std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one a tap brings up
-        bool blow = false;          // it lands on the place as its first blow, not as it is first set down
+        std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one that is drawn
+        int lands = 0;              // frames after the first: a blow comes down, and an inlay settles
     } cases[] = {
-        {"on its work", tool(Motion::Pry, outline, Pose{}), Pose{}},
+        {"in its hollow", inlay(), {}, 8},
+        {"on its work", tool(Motion::Pry, outline, Pose{}), {}},
         {"beside its work", tool(Motion::Hold, {}, beside), beside},
         {"brought up by a tap", tool(Motion::Pour, planks()), {}},
-        {"brought up by a tap for a blow", tool(Motion::Strike), {}, true},
+        {"brought up by a tap for a blow", tool(Motion::Strike), {}, 6},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -262,12 +259,13 @@ TEST(ToolFittings, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
             place = *each.place;
             place.x += area.centre().x, place.y += area.centre().y;
         } else {
-            const auto wanted = std::ranges::find(parts, std::string(wantedName), &movie::Placement::name);
-            ASSERT_NE(wanted, parts.end()) << "no outline for a tap to bring up";
-            place = wanted->poseAt(mount.rest);
+            auto drawn = std::ranges::find(parts, std::string(emptyPlaceName), &movie::Placement::name);
+            if (drawn == parts.end())
+                drawn = std::ranges::find(parts, std::string(wantedName), &movie::Placement::name);
+            ASSERT_NE(drawn, parts.end()) << "no outline";
+            place = drawn->poseAt(mount.rest);
         }
-        const int landed = each.blow ? mount.first + (mount.acted - 2 - mount.first) / 3 : mount.first;
-        const Pose at = tool->poseAt(landed);
+        const Pose at = tool->poseAt(mount.first + each.lands);
         EXPECT_NEAR(at.rotation, place.rotation, 0.01);
         // Along its length, the thin bar reaches as far as its outline does, about the same middle.
         EXPECT_NEAR(at.scaleX * bar.bounds().h, place.scaleX * outline.bounds().h, 0.5);

@@ -292,6 +292,39 @@ Fitting keyhole(double bowAt) {
     return keyholeFor(bowAt);
 }
 
+namespace {
+
+// The item's outline lies round it by its rim: an item drawn at its outline's pose is seen smaller than the outline
+// that waited for it. `covering` draws it as large as the outline, about the same middle, and `uncovering` finds the
+// outline's pose for an item drawn so.
+double rimGrowth(const Picture& item) {
+    const Rect drawn = item.bounds();
+    const Rect outline = hollowFor(item).bounds();
+    if (drawn.w <= 0 || drawn.h <= 0) return 1;
+    return std::min(outline.w / drawn.w, outline.h / drawn.h);
+}
+
+Pose regrown(const Picture& item, Pose pose, double by) {
+    const Point middle = item.bounds().centre();
+    const Point before = pose.matrix()(middle);
+    pose.scaleX *= by;
+    pose.scaleY *= by;
+    const Point after = pose.matrix()(middle);
+    pose.x += before.x - after.x;
+    pose.y += before.y - after.y;
+    return pose;
+}
+
+Pose covering(const Picture& item, const Pose& outline) {
+    return regrown(item, outline, rimGrowth(item));
+}
+
+Pose uncovering(const Picture& item, const Pose& drawn) {
+    return regrown(item, drawn, 1 / rimGrowth(item));
+}
+
+}  // namespace
+
 Fitting inlay(double turn, double size, Picture drawn) {
     return [turn, size, drawn = std::move(drawn)](Mount& mount) {
         const Picture& item = wanted(mount);
@@ -309,8 +342,10 @@ Fitting inlay(double turn, double size, Picture drawn) {
         else
             outline.until(in);
         mount.mark = Picture().add(hollow, seated);
-        Layer layer = setDown(mount.clip, item, place, mount.first, in);
-        if (turn != 0) layer.move(in, mount.acted, seated);
+        // Set in its own outline, it fills the outline to its rim, and is not seen smaller than the place that waited.
+        const auto filling = [&](const Pose& pose) { return drawn.empty() ? covering(item, pose) : pose; };
+        Layer layer = setDown(mount.clip, item, filling(place), mount.first, in);
+        if (turn != 0) layer.move(in, mount.acted, filling(seated));
     };
 }
 
@@ -393,39 +428,6 @@ Fitting withClueBadge(Fitting fitting, Picture motif, Point at) {
     };
 }
 
-namespace {
-
-// The item's outline lies round it by its rim: an item drawn at its outline's pose is seen smaller than the outline
-// that waited for it. `covering` draws it as large as the outline, about the same middle, and `uncovering` finds the
-// outline's pose for an item drawn so.
-double rimGrowth(const Picture& item) {
-    const Rect drawn = item.bounds();
-    const Rect outline = hollowFor(item).bounds();
-    if (drawn.w <= 0 || drawn.h <= 0) return 1;
-    return std::min(outline.w / drawn.w, outline.h / drawn.h);
-}
-
-Pose regrown(const Picture& item, Pose pose, double by) {
-    const Point middle = item.bounds().centre();
-    const Point before = pose.matrix()(middle);
-    pose.scaleX *= by;
-    pose.scaleY *= by;
-    const Point after = pose.matrix()(middle);
-    pose.x += before.x - after.x;
-    pose.y += before.y - after.y;
-    return pose;
-}
-
-Pose covering(const Picture& item, const Pose& outline) {
-    return regrown(item, outline, rimGrowth(item));
-}
-
-Pose uncovering(const Picture& item, const Pose& drawn) {
-    return regrown(item, drawn, 1 / rimGrowth(item));
-}
-
-}  // namespace
-
 Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
     return [motion, work = std::move(work), outline](Mount& mount) {
         const Picture& item = wanted(mount);
@@ -466,8 +468,10 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
             // strokes keep their reach and their turns about that pose, at the outline's scale.
             Pose workPlace = fitting(work.bounds(), mount.area);
             if (workPlace.scaleX > 1) workPlace = posed(mount.area.centre() - work.bounds().centre());
-            const Pose seated = covering(item, posed(workPlace.matrix()(on->position()) - mount.area.centre(),
-                                                     workPlace.scaleX * on->scaleX, workPlace.rotation + on->rotation));
+            // Where the outline is not drawn on the work, the pose is the tool's own, as the level sets it.
+            const Pose given = posed(workPlace.matrix()(on->position()) - mount.area.centre(),
+                                     workPlace.scaleX * on->scaleX, workPlace.rotation + on->rotation);
+            const Pose seated = work.outlinesAnItem() ? covering(item, given) : given;
             const Pose reference = strokes[landing];
             std::vector<Pose> placed;
             if (motion == Motion::Hold) strokes = {reference, reference};
@@ -508,7 +512,7 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
         // Where nothing on the face is the tool's own outline, the outline that a tap brings up lies where the tool
         // will be set down, as large and as turned as it will lie there: brought up at the middle of the face, it
         // was met by a tool set down larger, turned and off it, and read as a miss.
-        if (!outline && !work.outlinesAnItem())
+        if (!work.outlinesAnItem() && !(outline && work.empty()))
             mount.clip.put(hollowFor(item), std::string(wantedName))
                 .at(uncovering(item, pose(landing)))
                 .on(mount.rest)
