@@ -216,6 +216,100 @@ TEST(PlacedItems, AreNoLargerThanTheirPlaces) {
         EXPECT_LE(item.poseAt(frame).scaleX, resting + 1e-9) << "frame " << frame;
 }
 
+// An item comes down on its place as large and as turned as the place's outline, whether it is set in its hollow or a
+// tool is set down on its work, on an outline drawn by the fitting beside the work, or on one that a tap brings up
+// where nothing else shows it: drawn at the outline's pose, the item stood smaller than the rim round it, and a tool
+// brought to an outline at the face's middle came down elsewhere.
+TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
+    constexpr Item crowbar{.id = 2, .name = "crowbar", .flag = "crowbar_taken"};
+    ItemPictures items;
+    const art::Picture bar = art::Picture().fill(art::box({-8, -50, 16, 100}), art::ruby.base);
+    items.set(crowbar, bar);
+    const art::Picture outline = hollowFor(bar);
+    const Rect area = around({400, 240}, 200);
+    const Phase phase{.task = Drop{.items = {crowbar}, .flag = "pried"}};
+    const Pose beside = posed({50, -10}, 0.7, 30);
+    const struct {
+        const char* what;
+        Fitting fitting;
+        std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one that is drawn
+        int lands = 0;              // frames after the first: a blow comes down, and an inlay settles
+    } cases[] = {
+        {"in its hollow", inlay(), {}, 8},
+        {"on its work", tool(Motion::Pry, outline, Pose{}), {}},
+        {"beside its work", tool(Motion::Hold, {}, beside), beside},
+        {"brought up by a tap", tool(Motion::Pour, planks()), {}},
+        {"brought up by a tap for a blow", tool(Motion::Strike), {}, 6},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = area, .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        each.fitting.draw()(mount);
+        const auto timeline = clip.timeline();
+        const auto& parts = timeline->children;
+        const auto tool = std::ranges::find_if(parts, [&](const movie::Placement& part) {
+            const auto* shape = std::get_if<movie::ShapePtr>(&part.symbol);
+            return shape && (*shape)->bounds() == bar.bounds() && part.name.empty();
+        });
+        ASSERT_NE(tool, parts.end());
+        Pose place;
+        if (each.place) {
+            place = *each.place;
+            place.x += area.centre().x, place.y += area.centre().y;
+        } else {
+            auto drawn = std::ranges::find(parts, std::string(emptyPlaceName), &movie::Placement::name);
+            if (drawn == parts.end())
+                drawn = std::ranges::find(parts, std::string(wantedName), &movie::Placement::name);
+            ASSERT_NE(drawn, parts.end()) << "no outline";
+            place = drawn->poseAt(mount.rest);
+        }
+        const Pose at = tool->poseAt(mount.first + each.lands);
+        EXPECT_NEAR(at.rotation, place.rotation, 0.01);
+        // Along its length, the thin bar reaches as far as its outline does, about the same middle.
+        EXPECT_NEAR(at.scaleX * bar.bounds().h, place.scaleX * outline.bounds().h, 0.5);
+        const Point middle = at.matrix()(bar.bounds().centre());
+        const Point outlined = place.matrix()(outline.bounds().centre());
+        EXPECT_NEAR(middle.x, outlined.x, 1);
+        EXPECT_NEAR(middle.y, outlined.y, 1);
+    }
+}
+
+// A key in its lock shows its bow whole, with a stub of its shank: cut off at one share of its length for every bow,
+// a big ring or a clover of loops was cut through and read as a broken picture.
+TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShank) {
+    const Phase phase{.task = Drop{.items = {key}, .flag = "key_in"}};
+    for (const art::Bow bow : {art::Bow::Ring, art::Bow::Trefoil, art::Bow::Heart, art::Bow::Diamond, art::Bow::Crown,
+                               art::Bow::Square, art::Bow::Modern}) {
+        SCOPED_TRACE(static_cast<int>(bow));
+        ItemPictures items;
+        items.set(key, art::key(art::brass, bow));
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        keyhole().draw()(mount);
+        const auto timeline = clip.timeline();
+        const auto head = std::ranges::find(timeline->children, std::string("keyInLock"), &movie::Placement::name);
+        ASSERT_NE(head, timeline->children.end());
+        // The head as it is drawn, bow up: each line's width across it, from the bow down to where it is cut.
+        const movie::Shape& shape = *std::get<movie::ShapePtr>(head->symbol);
+        constexpr int rows = 48, across = 48;
+        const render::Image image = render::rasterise(shape, shape.bounds(), across, rows);
+        std::vector<int> widths;
+        for (int y = 0; y < rows; ++y) {
+            int first = across, last = -1;
+            for (int x = 0; x < across; ++x)
+                if ((image.row(y)[x] >> 24) >= 128) first = std::min(first, x), last = x;
+            widths.push_back(std::max(0, last - first + 1));
+        }
+        const int widest = *std::ranges::max_element(widths);
+        const int cut = *std::ranges::max_element(widths.end() - 3, widths.end());
+        EXPECT_LT(cut, widest * 0.6) << "the head is cut off through its bow";
+        EXPECT_GT(cut, 0) << "no stub of the shank stands under the bow";
+    }
+}
+
 // A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
 // every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
 TEST(DialFittings, ListEverySetThatDoesNotCountItself) {

@@ -151,15 +151,41 @@ Rect drawnBounds(const movie::Shape& shape, const Matrix& matrix) {
     return covered;
 }
 
-// A key as it stands in its lock, seen from the front: its blade and neck run into the hole, straight away from the
-// player, and are out of sight behind its bow, which alone stands out of the hole. The key's picture is set bow up and
-// cut off where its bow meets the neck; the bow is then `height` tall, with its middle on the origin, the hole, so that
-// it turns about the hole in place and nothing of it ever points across the plate.
+// How far down a key standing bow up its bow reaches, as a share of its length: the first line across it, below the
+// bow's widest, that is no wider than its shank. A big ring or a clover of loops reaches further down than a small
+// bow, and a cut at one share for all cut through it.
+double bowEnd(const Picture& standing, const Rect& whole) {
+    constexpr int rows = 96;
+    constexpr int across = 64;
+    const render::Image image = render::rasterise(*standing.silhouette(rgb(0x000000)).shape(), whole, across, rows);
+    std::vector<int> widths(rows);
+    for (int y = 0; y < rows; ++y) {
+        int first = across, last = -1;
+        for (int x = 0; x < across; ++x)
+            if ((image.row(y)[x] >> 24) >= 128) first = std::min(first, x), last = x;
+        widths[y] = last >= first ? last - first + 1 : 0;
+    }
+    // The shank is what most of the key's lower half is as wide as; its bits stand out only near the end.
+    std::vector<int> lower(widths.begin() + rows / 2, widths.begin() + rows * 9 / 10);
+    std::ranges::nth_element(lower, lower.begin() + lower.size() / 2);
+    const int shank = lower[lower.size() / 2];
+    const int widest =
+        static_cast<int>(std::ranges::max_element(widths.begin(), widths.begin() + rows / 2) - widths.begin());
+    int end = widest;
+    while (end < rows * 2 / 3 && widths[end] > shank * 1.25 + 1) ++end;
+    return std::clamp(double(end) / rows, 0.2, 0.62);
+}
+
+// A key as it stands in its lock, seen from the front: its blade runs into the hole, straight away from the player,
+// and is out of sight behind its bow, which stands out of the hole with a short stub of its shank. The key's picture
+// is set bow up and cut off a little below where its bow ends, so that the bow is whole; the head is then `height`
+// tall, with its middle on the origin, the hole, so that it turns about the hole in place and nothing of it ever
+// points across the plate.
 Picture keyHead(const Picture& key, double bowAt, double height) {
     const Picture standing = Picture().add(key, Point{}, 1, -bowAt);
     const Rect whole = drawnBounds(*standing.shape(), Matrix{});
-    // Of a key's length, whatever its bow: the widest bow ends above this, where its neck begins.
-    constexpr double headOfKey = 0.36;
+    constexpr double stub = 0.08;
+    const double headOfKey = bowEnd(standing, whole) + stub;
     constexpr double bowOfHead = 0.5;
     const Rect head{whole.x - 4, whole.y - 4, whole.w + 8, whole.h * headOfKey + 4};
     const double scale = height / head.h;
@@ -266,6 +292,39 @@ Fitting keyhole(double bowAt) {
     return keyholeFor(bowAt);
 }
 
+namespace {
+
+// The item's outline lies round it by its rim: an item drawn at its outline's pose is seen smaller than the outline
+// that waited for it. `covering` draws it as large as the outline, about the same middle, and `uncovering` finds the
+// outline's pose for an item drawn so.
+double rimGrowth(const Picture& item) {
+    const Rect drawn = item.bounds();
+    const Rect outline = hollowFor(item).bounds();
+    if (drawn.w <= 0 || drawn.h <= 0) return 1;
+    return std::min(outline.w / drawn.w, outline.h / drawn.h);
+}
+
+Pose regrown(const Picture& item, Pose pose, double by) {
+    const Point middle = item.bounds().centre();
+    const Point before = pose.matrix()(middle);
+    pose.scaleX *= by;
+    pose.scaleY *= by;
+    const Point after = pose.matrix()(middle);
+    pose.x += before.x - after.x;
+    pose.y += before.y - after.y;
+    return pose;
+}
+
+Pose covering(const Picture& item, const Pose& outline) {
+    return regrown(item, outline, rimGrowth(item));
+}
+
+Pose uncovering(const Picture& item, const Pose& drawn) {
+    return regrown(item, drawn, 1 / rimGrowth(item));
+}
+
+}  // namespace
+
 Fitting inlay(double turn, double size, Picture drawn) {
     return [turn, size, drawn = std::move(drawn)](Mount& mount) {
         const Picture& item = wanted(mount);
@@ -283,8 +342,10 @@ Fitting inlay(double turn, double size, Picture drawn) {
         else
             outline.until(in);
         mount.mark = Picture().add(hollow, seated);
-        Layer layer = setDown(mount.clip, item, place, mount.first, in);
-        if (turn != 0) layer.move(in, mount.acted, seated);
+        // Set in its own outline, it fills the outline to its rim, and is not seen smaller than the place that waited.
+        const auto filling = [&](const Pose& pose) { return drawn.empty() ? covering(item, pose) : pose; };
+        Layer layer = setDown(mount.clip, item, filling(place), mount.first, in);
+        if (turn != 0) layer.move(in, mount.acted, filling(seated));
     };
 }
 
@@ -400,26 +461,37 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
         }
 
         std::vector<Pose> strokes = strokesOf(motion);
+        // A blow lands where the tool's place is, and a held tool stays on it; any other stroke starts there.
+        const std::size_t landing = motion == Motion::Strike || motion == Motion::Hold ? 1 : 0;
         if (const std::optional<Pose>& on = outline; on && !work.empty()) {
             // The tool is set down on its outline, as large and as turned as the outline, and works from there: the
             // strokes keep their reach and their turns about that pose, at the outline's scale.
             Pose workPlace = fitting(work.bounds(), mount.area);
             if (workPlace.scaleX > 1) workPlace = posed(mount.area.centre() - work.bounds().centre());
-            const Point at = workPlace.matrix()(on->position()) - mount.area.centre();
-            const double scale = workPlace.scaleX * on->scaleX;
-            const double rotation = workPlace.rotation + on->rotation;
-            // A blow lands on the outline, and a held tool stays on it; any other stroke starts there.
-            const std::size_t from = motion == Motion::Strike || motion == Motion::Hold ? 1 : 0;
-            const Pose reference = strokes[from];
+            // Where the outline is not drawn on the work, the pose is the tool's own, as the level sets it.
+            const Pose given = posed(workPlace.matrix()(on->position()) - mount.area.centre(),
+                                     workPlace.scaleX * on->scaleX, workPlace.rotation + on->rotation);
+            const Pose seated = work.outlinesAnItem() ? covering(item, given) : given;
+            const Pose reference = strokes[landing];
             std::vector<Pose> placed;
             if (motion == Motion::Hold) strokes = {reference, reference};
-            if (from != 0 && motion != Motion::Hold) placed.push_back(posed(at, scale, rotation));
+            if (landing != 0 && motion != Motion::Hold) placed.push_back(seated);
             for (const Pose& stroke : strokes) {
-                const double reach = scale / reference.scaleX;
-                placed.push_back(posed(at + (stroke.position() - reference.position()) * reach, scale,
-                                       rotation + stroke.rotation - reference.rotation));
+                const double reach = seated.scaleX / reference.scaleX;
+                placed.push_back(posed(seated.position() + (stroke.position() - reference.position()) * reach,
+                                       seated.scaleX, seated.rotation + stroke.rotation - reference.rotation));
             }
             strokes = std::move(placed);
+        } else if (on) {
+            // The level has drawn the tool's place itself, at `outline` from the middle of the face: the tool is set
+            // down on it, as large and as turned, and goes to its work from there at that size. A held tool stays.
+            const Pose seated = covering(item, *on);
+            if (motion == Motion::Hold) {
+                strokes = {seated, seated};
+            } else {
+                for (Pose& stroke : strokes) stroke.scaleX = stroke.scaleY = seated.scaleX;
+                strokes.insert(strokes.begin(), seated);
+            }
         } else if (motion == Motion::Turn && item.grip() && work.grip()) {
             // A tool that takes hold of one bolt turns about it, its jaw on the bolt's head, through the same turns.
             Pose workPlace = fitting(work.bounds(), mount.area);
@@ -437,6 +509,15 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
             stroke.y += mount.area.centre().y;
             return stroke;
         };
+        // Where nothing on the face is the tool's own outline, the outline that a tap brings up lies where the tool
+        // will be set down, as large and as turned as it will lie there: brought up at the middle of the face, it
+        // was met by a tool set down larger, turned and off it, and read as a miss.
+        if (!work.outlinesAnItem() && !(outline && work.empty()))
+            mount.clip.put(hollowFor(item), std::string(wantedName))
+                .at(uncovering(item, pose(landing)))
+                .on(mount.rest)
+                .hidden()
+                .untouchable();
         // The strokes share the time until the work is done, and the tool stays solid through them all: only then
         // is it lifted away as its work falls away, spent, so that it is seen to go.
         const int first = mount.first;

@@ -139,15 +139,14 @@ Fitting forensics(Motion motion, Picture seen) {
         mount.clip.put(Picture().add(seen, mount.area.centre() - Point{30, 0}))
             .fadeOut(mount.acted, mount.end)
             .until(mount.end - 1);
-        // Beside the print, the chalk-rimmed hollow of the tool that brings it on, as any tool's place is drawn; it
-        // goes as the tool sets to work.
+        // Beside the print, the chalk-rimmed hollow of the tool that brings it on, as any tool's place is drawn; the
+        // tool is set down on it, and it goes as the tool comes.
         const Point at = mount.area.at(1, 0.5) - Point{34, 0};
         const Picture place = hollowFor(mount.items[mount.task<Drop>().items.front()]);
-        const int gone = std::min(mount.acted + 4, mount.end);
-        mount.clip.put(place, std::string(emptyPlaceName)).at(at, 0.72).fadeOut(mount.acted - 4, gone).until(gone - 1);
+        mount.clip.put(place, std::string(emptyPlaceName)).at(at, 0.72).until(mount.first - 1);
         mount.mark = Picture().add(place, posed(at, 0.72)).add(markedPlace({}, around(at, 90)));
         mount.area = mount.area.moved({-30, 0});
-        tool(motion).draw()(mount);
+        tool(motion, {}, posed(at - mount.area.centre(), 0.72)).draw()(mount);
     };
 }
 
