@@ -29,7 +29,8 @@ const Item& item(int id) {
     return held[id - 1];
 }
 
-// A lever that spends the last item, one that spends three at once, and a crate that borrows the hammer.
+// A lever that spends the last item, one that spends three at once, one that spends the last six, and a crate that
+// borrows the hammer.
 Room barRoom() {
     return {.number = 1,
             .saveFile = "sidebar.conf",
@@ -41,6 +42,15 @@ Room barRoom() {
                             .usesUp(item(4))
                             .usesUp(item(5)),
                         closeUp("zoom3", "main1", "crate").lend(item(3), "hammer_hit"),
+                        closeUp("zoom5", "main1", "lever3")
+                            .click("lever3_pulled")
+                            .keepsInput()
+                            .usesUp(item(4))
+                            .usesUp(item(5))
+                            .usesUp(item(6))
+                            .usesUp(item(7))
+                            .usesUp(item(8))
+                            .usesUp(item(9)),
                         closeUp("zoom4", "main1", "box")
                             .click("box_opened")
                             .lasts(30)
@@ -59,6 +69,7 @@ movie::Movie barMovie() {
     scene.onWall("zoom2", {400, 200}, 110, holder(art::crate().closed()));
     scene.onFloor("zoom3", {560, 440}, 90, holder(art::crate().closed()));
     scene.onFloor("zoom4", {300, 440}, 90, holder(art::crate().closed()));
+    scene.onWall("zoom5", {600, 200}, 110, holder(art::crate().closed()));
     return art.finish(zik::look(), art.screen("main1").still());
 }
 
@@ -234,6 +245,20 @@ TEST_F(SideBar, TheStripKeepsItsScrollFromScreenToScreen) {
         wait();
         EXPECT_EQ(firstSlotOnStage(), scrolled) << way;
     }
+}
+
+// Where every item in view goes, the strip does not stand empty while it holds items out of sight: it scrolls back to
+// show the last of them.
+TEST_F(SideBar, TheStripNeverStandsEmptyWhileItHoldsItems) {
+    resume("zoom5", allTaken(), allHeld());
+    tap("btnDown");
+    wait();
+    ASSERT_FALSE(inSight(slot(0)));
+    tap("lever3");
+    wait(3s);
+    EXPECT_EQ(inventory(), (std::vector<int>{1, 2, 3}));
+    for (int index = 0; index < 3; ++index) EXPECT_TRUE(inSight(slot(index))) << index;
+    EXPECT_FALSE(gameMc["btnUp"].visible());
 }
 
 }  // namespace

@@ -89,7 +89,11 @@ void Strip::rearrange() {
     filled_ = static_cast<int>(shown().size());
     // Items that go are seen to go, and the others close up behind them. The strip keeps its scroll as they do: the
     // items in view before the gap stay where the player saw them, and the next press where one was takes what was
-    // there. Empty slots may then show at the end, while the tab over it counts those out of sight before them.
+    // there. Empty slots may then show at the end, while the tab over it counts those out of sight before them; but
+    // where no item at all is left in view, it scrolls back to show the last of them, so that the side bar never
+    // looks empty while it holds something. Never under the finger, nor while an item flies in.
+    if (gaps_.empty() && !press_ && !swipe_ && flying_ == 0 && filled_ > 0 && firstInView() > filled_ - 0.01)
+        scrollBar_.moveTo(furthest() / slotsOutOfView());
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);

@@ -60,9 +60,9 @@ public:
 
     // The item is being used up, and leaves the inventory next. Carried, or lent, it has gone into the place that
     // took it, which draws it there from then on: the strip shows nothing of it. Otherwise it fades from its slot,
-    // which the strip brings into sight first. Items spent together fade together, and the items after them wait where
-    // they were until all have gone; then they close up, and where the strip stands past its last item it scrolls back
-    // in the same move, so that the items below the gaps stay where they are.
+    // which the strip brings into sight first. Items spent together fade one after another, and the items after them
+    // wait where they were until all have gone; then they close up, and the strip keeps its scroll, unless no item is
+    // left in view.
     void spend(const Item& item);
 
     // The item is put aside while a deed uses it, and comes back to its slot afterwards: it flies back from where it
