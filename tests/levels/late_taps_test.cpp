@@ -247,6 +247,52 @@ TEST_F(LongDeeds, ATapHeldLongIsAnsweredAtOnceAndNotMadeLate) {
     }
 }
 
+// A safe whose right code opens it a second later, and one that opens at once.
+Room slowSafeRoom() {
+    return {
+        .number = 1,
+        .saveFile = "slowsafe.conf",
+        .screens = {scene("main1"),
+                    closeUp("zoom1", "main1", "safe").lock({.answer = {2, 3}, .solved = "s", .handle = ""}).after(1s),
+                    closeUp("zoom2", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .handle = ""})}};
+}
+
+movie::Movie slowSafeMovie() {
+    LevelArt art(slowSafeRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    for (const auto& [label, at] : {std::pair{"zoom1", Point{250, 250}}, std::pair{"zoom2", Point{550, 250}}})
+        scene.onWall(label, at, 100, {art::wallSafe(), dials(art.code(label, art::digits(), {}))});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct SlowLocks : testing::Test, test::LevelRig {
+    SlowLocks() : LevelRig(zik::makeLevel, slowSafeRoom(), slowSafeMovie()) {}
+};
+
+// A right code that opens its lock only after a wait is seen to be right at once: the dials light in green while the
+// lock waits, and never in red. One that opens at once needs no light.
+TEST_F(SlowLocks, ARightCodeIsSeenRightAtOnceWhileItsLockWaits) {
+    resume("zoom1");
+    wait();
+    turnDials("safe.n", {2, 3});
+    wait(100ms);
+    for (const char* dial : {"n1", "n2"}) {
+        const stage::Clip clip = gameMc["safe"].find(dial);
+        ASSERT_TRUE(clip) << dial;
+        EXPECT_TRUE(clip.glowing() && clip.glow()->color == rightColour) << dial;
+    }
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    wait(2s);
+    EXPECT_TRUE(is("s"));
+
+    resume("zoom2");
+    wait();
+    turnDials("box.n", {2, 3});
+    wait(100ms);
+    const stage::Clip dial = gameMc["box"].find("n1");
+    EXPECT_FALSE(dial && dial.glowing() && dial.glow()->color == rightColour);
+}
+
 // The plug let go on its socket before the power is on: its hollow shakes and lights round in chalk, as a thing not
 // ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
 TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {

@@ -288,6 +288,9 @@ void FixturePlay::complete(Ending ending) {
     const Millis delay = board_->delay().value_or(*phase().delay);
     std::exchange(board_, nullptr)->close();
     showButtons();
+    // A lock that opens only after a wait says at once that its answer is right: its dials light until it opens, so
+    // that the pause never reads as a wrong answer.
+    if (ending == Ending::Solved && delay >= 300ms) showRight(phase().task, play_, delay);
     animate(delay, ending);
 }
 

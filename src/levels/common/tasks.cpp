@@ -313,6 +313,13 @@ void showDone(const Task& task, const Play& play, bool atRest) {
         if (const Clip badge = clip.find(Lock::clueBadge)) badge.gotoAndStop(2);
 }
 
+void showRight(const Task& task, Play& play, stage::Millis wait) {
+    const auto* lock = std::get_if<Lock>(&task);
+    if (!lock) return;
+    for (std::size_t index = 0; index < lock->answer.size(); ++index)
+        if (const Clip dial = play.clip().find(dialName(*lock, index))) pulse(play.scope(), dial, rightColour, wait);
+}
+
 void showSkipped(const Task& task, const Play& play) {
     if (const auto* solve = std::get_if<Solve>(&task)) solve->puzzle->showSkipped(play.clip());
 }

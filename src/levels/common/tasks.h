@@ -10,6 +10,8 @@ void showWaiting(const Task& task, const Play& play);
 // At rest once it has played, or as it sets off.
 void showDone(const Task& task, const Play& play, bool atRest);
 // As a skipped puzzle plays on.
+// A lock whose right answer opens it only after `wait`: its dials light in the colour of a right answer meanwhile.
+void showRight(const Task& task, Play& play, stage::Millis wait);
 void showSkipped(const Task& task, const Play& play);
 
 // Then showing the one as done would disturb the other.
@@ -30,6 +32,8 @@ inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
 // The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to
 // want one thing more lights in the chalk of `wantColour`, never in this gold, which would read as a thing to take.
 inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
+// The light of a right answer that opens its lock only after a wait: the dials say at once that they are right.
+inline constexpr movie::Color rightColour = movie::rgb(0x7CE08A);
 // A place is a recess hatched in pale chalk, in which a light of the chalk's own colour is lost: what a place wants
 // lights it from within in blue chalk instead, a colour that no other sign uses.
 inline constexpr movie::Color placeLightColour = movie::rgb(0x4FB6EC);
