@@ -182,16 +182,19 @@ std::optional<Rect> LevelArt::standing(const std::string& label) const {
     return found == standing_.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::vector<const Screen*> LevelArt::leadingTo(const Screen& screen) const {
+std::vector<const Screen*> LevelArt::handingOverTo(const Screen& screen) const {
     std::vector<const Screen*> from;
     if (screen.kind != Screen::Kind::CloseUp) return from;
     const auto leads = [&](const Fixture& fixture) {
         return (fixture.jump && fixture.jump->to == screen.label) ||
                std::ranges::any_of(fixture.phases, [&](const Phase& phase) { return phase.goesTo == screen.label; });
     };
+    const auto givesWay = [&](const Screen& other) {
+        return other.closedWhen && !other.closedWhen->empty() && other.closedWhen->flags == screen.shownWhen.flags;
+    };
     for (const Screen& other : room_.screens) {
         if (&other != &screen && other.kind == Screen::Kind::CloseUp && other.back == screen.back &&
-            std::ranges::any_of(other.fixtures, leads))
+            (std::ranges::any_of(other.fixtures, leads) || givesWay(other)))
             from.push_back(&other);
     }
     return from;

@@ -83,8 +83,9 @@ public:
     const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);
     // A fixture as it has been drawn so far, if it has been.
     const FixtureArt* drawnSoFar(const Fixture& fixture) const;
-    // The close-ups of the same scene that lead on to this one as soon as a deed there is done.
-    std::vector<const Screen*> leadingTo(const Screen& screen) const;
+    // The close-ups of the same scene that hand over to this one: that lead on to it as soon as a deed there is done,
+    // or that close as it comes.
+    std::vector<const Screen*> handingOverTo(const Screen& screen) const;
     // Where a close-up's copy stands on its scene, once it has been put there.
     void standsAt(const std::string& label, const Rect& onScene) { standing_[label] = onScene; }
     std::optional<Rect> standing(const std::string& label) const;

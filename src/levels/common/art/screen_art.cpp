@@ -700,7 +700,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     const bool column =
         !screen_.fixtures.empty() &&
         needsColumn(screen_.fixtures.front(), &level_.fixture(screen_, screen_.fixtures.front(), subject));
-    // A close-up that a puzzle's close-up leads on to, once the puzzle is done, and whose copy stands in the puzzle's
+    // A close-up that a puzzle's close-up hands over to, once the puzzle is done, and whose copy stands in the puzzle's
     // place on the scene, shows the same thing: it keeps the puzzle's framing, so that the thing stays where it stood
     // beside the puzzle's buttons and does not jump to the middle. The puzzle's copy is put on the scene first.
     const std::optional<Rect> here = level_.standing(screen_.label);
@@ -708,7 +708,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
         const std::optional<Rect> there = level_.standing(from.label);
         return here && there && there->contains(here->centre()) && here->contains(there->centre());
     };
-    const bool framedBefore = std::ranges::any_of(level_.leadingTo(screen_), [&](const Screen* from) {
+    const bool framedBefore = std::ranges::any_of(level_.handingOverTo(screen_), [&](const Screen* from) {
         return samePlace(*from) && !from->fixtures.empty() &&
                needsColumn(from->fixtures.front(), level_.drawnSoFar(from->fixtures.front()));
     });
