@@ -303,5 +303,19 @@ TEST_F(Zik24, ThePlayerIsFreeWhileTheStarsTheBallsAndTheToysWaitToOpen) {
     EXPECT_EQ(screen(), "zoom14");
 }
 
+// The opened chest that the toy puzzle hands over to stands where the puzzle's chest stood, beside the column that held
+// the puzzle's buttons, and does not jump to the middle of the view.
+TEST_F(Zik24, TheOpenedToyChestStandsWhereItsPuzzleStood) {
+    // The chest's left side, and the room beside it.
+    const Rect side{16, 200, 40, 150};
+    resume("zoom15");
+    wait(1s);
+    const render::Image shut = paintedArea(side);
+    tap("btnSkip");
+    wait(3s);
+    ASSERT_EQ(screen(), "zoom14");
+    EXPECT_LT(test::apart(shut, paintedArea(side)), 0.01);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level24

@@ -172,6 +172,34 @@ const FixtureArt& LevelArt::fixture(const Screen& screen, const Fixture& fixture
     return fixtures_.at(&fixture);
 }
 
+const FixtureArt* LevelArt::drawnSoFar(const Fixture& fixture) const {
+    const auto found = fixtures_.find(&fixture);
+    return found == fixtures_.end() ? nullptr : &found->second;
+}
+
+std::optional<Rect> LevelArt::standing(const std::string& label) const {
+    const auto found = standing_.find(label);
+    return found == standing_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<const Screen*> LevelArt::handingOverTo(const Screen& screen) const {
+    std::vector<const Screen*> from;
+    if (screen.kind != Screen::Kind::CloseUp) return from;
+    const auto leads = [&](const Fixture& fixture) {
+        return (fixture.jump && fixture.jump->to == screen.label) ||
+               std::ranges::any_of(fixture.phases, [&](const Phase& phase) { return phase.goesTo == screen.label; });
+    };
+    const auto givesWay = [&](const Screen& other) {
+        return other.closedWhen && !other.closedWhen->empty() && other.closedWhen->flags == screen.shownWhen.flags;
+    };
+    for (const Screen& other : room_.screens) {
+        if (&other != &screen && other.kind == Screen::Kind::CloseUp && other.back == screen.back &&
+            (std::ranges::any_of(other.fixtures, leads) || givesWay(other)))
+            from.push_back(&other);
+    }
+    return from;
+}
+
 std::vector<Picture> LevelArt::itemPictures() const {
     std::vector<Picture> pictures;
     for (const Item& item : room_.items()) {

@@ -81,6 +81,14 @@ public:
     const Screen& declared(const std::string& label) const;
     std::string wayBack(const Screen& screen) const { return room_.wayBack(screen); }
     const FixtureArt& fixture(const Screen& screen, const Fixture& fixture, const Subject& subject);
+    // A fixture as it has been drawn so far, if it has been.
+    const FixtureArt* drawnSoFar(const Fixture& fixture) const;
+    // The close-ups of the same scene that hand over to this one: that lead on to it as soon as a deed there is done,
+    // or that close as it comes.
+    std::vector<const Screen*> handingOverTo(const Screen& screen) const;
+    // Where a close-up's copy stands on its scene, once it has been put there.
+    void standsAt(const std::string& label, const Rect& onScene) { standing_[label] = onScene; }
+    std::optional<Rect> standing(const std::string& label) const;
     // Whether the flags are all set once the level is done, as far as its table tells: each is set by a deed, a look
     // or an item, or follows from such flags. The still at the end draws what comes and goes with them so.
     bool setAtTheEnd(const Needs& needs) const;
@@ -108,6 +116,7 @@ private:
     ItemPictures items_;
     std::map<std::string, ScreenArt, std::less<>> screens_;
     std::map<const Fixture*, FixtureArt> fixtures_;
+    std::map<std::string, Rect, std::less<>> standing_;
     std::map<int, art::Picture> ownHints_;
     std::map<int, std::vector<art::Picture>> hintSteps_;
     std::map<int, art::Picture> laterLooks_;

@@ -39,12 +39,14 @@ constexpr Point backAt{viewRect.w / 2, 446};
 // How far a thing may reach under the rim of a button.
 constexpr double buttonMargin = 4;
 
-bool needsColumn(const Fixture& fixture, const FixtureArt& drawn) {
+// Its buttons tell from its table alone; its goals only once it has been drawn.
+bool needsColumn(const Fixture& fixture, const FixtureArt* drawn) {
     const auto hasButtons = [](const Phase& phase) {
         const auto* solve = std::get_if<Solve>(&phase.task);
         return phase.video() != 0 || (solve && (!solve->skip.empty() || !solve->reset.empty()));
     };
-    return std::ranges::any_of(fixture.phases, hasButtons) || !std::ranges::all_of(drawn.goals, &Picture::empty);
+    return std::ranges::any_of(fixture.phases, hasButtons) ||
+           (drawn && !std::ranges::all_of(drawn->goals, &Picture::empty));
 }
 
 // A prop shows what it holds unless a task opens it: one with no leaves, one that something lies in, and, on a screen
@@ -638,6 +640,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     }
 
     const Screen& closeUp = level_.declared(name);
+    level_.standsAt(name, bounds);
     const Rect area = bounds.united(around(bounds.centre(), smallestHotspot / level_.sceneScale()));
     claim(name, area, closeUp.closedWhen.has_value() || !closeUp.opensWhen.empty(), bounds);
     Picture hotspot;
@@ -696,14 +699,26 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     const Rect closed = subject.prop.closed().bounds();
     const bool column =
         !screen_.fixtures.empty() &&
-        needsColumn(screen_.fixtures.front(), level_.fixture(screen_, screen_.fixtures.front(), subject));
+        needsColumn(screen_.fixtures.front(), &level_.fixture(screen_, screen_.fixtures.front(), subject));
+    // A close-up that a puzzle's close-up hands over to, once the puzzle is done, and whose copy stands in the puzzle's
+    // place on the scene, shows the same thing: it keeps the puzzle's framing, so that the thing stays where it stood
+    // beside the puzzle's buttons and does not jump to the middle. The puzzle's copy is put on the scene first.
+    const std::optional<Rect> here = level_.standing(screen_.label);
+    const auto samePlace = [&](const Screen& from) {
+        const std::optional<Rect> there = level_.standing(from.label);
+        return here && there && there->contains(here->centre()) && here->contains(there->centre());
+    };
+    const bool framedBefore = std::ranges::any_of(level_.handingOverTo(screen_), [&](const Screen* from) {
+        return samePlace(*from) && !from->fixtures.empty() &&
+               needsColumn(from->fixtures.front(), level_.drawnSoFar(from->fixtures.front()));
+    });
     // All that the prop shows while the player looks at it, its leaves open and what it gives lying in it.
     const Rect reach = !screen_.fixtures.empty()
                            ? closed.united(stillsOf(screen_.fixtures.front(),
                                                     level_.fixture(screen_, screen_.fixtures.front(), subject)))
                        : screen_.lying.empty() ? closed
                                                : closed.united(subject.prop.opened().closed().bounds());
-    const Rect room = column ? puzzleRoom : subjectRoom;
+    const Rect room = column || framedBefore ? puzzleRoom : subjectRoom;
     const bool stands = stance == Stance::StandsOnFloor || stance == Stance::StandsOnFurniture;
     // On the dark cloth, within its rule; elsewhere below the top bar, and clear of the way back.
     const Rect frame = subject.backdrop.empty() ? clothFrame.inset(clothMargin) : belowHud;
