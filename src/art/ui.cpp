@@ -77,9 +77,8 @@ Picture sign(Sign which, Color color) {
         case Sign::Close: return lines("M-31-31L31 31M31-31L-31 31", color, 16);
         case Sign::Up: return triangle(color, 0);
         case Sign::Down: return triangle(color, 180);
-        case Sign::ClimbDown:
-            return lines("M-22-46V8M22-46V8M-22-34H22M-22-16H22M-22 2H22", color, 9)
-                .fill(polygon({{-34, 14}, {34, 14}, {0, 48}}), color);
+        // A ladder alone, with no arrowhead under it: an arrow that points down is the way back.
+        case Sign::ClimbDown: return lines("M-22-46V46M22-46V46M-22-28H22M-22-6H22M-22 16H22M-22 38H22", color, 9);
         case Sign::Left: return triangle(color, -90);
         case Sign::Right: return triangle(color, 90);
         case Sign::Play: return Picture().add(triangle(color, 90), Point{4, 0});

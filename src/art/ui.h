@@ -20,7 +20,7 @@ enum class Sign {
     Close,
     Up,
     Down,
-    ClimbDown,  // a ladder over an arrow: a way to climb down, which is not the way back
+    ClimbDown,  // a ladder: a way to climb down, which is not the way back
     Left,
     Right,
     Play,

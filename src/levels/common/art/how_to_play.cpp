@@ -322,7 +322,7 @@ Picture moreTile(StripLayout strip) {
 }
 
 // The down arrow goes back the way the player came; a way on points where it leads, and one that goes down further in
-// has a ladder over its arrow.
+// is a ladder.
 Picture waysTile() {
     return tileGround(waysView)
         .add(passageArrow(ui::Sign::Down), Point{56, 31}, 0.66)
