@@ -214,13 +214,22 @@ Prop glassCase(const Material& wood, const Material& trim, double base) {
     // beside the case, so that the case reads as opened rather than as one whose glass has gone.
     const Path top = tapered({-166, -164, 332, 28}, 34);
     body.outlined(top, glass.base.faded(0.75)).add(tube(top, 6, trim));
-    Picture front;
-    front.fill(box(pane), downwards(pane, glass.light.faded(0.6), glass.base.faded(0.4)))
-        .add(sheen(box(pane)))
-        .add(tube(box(pane), 6, trim));
+    const auto paneOf = [&](const Path& outline) {
+        return Picture()
+            .fill(outline, downwards(pane, glass.light.faded(0.6), glass.base.faded(0.4)))
+            .add(sheen(outline))
+            .add(tube(outline, 6, trim));
+    };
+    // Swung round, its free edge is the nearer and is seen the taller, so that the open pane reads as a whole pane
+    // turned out towards the player, not as half of one; and it is soon past edge-on, so that it is seen so for most
+    // of its swing.
+    const Picture front = paneOf(box(pane));
+    const Picture turned = paneOf(swungPart(pane, pane, Side::Left, swungFlare(front.bounds(), 0.12, 24)));
+    Leaf opening = swinging(front, Side::Left, turned);
+    opening.ease = Ease::QuadOut;
     return {.body = body,
             .contents = Picture().glow(pane, lamplight.faded(0.4)),
-            .leaves = {swinging(front, Side::Left, front)},
+            .leaves = {opening},
             .face = around(stand.centre(), 280, base - 8),
             .faceOnLeaf = false,
             .cavity = {-125, pane.y + std::max(12.0, 40 - taller), 250,
