@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "art/props/leaves.h"
+#include "render/rasterise.h"
 
 namespace vantorels::art {
 namespace {
@@ -261,6 +262,51 @@ TEST(Props, ALidThrownBackStandsOnTheBackEdgeOfItsBox) {
     for (const double across : {-0.48, 0.0, 0.48})
         EXPECT_TRUE(standing.shape()->touchedAt({across * backEdge, top.y - 2})) << across;
     EXPECT_FALSE(standing.shape()->touchedAt({0, open.y - 10}));
+}
+
+// Swung out past edge-on, a door is seen turned towards the player: its free edge, the nearer, is the taller. A glass
+// case's pane drawn as the same rectangle, only narrower, read as half a pane.
+TEST(Props, ASwungDoorIsSeenTallerAtItsFreeEdge) {
+    for (const auto& [name, prop] :
+         std::vector<std::pair<std::string, Prop>>{{"glassCase", glassCase()},
+                                                   {"glassCase on a tall base", glassCase(walnut, brass, 140)},
+                                                   {"cabinet", cabinet()}}) {
+        SCOPED_TRACE(name);
+        const Leaf& leaf = prop.leaves.front();
+        const Picture open = Prop{.leaves = {leaf}}.opened().closed();
+        const Rect area = open.bounds();
+        const auto heightAt = [&](double x) {
+            double top = area.bottom(), bottom = area.y;
+            for (double y = area.y; y <= area.bottom(); y += 0.5) {
+                if (!open.shape()->touchedAt({x, y})) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            return bottom - top;
+        };
+        const bool hingedLeft = leaf.hinge.x < leaf.picture.bounds().centre().x;
+        const double hinged = heightAt(hingedLeft ? area.right() - 4 : area.x + 4);
+        const double free = heightAt(hingedLeft ? area.x + 4 : area.right() - 4);
+        EXPECT_GE(free, hinged + 8) << free << " against " << hinged;
+    }
+}
+
+// A clock case's door is glazed: the pendulum and the weights hang in the case behind its glass, seen through it when
+// it is shut, and stay there when it opens. They went with the door, and the case stood empty.
+TEST(Props, AClockCaseKeepsItsWorksWhenItsDoorOpens) {
+    const Prop clock = grandfatherClock();
+    const Rect area = around({}, 480, 340);
+    const auto gold = [&](const Picture& picture, Point at) {
+        const render::Image image = render::rasterise(*picture.shape(), area, 480, 340);
+        const std::uint32_t pixel = image.pixels[static_cast<std::size_t>(at.y - area.y) * 480 + (at.x - area.x)];
+        const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+        return red > 150 && green > 100 && blue < red - 60;
+    };
+    for (const Point works : {Point{0, 98}, Point{-40, 60}, Point{40, 78}}) {
+        SCOPED_TRACE(works.x);
+        EXPECT_TRUE(gold(clock.closed(), works)) << "not seen through the glass";
+        EXPECT_TRUE(gold(clock.opened().closed(), works)) << "gone with the door";
+    }
 }
 
 }  // namespace

@@ -38,17 +38,27 @@ Prop grandfatherClock(const Material& wood, const Material& trim, ClockTime show
         .roller(box({-112, -33, 224, 15}, 6), wood.lighter(0.1))
         .add(chapterRing({0, -88}, 50, trim))
         .add(hands({0, -88}, 50, trim, shows));
+    // The door is a glazed frame: the pendulum and the weights hang in the case behind its glass, and stay there
+    // when it opens, and the glass goes with the door.
     const Rect pane = door.inset(14);
-    Picture leaf = timber(door, wood, 2);
-    leaf.outlined(archway(pane, 26), wood.darker(0.5).dark)
+    const Path glazing = archway(pane, 26);
+    body.add(compartment(door, wood))
         .add(tube(svg("M0 2V90M-40 10V40M40 10V60"), 3, trim))
         .column(box({-49, 36, 18, 48}, 4), trim)
         .column(box({31, 54, 18, 48}, 4), trim)
-        .ball({0, 98}, 22, trim)
-        .add(sheen(archway(pane, 26)));
+        .ball({0, 98}, 22, trim);
+    // Round the opening the other way, so that the frame has a hole in it where the glass is.
+    const Path frame = box(door).append(svg("M-70 126H70V26A70 26 0 0 0-70 26Z"));
+    const auto glazed = [&](const Material& timbered) {
+        return Picture()
+            .within(frame, timber(door, timbered, 2))
+            .fill(glazing, glass.light.faded(0.12))
+            .add(sheen(glazing))
+            .stroke(glazing, timbered.darker(0.5).dark, 2)
+            .stroke(box(door), ink, 2);
+    };
     return {.body = body,
-            .contents = compartment(door, wood),
-            .leaves = {swinging(leaf, Side::Left, wood)},
+            .leaves = {swinging(glazed(wood), Side::Left, glazed(wood.darker(0.2)))},
             .face = door.inset(4, 7),
             .cavity = door.inset(14, 16),
             .trim = trim};

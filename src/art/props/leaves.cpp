@@ -30,35 +30,36 @@ Leaf swinging(const Picture& door, Side hinge, const Picture& reverse, double re
             .reverse = reverse};
 }
 
+double swungFlare(const Rect& door, double share, double most) {
+    const double sag = std::clamp(highestReach - door.bottom(), 0.0, 20.0);
+    return std::max(0.0, std::min({door.h * share, most, door.y + highestReach, highestReach - door.bottom() - sag}));
+}
+
+Path swungPart(const Rect& part, const Rect& door, Side hinge, double by) {
+    const double free = hinge == Side::Left ? door.right() : door.x;
+    const double hinged = hinge == Side::Left ? door.x : door.right();
+    const double at = hinge == Side::Left ? part.right() : part.x;
+    const double from = hinge == Side::Left ? part.x : part.right();
+    const double grow = by * (at - hinged) / (free - hinged);
+    const double start = by * (from - hinged) / (free - hinged);
+    return polygon(
+        {{from, part.y - start}, {at, part.y - grow}, {at, part.bottom() + grow}, {from, part.bottom() + start}});
+}
+
 Leaf swinging(const Picture& door, Side hinge, const Material& inside, double reach) {
     const Rect area = door.bounds();
     // Swung round towards the player, the door's free edge is the nearer, and is seen taller than its hinged one:
     // the back is drawn widening away from the hinge, so that it reads as a door turned out, not as a panel squeezed
     // flat beside the opening.
-    // It widens only as far as the close-up has room above and below it, with what it sags as it swings.
-    const double sag = std::clamp(highestReach - area.bottom(), 0.0, 20.0);
-    const double flare =
-        std::max(0.0, std::min({area.h * 0.05, 9.0, area.y + highestReach, highestReach - area.bottom() - sag}));
-    const double free = hinge == Side::Left ? area.right() : area.x;
-    const double hinged = hinge == Side::Left ? area.x : area.right();
-    const auto widening = [&](const Rect& within, double by) {
-        const double at = hinge == Side::Left ? within.right() : within.x;
-        const double from = hinge == Side::Left ? within.x : within.right();
-        const double grow = by * (at - hinged) / (free - hinged);
-        const double start = by * (from - hinged) / (free - hinged);
-        return polygon({{from, within.y - start},
-                        {at, within.y - grow},
-                        {at, within.bottom() + grow},
-                        {from, within.bottom() + start}});
-    };
+    const double flare = swungFlare(area);
     const Rect back = area.inset(2);
     const Rect panel = area.inset(area.w / 5, area.h / 9);
     const Rect edge{hinge == Side::Left ? area.right() - area.w / 7 : area.x, area.y, area.w / 7, area.h};
     return swinging(door, hinge,
                     Picture()
-                        .solid(widening(back, flare), inside.darker(0.15), 4)
-                        .solid(widening(panel, flare * 0.6), inside, 3)
-                        .solid(widening(edge.inset(2), flare), inside.lighter(0.15), 4),
+                        .solid(swungPart(back, area, hinge, flare), inside.darker(0.15), 4)
+                        .solid(swungPart(panel, area, hinge, flare * 0.6), inside, 3)
+                        .solid(swungPart(edge.inset(2), area, hinge, flare), inside.lighter(0.15), 4),
                     reach);
 }
 

@@ -12,6 +12,14 @@ namespace vantorels::art::inline props {
 Leaf swinging(const Picture& door, Side hinge, const Picture& reverse, double reach = 0.5);
 // The same with a plain braced back.
 Leaf swinging(const Picture& door, Side hinge, const Material& inside, double reach = 0.5);
+// How much taller than its hinged edge a door's free edge is seen once it has swung round towards the player: as
+// much as the close-up has room for above and below it, with what the door sags as it swings, and no more than
+// `share` of its height or `most`. A wooden door is seen only a little taller; a clear pane, which shows nothing else
+// of its turn, more.
+double swungFlare(const Rect& door, double share = 0.05, double most = 9);
+// `part`, which lies within `door`, as it is seen on the door swung round: widening away from the hinge, by `by` above
+// and below at the door's free edge. A back, or a pane, drawn so reads as turned out towards the player.
+Path swungPart(const Rect& part, const Rect& door, Side hinge, double by);
 // The same, for a front that has no room beside it to swing into: it swings open flat against the frame round it
 // and is seen edge-on, its back no further out than `reach` past its hinge.
 Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach);

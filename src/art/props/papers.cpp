@@ -69,7 +69,8 @@ Prop foldedNote(const Material& material, const Picture& mark) {
 }
 
 Prop poster(const Material& colour) {
-    const Path page = svg("M-172-164H172V118L130 164H-172z");
+    // Pinned flat at all four corners: a corner curled up reads as one to peel.
+    const Path page = box({-172, -164, 344, 328});
     Picture body;
     body.dropShadow(page, 5)
         .add(sheet(page, paper))
@@ -78,9 +79,8 @@ Prop poster(const Material& colour) {
         .fill(star({0, -119}, 9, 22, 5), paper.light)
         .add(bothSides(flourish({86, -119}, 104, paper)))
         .stroke(svg("M-130 128H100M-100 145H70"), colour.dark.faded(0.7), 7)
-        .solid(svg("M172 118Q150 126 132 118Q136 142 130 164z"), paper.darker(0.1), 1.5)
         .add(rivetRow({-161, -154}, {161, -154}, 2, brass, 6.5))
-        .ball({-159, 151}, 6.5, brass);
+        .add(rivetRow({-161, 153}, {161, 153}, 2, brass, 6.5));
     return reading(body, {-145, -78, 290, 180});
 }
 

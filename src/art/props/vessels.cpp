@@ -214,13 +214,30 @@ Prop glassCase(const Material& wood, const Material& trim, double base) {
     // beside the case, so that the case reads as opened rather than as one whose glass has gone.
     const Path top = tapered({-166, -164, 332, 28}, 34);
     body.outlined(top, glass.base.faded(0.75)).add(tube(top, 6, trim));
-    Picture front;
-    front.fill(box(pane), downwards(pane, glass.light.faded(0.6), glass.base.faded(0.4)))
-        .add(sheen(box(pane)))
-        .add(tube(box(pane), 6, trim));
+    const auto paneOf = [&](const Path& outline, const Path& rim) {
+        return Picture()
+            .fill(outline, downwards(pane, glass.light.faded(0.6), glass.base.faded(0.4)))
+            .add(sheen(outline))
+            .add(tube(rim, 6, trim));
+    };
+    // The pane hangs on a brass post at either corner of the case, which stays; its own frame runs round the other
+    // three sides, clear of the post it turns on, so that its edge seen turning is only glass.
+    const double clear = pane.x + 21;
+    Picture posts;
+    for (const double x : {pane.x - 4, pane.right() - 18}) posts.column(box({x, pane.y - 4, 22, pane.h + 8}, 3), trim);
+    const Picture front =
+        paneOf(box(pane), polyline({{clear, pane.y}, pane.at(1, 0), pane.at(1, 1), {clear, pane.bottom()}}));
+    // Swung round, its free edge is the nearer and is seen the taller, so that the open pane reads as a whole pane
+    // turned out towards the player, not as half of one; and it is soon past edge-on, so that it is seen so for most
+    // of its swing.
+    const Path swung = swungPart(pane, pane, Side::Left, swungFlare(front.bounds(), 0.12, 24));
+    const Picture turned = paneOf(swung, swung);
+    Leaf opening = swinging(front, Side::Left, turned);
+    opening.ease = Ease::QuadOut;
     return {.body = body,
             .contents = Picture().glow(pane, lamplight.faded(0.4)),
-            .leaves = {swinging(front, Side::Left, front)},
+            .leaves = {opening},
+            .front = posts,
             .face = around(stand.centre(), 280, base - 8),
             .faceOnLeaf = false,
             .cavity = {-125, pane.y + std::max(12.0, 40 - taller), 250,

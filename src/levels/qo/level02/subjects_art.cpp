@@ -30,10 +30,13 @@ Prop widePanel(const Material& metal, const Material& trim, double height = 334)
     const Rect slider = flange.inset(18);
     Picture body;
     body.dropShadow(box(flange, 14), 8).plate(flange, metal, 14, 3).add(screws(flange.inset(11), trim, 5));
+    // Its front swings aside on its hinges with the board on it, flat against the flange, and what it gives lies in
+    // the hollow behind.
+    const Picture door = Picture().plate(slider, metal.darker(0.35)).add(moulding(slider, 5, trim));
     return {.body = body,
             .contents = compartment(slider, metal),
-            .leaves = {gathered(Picture().plate(slider, metal.darker(0.35)).add(moulding(slider, 5, trim)),
-                                slider.at(0.5, 0), 1, 0.05)},
+            .leaves = {swingingAside(door, Side::Left, metal.darker(0.35), slider.x - flange.x)},
+            .front = hinges(slider, Side::Left, trim),
             .face = slider.inset(8),
             .cavity = around({}, 220, 140),
             .trim = trim};

@@ -14,14 +14,16 @@ using namespace art;
 
 constexpr Rect wideFace = around({}, 440, 292);
 
-// A wall case whose whole front slides up.
+// A wall case whose whole front swings aside on its hinges, with the board on it, and leaves the hollow behind in
+// sight.
 Prop wideCase(const Material& frame, const Picture& front) {
     const Rect outer = wideFace.inset(-20);
     Picture body;
     body.dropShadow(box(outer), 8).add(moulding(outer, 20, frame)).add(cornerCaps(outer, 30, brass));
     return {.body = body,
             .contents = compartment(wideFace, frame),
-            .leaves = {gathered(front, wideFace.at(0.5, 0), 1, 0)},
+            .leaves = {swingingAside(front, Side::Left, frame.darker(0.35), wideFace.x - outer.x)},
+            .front = hinges(wideFace, Side::Left, brass),
             .face = wideFace,
             .cavity = wideFace.inset(80, 60)};
 }
