@@ -150,6 +150,21 @@ Fitting tileBoard(TileBoard board) {
     };
 }
 
+Fitting ruledBoard(Fitting board, Picture rule) {
+    return [board = std::move(board), rule = std::move(rule)](Mount& mount) {
+        const Rect whole = mount.area;
+        mount.area = Rect{whole.x, whole.y, whole.w, whole.h * 0.77};
+        board.draw()(mount);
+        mount.area = whole;
+        mount.clip.put(Picture().fit(rule, Rect{whole.x, whole.y + whole.h * 0.79, whole.w, whole.h * 0.21}))
+            .untouchable();
+    };
+}
+
+Picture trackPlace(const Material& trim, const Material& ground) {
+    return Picture().ball({}, 52, trim.darker(0.2)).outlined(circle({}, 44), ground.dark, 1);
+}
+
 Picture laidOut(const Symbols& tiles, const Layout& start, const Rect& area) {
     Picture laid;
     const double cell = area.w / 3;
