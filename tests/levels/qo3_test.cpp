@@ -1,6 +1,10 @@
 // The rules of Qo level 3 that its walkthrough does not reach.
+#include <cmath>
+#include <numbers>
+
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
+#include "levels/puzzles/gap_slide.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level03/room.h"
 
@@ -369,6 +373,37 @@ TEST_F(QoLevel3, TheSlidesLastEmptiedPlaceAndTheBoxsPressesOutlastAVisit) {
     press("m5zoom55.n4");
     wait();
     EXPECT_TRUE(is("puz15_Corrected"));
+}
+
+// Each gem that a tap would move wears an arrowhead turned to the cell it would go to, and only those; after each move
+// the arrowheads are drawn afresh, the last emptied cell counted as the rules count it.
+TEST_F(QoLevel3, EveryGemThatCanMovePointsWhereATapWouldTakeIt) {
+    const Room shop = room();
+    const Solve& solve = std::get<Solve>(shop.find("zoom50")->fixtures.at(0).phases.at(0).task);
+    const GapSlideRules& rules = dynamic_cast<const GapSlide&>(*solve.puzzle).rules();
+    resume("zoom50");
+    const auto cell = [this](int position) { return gameMc["m5zoom50.N" + std::to_string(position)]; };
+    int vacated = 0;
+    for (const int tapped : {0, 13, 9, 13}) {
+        if (tapped != 0) {
+            press("m5zoom50.N" + std::to_string(tapped));
+            vacated = tapped;
+        }
+        Layout layout;
+        for (int position = 1; position <= std::ssize(rules.start); ++position)
+            layout.push_back(cell(position).frame());
+        for (int position = 1; position <= std::ssize(layout); ++position) {
+            const stage::Clip pointer = cell(position).find(wayPointerName);
+            const std::optional<int> way = rules.destination(layout, position, vacated);
+            ASSERT_EQ(pointer.frame(), way ? 2 : 1) << tapped << " " << position;
+            if (!way) continue;
+            const Point from = cell(position).position();
+            const Point to = cell(*way).position();
+            EXPECT_NEAR(pointer.pose().rotation, std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi,
+                        0.01)
+                << tapped << " " << position;
+        }
+    }
 }
 
 }  // namespace

@@ -162,6 +162,22 @@ TEST_F(QoLevel6, TheGaugesStayPutUntilThePrintoutHasBeenRead) {
     }
 }
 
+// Before the printout is read no tap is told wrong, nor let pass: a gauge that could slide and one that could not
+// both have the card that asks for the printout answer, and neither flashes red.
+TEST_F(QoLevel6, BeforeThePrintoutEveryGaugeAnswersWithTheAskingCard) {
+    for (const char* gauge : {"n2", "n7"}) {
+        resume("zoom30", {"printpaper"}, {printout.id});
+        tap(std::string("puzz30.") + gauge);
+        wait(50ms);
+        const stage::Clip asked = gameMc["puzz30"].find(Solve::askedCard);
+        ASSERT_TRUE(asked) << gauge;
+        EXPECT_TRUE(asked.glowing() && asked.glow()->color == wantColour) << gauge;
+        const stage::Clip tapped = gameMc[std::string("puzz30.") + gauge];
+        EXPECT_FALSE(tapped.glowing() && tapped.glow()->color == refusalColour) << gauge;
+        EXPECT_EQ(timesPlayed("refused"), 0) << gauge;
+    }
+}
+
 TEST_F(QoLevel6, TheSwitchgearScreenComesOnAnewAtEveryVisitOnceTheCoverHasBeenWorked) {
     resume("zoom40");
     wait();

@@ -8,6 +8,10 @@
 
 namespace vantorels::levels {
 
+// With `TileStyle::pointsWays`, the child of each tile that points to where a tap would move it: frame 1 empty, 2 the
+// chevron, drawn to the right of the tile's middle and turned to its way.
+inline constexpr const char* wayPointerName = "mcPoint";
+
 struct GapSlideRules {
     Links links;
     Layout start;
@@ -36,6 +40,8 @@ public:
     void play(Board& board) const override;
 
 private:
+    void pointWays(const Board& board, const Layout& layout, int vacated, bool moving = false) const;
+
     GapSlideRules rules_;
 };
 

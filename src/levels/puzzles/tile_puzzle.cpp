@@ -45,7 +45,8 @@ void TilePuzzle::onTap(Board& board, const std::function<void(int position)>& ta
     for (int position = 1; position <= std::ssize(start_); ++position) {
         auto answer = [this, &board, tapped, position, held] {
             if (style_.clicks) board.playsound(board.sounds().click);
-            if (style_.waitsForClue && !board.clueFound()) return refuse(board, position);
+            // Before the clue no move is told wrong, nor let pass in silence: what asks for the clue answers.
+            if (style_.waitsForClue && !board.clueFound()) return board.answerEarly(tile(board, position));
             // Between the end of a move and the next held tap, a tap waits its turn behind those held before it.
             if (held && !held->empty()) {
                 if (held->size() < heldTaps) held->push_back({position});
@@ -79,7 +80,7 @@ void TilePuzzle::onDrag(Board& board, const std::function<void(int from, int ont
                          const int from = under(stage.pointerPressedAt());
                          const int onto = under(stage.pointer());
                          if (from == 0 || onto == 0 || from == onto) return;
-                         if (style_.waitsForClue && !board.clueFound()) return;
+                         if (style_.waitsForClue && !board.clueFound()) return board.answerEarly(tile(board, from));
                          // Between the end of a move and the next held tap, a drag waits its turn behind those held
                          // before it.
                          if (held && !held->empty()) {

@@ -21,8 +21,11 @@ struct TileStyle {
     bool clicks = false;  // every tap sounds
     bool tapAgainCancels = false;  // a chosen tile that is tapped again is let go
     bool blocksLevel = true;       // during a move; otherwise only the puzzle's own clip takes no input
-    bool waitsForClue = false;     // until the clue is found every tile is refused where it lies
+    bool waitsForClue = false;     // until the clue is found no tile moves, and what asks for the clue answers
     bool onPress = false;          // a tile answers the finger coming down, not a whole tap
+    // Each tile that a tap would move wears a chevron on its rim, pointing to the place it would go, for a board
+    // whose links follow no direction that the eye can see.
+    bool pointsWays = false;
 };
 
 class TilePuzzle : public Puzzle {

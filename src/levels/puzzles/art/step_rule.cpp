@@ -1,6 +1,7 @@
 #include "levels/puzzles/art/step_rule.h"
 
 #include "art/kit.h"
+#include "art/ui.h"
 
 namespace vantorels::levels {
 
@@ -59,6 +60,27 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
         .stroke(line({-20, -38}, {-20, 30}), ink.faded(0.3), 2)
         .add(onto, {30, 10})
         .add(over, {150, 10});
+}
+
+Picture slideRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
+    const Path along = svg("M-14-28H12");
+    const Path arrowhead = svg("M22-28L10-35V-21Z");
+    const Path cross = svg("M-4-37L12-19M12-37L-4-19");
+    Picture before = pair(token, empty);
+    before.stroke(along, lemon.light, 3).fill(arrowhead, lemon.light).add(ui::pointingHand(0.4), {-14, 12});
+    // Where the linked place is taken, the token stays.
+    Picture held = pair(token, other);
+    held.stroke(along, ruby.base, 3)
+        .fill(arrowhead, ruby.base)
+        .stroke(cross, ruby.base, 4)
+        .add(ui::pointingHand(0.4), {-14, 12});
+    return Picture()
+        .plate(around({0, -4}, 330, 84), card, 8, 1.5)
+        .add(before, {-113, 10})
+        .add(Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75)), {-63, 10})
+        .add(pair(empty, token), {-13, 10})
+        .stroke(line({35, -38}, {35, 30}), ink.faded(0.3), 2)
+        .add(held, {95, 10});
 }
 
 }  // namespace vantorels::levels

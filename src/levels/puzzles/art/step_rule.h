@@ -17,4 +17,10 @@ art::Picture tapNumber(std::string number, Point at);
 art::Picture stepRule(const art::Picture& token, const art::Picture& other, const art::Picture& empty,
                       const art::Material& card);
 
+// The same for a board where one tap moves a token: the finger on a token linked to the empty place, and the token
+// gone along their track into it; a token whose linked place holds `other` is crossed out where it lies. The picture
+// is 330 units across and 84 high.
+art::Picture slideRule(const art::Picture& token, const art::Picture& other, const art::Picture& empty,
+                       const art::Material& card);
+
 }  // namespace vantorels::levels

@@ -82,6 +82,13 @@ ClipArt wayMarks() {
          Picture().glow(around({}, 150), lemon.light.faded(0.55)).stroke(rim, ink, 12).stroke(rim, lemon.light, 7)});
 }
 
+// Empty, and an arrowhead on the right of the rim, which the board turns to point where a tap would move the tile. It
+// stands half over the rim, so that it reads as a sign of the tile and not as a thing between two places.
+ClipArt wayPointer() {
+    const Path head = svg("M34-20L64 0L34 20L42 0Z");
+    return flipbook({{}, Picture().stroke(head, ink, 8).fill(head, lemon.light)});
+}
+
 ClipArt marker(bool square) {
     const Path rim = square ? box(tileBox.inset(2), 6) : circle({}, 50);
     return flipbook({{}, Picture().stroke(rim, ink, 11).stroke(rim, white, 7)});
@@ -123,6 +130,7 @@ Fitting tileBoard(TileBoard board) {
         tile.put(Picture().hitArea(box(around({}, 100))));
         if (!puzzle.style().marker.empty()) tile.put(marker(board.columns > 0), puzzle.style().marker);
         if (puzzle.marksWays()) tile.put(wayMarks(), wayMarkName).untouchable();
+        if (puzzle.style().pointsWays) tile.put(wayPointer(), wayPointerName).untouchable();
         mount.clip.put(laid.ground);
         mount.goal = laid.ground;
         // A tile that moves is raised, but only among the tiles.
@@ -148,6 +156,21 @@ Fitting tileBoard(TileBoard board) {
             putSwapSigns(mount.clip, laid, puzzle.links(), mount.rest);
         mount.hint = mount.goal;
     };
+}
+
+Fitting ruledBoard(Fitting board, Picture rule) {
+    return [board = std::move(board), rule = std::move(rule)](Mount& mount) {
+        const Rect whole = mount.area;
+        mount.area = Rect{whole.x, whole.y, whole.w, whole.h * 0.77};
+        board.draw()(mount);
+        mount.area = whole;
+        mount.clip.put(Picture().fit(rule, Rect{whole.x, whole.y + whole.h * 0.79, whole.w, whole.h * 0.21}))
+            .untouchable();
+    };
+}
+
+Picture trackPlace(const Material& trim, const Material& ground) {
+    return Picture().ball({}, 52, trim.darker(0.2)).outlined(circle({}, 44), ground.dark, 1);
 }
 
 Picture laidOut(const Symbols& tiles, const Layout& start, const Rect& area) {

@@ -25,6 +25,11 @@ struct TileBoard {
 };
 
 Fitting tileBoard(TileBoard board);
+// A board with a plate of its rule under it, such as `stepRule` or `slideRule`: the board takes the top of the area,
+// the plate a strip along its foot, so that the rule is in sight from the first look, before the goal is.
+Fitting ruledBoard(Fitting board, art::Picture rule);
+// An empty place as a board on tracks draws it, on its `trim` in its `ground`, 100 units across: for a rule's picture.
+art::Picture trackPlace(const art::Material& trim, const art::Material& ground);
 
 // ---- Faces
 

@@ -46,7 +46,7 @@ GapSlide pendantSlide() {
                      .gap = 5,
                      .movesOn = true,
                      .keepsVacated = true},
-                    {.tile = "N", .moveTime = 0ms, .clicks = true});
+                    {.tile = "N", .moveTime = 0ms, .clicks = true, .pointsWays = true});
 }
 
 RingFeed twoRings() {

@@ -5,6 +5,7 @@
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/qo/framework/art.h"
 #include "levels/qo/framework/message_art.h"
@@ -252,7 +253,11 @@ Fitting gaugeBoard() {
     const std::vector<Point> places{{0.35, 0.1}, {0.65, 0.1}, {0.08, 0.5}, {0.3, 0.33}, {0.7, 0.33},
                                     {0.92, 0.5}, {0.5, 0.5},  {0.08, 0.8}, {0.3, 0.67}, {0.7, 0.67},
                                     {0.92, 0.8}, {0.35, 0.9}, {0.65, 0.9}};
-    return tileBoard({.faces = counters(faces, steel), .places = places, .size = 48, .ground = painted(0x1A2430)});
+    const Symbols tokens = counters(faces, steel);
+    const Material ground = painted(0x1A2430);
+    // Under the pipework, how a gauge moves: one tap slides it along its pipe into the empty one.
+    return ruledBoard(tileBoard({.faces = tokens, .places = places, .size = 48, .ground = ground}),
+                      slideRule(tokens[1], tokens[7], trackPlace(steel, ground), paper.darker(0.1)));
 }
 
 // `about`, where given, is the badge of the thing that the message speaks of, pinned to the message's top edge.

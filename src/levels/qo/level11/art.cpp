@@ -177,18 +177,8 @@ Fitting tokenBoard() {
     const Picture other = faces[0];
     faces.insert(faces.begin(), Picture());
     const Material ground = tarmac.darker(0.4);
-    const Fitting board = tileBoard({.faces = faces, .places = places, .size = 34, .ground = ground});
-    return [board, token, other, ground](Mount& mount) {
-        const Rect whole = mount.area;
-        mount.area = Rect{whole.x, whole.y, whole.w, whole.h * 0.77};
-        board.draw()(mount);
-        mount.area = whole;
-        const Picture empty = Picture().ball({}, 52, steel.darker(0.2)).outlined(circle({}, 44), ground.dark, 1);
-        mount.clip
-            .put(Picture().fit(stepRule(token, other, empty, paper.darker(0.1)),
-                               Rect{whole.x, whole.y + whole.h * 0.79, whole.w, whole.h * 0.21}))
-            .untouchable();
-    };
+    return ruledBoard(tileBoard({.faces = faces, .places = places, .size = 34, .ground = ground}),
+                      stepRule(token, other, trackPlace(steel, ground), paper.darker(0.1)));
 }
 
 // Number plates on a rack; the one in the middle of the left hangs on a bolt of its own.
