@@ -180,6 +180,61 @@ Subject shellNiche(const Code& code) {
     return {stone, draggedOff(fishingNet(220), 220, {150, 150}), inlay()};
 }
 
+// The great lens: tiers of glass prisms above and below a drum of bull's-eyes, in a brass cage, on the iron pedestal
+// whose clockwork turns it. The pedestal's face, 96 wide, is 62 above the foot. Dark, or with its burner lit.
+Picture greatLens(bool lit = false) {
+    Picture lens;
+    const Material cast = painted(0x2E3A3E);
+    lens.contactShadow({0, 0}, 170)
+        .solid(svg("M-66 0L-58-14H58L66 0z"), cast, 2)
+        .column(svg("M-50-14L-44-104H44L50-14z"), cast, 2)
+        .plate({-62, -116, 124, 14}, brass, 4, 1.5);
+    // The dark hollow where the burner stands, seen through the glass.
+    const Path hollow = svg("M-66-116C-96-170-96-260-54-322H54C96-260 96-170 66-116z");
+    if (lit)
+        lens.fill(hollow, radial({0, -207}, 150, rgb(0xFFF8E0), rgb(0xE89A2A)));
+    else
+        lens.fill(hollow, rgb(0x0B151C));
+    const Color glassLight = lit ? rgb(0xFFFBEA, 0.9) : rgb(0xD8F0F6, 0.85);
+    const Color glassDeep = lit ? rgb(0xF2B645, 0.85) : rgb(0x35687A, 0.9);
+    const auto prism = [&](double y, double width) {
+        const Rect ring = around({0, y}, width, 9);
+        lens.fill(box(ring, 4.5), downwards(ring, glassLight, glassDeep))
+            .stroke(line(ring.at(0.06, 0), ring.at(0.94, 0)), white.faded(0.5), 1.2)
+            .stroke(line(ring.at(0, 1), ring.at(1, 1)), brass.dark, 1.5);
+    };
+    for (int step = 0; step < 4; ++step) prism(-126 - step * 12.0, 136 + step * 10);
+    for (int step = 0; step < 6; ++step) prism(-266 - step * 11.0, 172 - step * 14);
+    // The drum: a bull's-eye to the front, and one to each side, turned away.
+    const Rect drum = around({0, -207}, 180, 100);
+    if (lit)
+        lens.fill(box(drum, 6), radial(drum.centre(), 100, rgb(0xFFFFF4, 0.95), rgb(0xF5C060, 0.9)));
+    else
+        lens.fill(box(drum, 6), downwards(drum, rgb(0x9FCBD8, 0.85), rgb(0x1E4452, 0.95)));
+    for (const double side : {-1.0, 0.0, 1.0}) {
+        const Point eye = drum.centre() + Point{side * 64, 0};
+        const double squeeze = side == 0 ? 1 : 0.34;
+        for (const double radius : {42.0, 32.0, 22.0, 12.0}) {
+            const Rect ring = around(eye, 2 * radius * squeeze, 2 * radius);
+            lens.stroke(ellipse(ring), glassLight.faded(0.75), 2.5).stroke(ellipse(ring.inset(1.5)), ink.faded(0.3), 1);
+        }
+    }
+    lens.fill(circle(drum.centre(), 6), lit ? white : rgb(0x0E1A20));
+    // The brass cage.
+    Path cage;
+    for (const double x : {-1.0, 1.0}) {
+        cage.moveTo({x * 68, -116}).curveTo({x * 96, -170}, {x * 96, -260}, {x * 54, -322});
+        cage.moveTo({x * 32, -116}).lineTo({x * 44, drum.y}).moveTo({x * 44, drum.bottom()}).lineTo({x * 32, -116});
+        cage.moveTo({x * 44, drum.y}).lineTo({x * 26, -322});
+    }
+    cage.append(line(drum.at(0, 0), drum.at(1, 0))).append(line(drum.at(0, 1), drum.at(1, 1)));
+    lens.stroke(cage, ink, 6).stroke(cage, brass.base, 3.5);
+    lens.stroke(svg("M-74-150Q-88-210-60-300"), white.faded(0.3), 4);
+    lens.solid(svg("M-56-322Q0-372 56-322z"), brass, 2).ball({0, -356}, 8, brass, 1.5);
+    if (lit) return lens.glow(around({0, -210}, 300, 300), lamplight.faded(0.7)).glow(around({0, -207}, 120), white);
+    return lens.glow(around({0, -210}, 260, 220), moonlight.faded(0.12));
+}
+
 // The oil store behind the lamp room: casks and cans on a shelf, and the keeper, who has been shut in among them.
 Subject oilStore() {
     Prop store = door(painted(0x46555A), brass);
@@ -196,9 +251,10 @@ Subject oilStore() {
     store.contents = inside.fit(
         people::figure(keeper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}), {-80, -70, 160, 234});
     store.leaves.front().ease = Ease::QuadOut;
-    // The lock stays before the door, so that the keeper's thanks can stand over it; it is gone as the door swings.
+    // The lock stays before the door, so that the keeper's thanks can stand over it; it rides on the door as it swings.
     store.faceOnLeaf = false;
-    const auto rescue = [](Mount& mount) {
+    const Leaf swing = store.leaves.front();
+    const auto rescue = [swing](Mount& mount) {
         // The key turns briskly, so that the keeper has time to thank the detective before the case closes.
         mount.acted = mount.first + 36;
         ClipArt lock(mount.clip.frameCount());
@@ -206,58 +262,26 @@ Subject oilStore() {
         keyhole().draw()(onLock);
         mount.hint = onLock.hint;
         mount.mark = onLock.mark;
-        mount.clip.put(lock).synced().until(mount.acted + 6).fadeOut(mount.acted, mount.acted + 6);
+        ClipArt riding(mount.clip.frameCount());
+        riding.put(lock)
+            .synced()
+            .at(-swing.hinge)
+            .until(mount.end - 1)
+            .fadeOut(mount.acted, mount.acted + (mount.end - mount.acted) / 2);
+        Pose open = swing.open;
+        open.x += swing.hinge.x;
+        open.y += swing.hinge.y;
+        mount.clip.put(riding).synced().at(posed(swing.hinge)).move(mount.acted, mount.end, open, swing.ease);
         mount.clip.put(speech("rescued", {124, -120, 216, 96}, {30, -70}), "txt1")
             .fadeIn(mount.acted + 22, mount.acted + 30);
+        // The keeper is free, and the great lens beside the store lights again.
+        const Point lensFoot{262, 166};
+        mount.clip.put(greatLens()).at(lensFoot, 0.42);
+        mount.clip.put(greatLens(true)).at(lensFoot, 0.42).fadeIn(mount.acted + 34, mount.acted + 46);
+        mount.clip.put(Picture().glow(around({20, 20}, 640, 420), lamplight.faded(0.22)))
+            .fadeIn(mount.acted + 34, mount.acted + 52);
     };
     return {store, Fitting(rescue)};
-}
-
-// The great lens, dark: tiers of glass prisms above and below a drum of bull's-eyes, in a brass cage, on the iron
-// pedestal whose clockwork turns it. The pedestal's face, 96 wide, is 62 above the foot.
-Picture greatLens() {
-    Picture lens;
-    const Material cast = painted(0x2E3A3E);
-    lens.contactShadow({0, 0}, 170)
-        .solid(svg("M-66 0L-58-14H58L66 0z"), cast, 2)
-        .column(svg("M-50-14L-44-104H44L50-14z"), cast, 2)
-        .plate({-62, -116, 124, 14}, brass, 4, 1.5);
-    // The dark hollow where the burner stands, seen through the glass.
-    lens.fill(svg("M-66-116C-96-170-96-260-54-322H54C96-260 96-170 66-116z"), rgb(0x0B151C));
-    const Color glassLight = rgb(0xD8F0F6, 0.85);
-    const Color glassDeep = rgb(0x35687A, 0.9);
-    const auto prism = [&](double y, double width) {
-        const Rect ring = around({0, y}, width, 9);
-        lens.fill(box(ring, 4.5), downwards(ring, glassLight, glassDeep))
-            .stroke(line(ring.at(0.06, 0), ring.at(0.94, 0)), white.faded(0.5), 1.2)
-            .stroke(line(ring.at(0, 1), ring.at(1, 1)), brass.dark, 1.5);
-    };
-    for (int step = 0; step < 4; ++step) prism(-126 - step * 12.0, 136 + step * 10);
-    for (int step = 0; step < 6; ++step) prism(-266 - step * 11.0, 172 - step * 14);
-    // The drum: a bull's-eye to the front, and one to each side, turned away.
-    const Rect drum = around({0, -207}, 180, 100);
-    lens.fill(box(drum, 6), downwards(drum, rgb(0x9FCBD8, 0.85), rgb(0x1E4452, 0.95)));
-    for (const double side : {-1.0, 0.0, 1.0}) {
-        const Point eye = drum.centre() + Point{side * 64, 0};
-        const double squeeze = side == 0 ? 1 : 0.34;
-        for (const double radius : {42.0, 32.0, 22.0, 12.0}) {
-            const Rect ring = around(eye, 2 * radius * squeeze, 2 * radius);
-            lens.stroke(ellipse(ring), glassLight.faded(0.75), 2.5).stroke(ellipse(ring.inset(1.5)), ink.faded(0.3), 1);
-        }
-    }
-    lens.fill(circle(drum.centre(), 6), rgb(0x0E1A20));
-    // The brass cage.
-    Path cage;
-    for (const double x : {-1.0, 1.0}) {
-        cage.moveTo({x * 68, -116}).curveTo({x * 96, -170}, {x * 96, -260}, {x * 54, -322});
-        cage.moveTo({x * 32, -116}).lineTo({x * 44, drum.y}).moveTo({x * 44, drum.bottom()}).lineTo({x * 32, -116});
-        cage.moveTo({x * 44, drum.y}).lineTo({x * 26, -322});
-    }
-    cage.append(line(drum.at(0, 0), drum.at(1, 0))).append(line(drum.at(0, 1), drum.at(1, 1)));
-    lens.stroke(cage, ink, 6).stroke(cage, brass.base, 3.5);
-    lens.stroke(svg("M-74-150Q-88-210-60-300"), white.faded(0.3), 4);
-    lens.solid(svg("M-56-322Q0-372 56-322z"), brass, 2).ball({0, -356}, 8, brass, 1.5);
-    return lens.glow(around({0, -210}, 260, 220), moonlight.faded(0.12));
 }
 
 // A coil of hawser on the floor, seen a little from above.
