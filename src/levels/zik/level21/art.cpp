@@ -316,6 +316,14 @@ Picture lighthouseTower() {
     return tower.glow(around({0, -395}, 160, 90), glass.base.faded(0.25));
 }
 
+// The mound that the shovel digs away sinks into the ground, solid all the while, so that what it hides comes to light
+// only as it goes.
+Prop sinkingMound() {
+    Prop mound = dirtMound();
+    mound.leaves.front().open = {.scaleY = 0.01};
+    return mound;
+}
+
 // ---- Scenes
 
 void drawCliffPath(LevelArt& art) {
@@ -328,7 +336,7 @@ void drawCliffPath(LevelArt& art) {
     scene.onWall("zoom6", {110, 210}, 74, wallHook(oak, iron));
     scene.onWall("zoom5", {210, 215}, 70, basket(pine, seaBlue));
     scene.onFloor("zoom1", {300, 400}, 96, crate(driftwood, iron));
-    scene.onFloor("zoom7", {150, 445}, 120, dirtMound());
+    scene.onFloor("zoom7", {150, 445}, 120, sinkingMound());
     scene.onFloor("zoom3", {600, 440}, 80, bucket(steel));
 }
 
