@@ -140,8 +140,10 @@ Fitting bindsThePipe() {
                const Picture split = splitPipe();
                Pose place = fitting(split.bounds(), mount.area);
                if (place.scaleX > 1) place = posed(mount.area.centre() - split.bounds().centre());
-               const Pose aside = posed({-100, 104}, place.scaleX * 0.5, -8);
+               const Pose aside = posed({-56, 104}, place.scaleX * 0.5, -8);
                mount.clip.put(split).at(place).until(mount.acted - 1);
+               // The roll's place is chalked over the split for as long as the split waits for it.
+               emptyPlace(mount.clip, tapeRoll(amber)).at(place.position(), place.scaleX * 0.8).until(mount.acted - 1);
                mount.clip.put(tapedPipe())
                    .at(place)
                    .from(mount.acted)
@@ -324,6 +326,12 @@ Prop sinkingMound() {
     return mound;
 }
 
+// Boards nailed across the crate, with the crowbar's place chalked over them, slanting as a bar would go in.
+Fitting prisedBoards() {
+    const Pose bar{.scaleX = 1.1, .scaleY = 1.1, .rotation = -30};
+    return tool(Motion::Pry, planks().add(hollowFor(icon("crowbar", signalRed)), bar), bar);
+}
+
 // ---- Scenes
 
 void drawCliffPath(LevelArt& art) {
@@ -365,10 +373,10 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom11", table[0], 0.2, 60, {strongbox(iron, brass), dials(codes.locker)});
     scene.on("zoom19", table[0], 0.55, 58,
              {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(200), 200, {130, 80}), bindsThePipe(),
-              tool(Motion::Cut, ropes())});
+              tool(Motion::Cut, ropes("scissors"))});
     scene.on("zoom12", table[0], 0.85, 60, {chest(mahogany, brass), dials(codes.seaChest)});
     scene.onFloor("zoom9", {95, 450}, 110, {boiler(copper, brass), inlay()});
-    scene.onFloor("zoom22", {250, 460}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
+    scene.onFloor("zoom22", {250, 460}, 100, {crate(pine, iron), prisedBoards()});
     scene.onFloor("zoom17", {640, 455}, 100, {floorSafe(seaBlue, gold), dials(codes.strongbox)});
     // The stair up the tower.
     scene.onFloor("zoom23", {612, 332}, 166, {door(oak.darker(0.1), iron), keyhole()});
