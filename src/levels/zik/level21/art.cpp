@@ -179,7 +179,7 @@ Picture fishingNet(double size) {
 
 Subject shellNiche(const Code& code) {
     const Prop stone = niche(sandstone, "nautilus-shell").showing(clueRow(code));
-    return {stone, draggedOff(fishingNet(220), 220, {150, 150}), inlay()};
+    return {stone, draggedOff(fishingNet(180), 180, {92, 88}), inlay()};
 }
 
 // The great lens: tiers of glass prisms above and below a drum of bull's-eyes, in a brass cage, on the iron pedestal
@@ -372,7 +372,7 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom14", shelf[0], 0.86, 54, {drawers(walnut, brass), dials(codes.drawers)});
     scene.on("zoom11", table[0], 0.2, 60, {strongbox(iron, brass), dials(codes.locker)});
     scene.on("zoom19", table[0], 0.55, 58,
-             {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(200), 200, {130, 80}), bindsThePipe(),
+             {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(160), 160, {100, 62}), bindsThePipe(),
               tool(Motion::Cut, ropes("scissors"))});
     scene.on("zoom12", table[0], 0.85, 60, {chest(mahogany, brass), dials(codes.seaChest)});
     scene.onFloor("zoom9", {95, 450}, 110, {boiler(copper, brass), inlay()});
