@@ -63,6 +63,12 @@ Picture gobletPicture() {
         .ball({0, -22}, 8, ruby, 1);
 }
 
+// Half a gear wheel, made so: its teeth stand on a flat bar along the cut, so that it reads as a part of its own and
+// not as a wheel cut off by its slot.
+Picture halfGear() {
+    return Picture().within(box({-60, -60, 120, 60}), gearWheel()).plate({-44, -6, 88, 10}, brass, 3, 2);
+}
+
 Picture chankShell() {
     return Picture().icon("nautilus-shell", around({}, 110), painted(0xF0D2C0));
 }
@@ -83,7 +89,7 @@ Picture symbolTile(Outline outline, const Material& colour, std::string_view emb
 
 void drawItems(LevelArt& art) {
     art.item(gateKey, key(iron, Bow::Ring));
-    art.item(halfWheel, Picture().within(box({-60, -60, 120, 60}), gearWheel()).add(Picture(), {}));
+    art.item(halfWheel, halfGear());
     art.item(toolBox, Picture().add(props::toolbox(signalRed).closed(), {}, 0.3));
     art.item(shovel, icon("spade", steel));
     art.item(anchorSymbol, symbolTile(Outline::Round, ruby, "anchor"));
