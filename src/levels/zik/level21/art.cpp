@@ -63,6 +63,12 @@ Picture gobletPicture() {
         .ball({0, -22}, 8, ruby, 1);
 }
 
+// Half a gear wheel, made so: its teeth stand on a flat bar along the cut, so that it reads as a part of its own and
+// not as a wheel cut off by its slot.
+Picture halfGear() {
+    return Picture().within(box({-60, -60, 120, 60}), gearWheel()).plate({-44, -6, 88, 10}, brass, 3, 2);
+}
+
 Picture chankShell() {
     return Picture().icon("nautilus-shell", around({}, 110), painted(0xF0D2C0));
 }
@@ -83,7 +89,7 @@ Picture symbolTile(Outline outline, const Material& colour, std::string_view emb
 
 void drawItems(LevelArt& art) {
     art.item(gateKey, key(iron, Bow::Ring));
-    art.item(halfWheel, Picture().within(box({-60, -60, 120, 60}), gearWheel()).add(Picture(), {}));
+    art.item(halfWheel, halfGear());
     art.item(toolBox, Picture().add(props::toolbox(signalRed).closed(), {}, 0.3));
     art.item(shovel, icon("spade", steel));
     art.item(anchorSymbol, symbolTile(Outline::Round, ruby, "anchor"));
@@ -140,8 +146,10 @@ Fitting bindsThePipe() {
                const Picture split = splitPipe();
                Pose place = fitting(split.bounds(), mount.area);
                if (place.scaleX > 1) place = posed(mount.area.centre() - split.bounds().centre());
-               const Pose aside = posed({-100, 104}, place.scaleX * 0.5, -8);
+               const Pose aside = posed({-56, 104}, place.scaleX * 0.5, -8);
                mount.clip.put(split).at(place).until(mount.acted - 1);
+               // The roll's place is chalked over the split for as long as the split waits for it.
+               emptyPlace(mount.clip, tapeRoll(amber)).at(place.position(), place.scaleX * 0.8).until(mount.acted - 1);
                mount.clip.put(tapedPipe())
                    .at(place)
                    .from(mount.acted)
@@ -177,7 +185,62 @@ Picture fishingNet(double size) {
 
 Subject shellNiche(const Code& code) {
     const Prop stone = niche(sandstone, "nautilus-shell").showing(clueRow(code));
-    return {stone, draggedOff(fishingNet(220), 220, {150, 150}), inlay()};
+    return {stone, draggedOff(fishingNet(180), 180, {92, 88}), inlay()};
+}
+
+// The great lens: tiers of glass prisms above and below a drum of bull's-eyes, in a brass cage, on the iron pedestal
+// whose clockwork turns it. The pedestal's face, 96 wide, is 62 above the foot. Dark, or with its burner lit.
+Picture greatLens(bool lit = false) {
+    Picture lens;
+    const Material cast = painted(0x2E3A3E);
+    lens.contactShadow({0, 0}, 170)
+        .solid(svg("M-66 0L-58-14H58L66 0z"), cast, 2)
+        .column(svg("M-50-14L-44-104H44L50-14z"), cast, 2)
+        .plate({-62, -116, 124, 14}, brass, 4, 1.5);
+    // The dark hollow where the burner stands, seen through the glass.
+    const Path hollow = svg("M-66-116C-96-170-96-260-54-322H54C96-260 96-170 66-116z");
+    if (lit)
+        lens.fill(hollow, radial({0, -207}, 150, rgb(0xFFF8E0), rgb(0xE89A2A)));
+    else
+        lens.fill(hollow, rgb(0x0B151C));
+    const Color glassLight = lit ? rgb(0xFFFBEA, 0.9) : rgb(0xD8F0F6, 0.85);
+    const Color glassDeep = lit ? rgb(0xF2B645, 0.85) : rgb(0x35687A, 0.9);
+    const auto prism = [&](double y, double width) {
+        const Rect ring = around({0, y}, width, 9);
+        lens.fill(box(ring, 4.5), downwards(ring, glassLight, glassDeep))
+            .stroke(line(ring.at(0.06, 0), ring.at(0.94, 0)), white.faded(0.5), 1.2)
+            .stroke(line(ring.at(0, 1), ring.at(1, 1)), brass.dark, 1.5);
+    };
+    for (int step = 0; step < 4; ++step) prism(-126 - step * 12.0, 136 + step * 10);
+    for (int step = 0; step < 6; ++step) prism(-266 - step * 11.0, 172 - step * 14);
+    // The drum: a bull's-eye to the front, and one to each side, turned away.
+    const Rect drum = around({0, -207}, 180, 100);
+    if (lit)
+        lens.fill(box(drum, 6), radial(drum.centre(), 100, rgb(0xFFFFF4, 0.95), rgb(0xF5C060, 0.9)));
+    else
+        lens.fill(box(drum, 6), downwards(drum, rgb(0x9FCBD8, 0.85), rgb(0x1E4452, 0.95)));
+    for (const double side : {-1.0, 0.0, 1.0}) {
+        const Point eye = drum.centre() + Point{side * 64, 0};
+        const double squeeze = side == 0 ? 1 : 0.34;
+        for (const double radius : {42.0, 32.0, 22.0, 12.0}) {
+            const Rect ring = around(eye, 2 * radius * squeeze, 2 * radius);
+            lens.stroke(ellipse(ring), glassLight.faded(0.75), 2.5).stroke(ellipse(ring.inset(1.5)), ink.faded(0.3), 1);
+        }
+    }
+    lens.fill(circle(drum.centre(), 6), lit ? white : rgb(0x0E1A20));
+    // The brass cage.
+    Path cage;
+    for (const double x : {-1.0, 1.0}) {
+        cage.moveTo({x * 68, -116}).curveTo({x * 96, -170}, {x * 96, -260}, {x * 54, -322});
+        cage.moveTo({x * 32, -116}).lineTo({x * 44, drum.y}).moveTo({x * 44, drum.bottom()}).lineTo({x * 32, -116});
+        cage.moveTo({x * 44, drum.y}).lineTo({x * 26, -322});
+    }
+    cage.append(line(drum.at(0, 0), drum.at(1, 0))).append(line(drum.at(0, 1), drum.at(1, 1)));
+    lens.stroke(cage, ink, 6).stroke(cage, brass.base, 3.5);
+    lens.stroke(svg("M-74-150Q-88-210-60-300"), white.faded(0.3), 4);
+    lens.solid(svg("M-56-322Q0-372 56-322z"), brass, 2).ball({0, -356}, 8, brass, 1.5);
+    if (lit) return lens.glow(around({0, -210}, 300, 300), lamplight.faded(0.7)).glow(around({0, -207}, 120), white);
+    return lens.glow(around({0, -210}, 260, 220), moonlight.faded(0.12));
 }
 
 // The oil store behind the lamp room: casks and cans on a shelf, and the keeper, who has been shut in among them.
@@ -196,9 +259,10 @@ Subject oilStore() {
     store.contents = inside.fit(
         people::figure(keeper, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}), {-80, -70, 160, 234});
     store.leaves.front().ease = Ease::QuadOut;
-    // The lock stays before the door, so that the keeper's thanks can stand over it; it is gone as the door swings.
+    // The lock stays before the door, so that the keeper's thanks can stand over it; it rides on the door as it swings.
     store.faceOnLeaf = false;
-    const auto rescue = [](Mount& mount) {
+    const Leaf swing = store.leaves.front();
+    const auto rescue = [swing](Mount& mount) {
         // The key turns briskly, so that the keeper has time to thank the detective before the case closes.
         mount.acted = mount.first + 36;
         ClipArt lock(mount.clip.frameCount());
@@ -206,58 +270,26 @@ Subject oilStore() {
         keyhole().draw()(onLock);
         mount.hint = onLock.hint;
         mount.mark = onLock.mark;
-        mount.clip.put(lock).synced().until(mount.acted + 6).fadeOut(mount.acted, mount.acted + 6);
+        ClipArt riding(mount.clip.frameCount());
+        riding.put(lock)
+            .synced()
+            .at(-swing.hinge)
+            .until(mount.end - 1)
+            .fadeOut(mount.acted, mount.acted + (mount.end - mount.acted) / 2);
+        Pose open = swing.open;
+        open.x += swing.hinge.x;
+        open.y += swing.hinge.y;
+        mount.clip.put(riding).synced().at(posed(swing.hinge)).move(mount.acted, mount.end, open, swing.ease);
         mount.clip.put(speech("rescued", {124, -120, 216, 96}, {30, -70}), "txt1")
             .fadeIn(mount.acted + 22, mount.acted + 30);
+        // The keeper is free, and the great lens beside the store lights again.
+        const Point lensFoot{262, 166};
+        mount.clip.put(greatLens()).at(lensFoot, 0.42);
+        mount.clip.put(greatLens(true)).at(lensFoot, 0.42).fadeIn(mount.acted + 34, mount.acted + 46);
+        mount.clip.put(Picture().glow(around({20, 20}, 640, 420), lamplight.faded(0.22)))
+            .fadeIn(mount.acted + 34, mount.acted + 52);
     };
     return {store, Fitting(rescue)};
-}
-
-// The great lens, dark: tiers of glass prisms above and below a drum of bull's-eyes, in a brass cage, on the iron
-// pedestal whose clockwork turns it. The pedestal's face, 96 wide, is 62 above the foot.
-Picture greatLens() {
-    Picture lens;
-    const Material cast = painted(0x2E3A3E);
-    lens.contactShadow({0, 0}, 170)
-        .solid(svg("M-66 0L-58-14H58L66 0z"), cast, 2)
-        .column(svg("M-50-14L-44-104H44L50-14z"), cast, 2)
-        .plate({-62, -116, 124, 14}, brass, 4, 1.5);
-    // The dark hollow where the burner stands, seen through the glass.
-    lens.fill(svg("M-66-116C-96-170-96-260-54-322H54C96-260 96-170 66-116z"), rgb(0x0B151C));
-    const Color glassLight = rgb(0xD8F0F6, 0.85);
-    const Color glassDeep = rgb(0x35687A, 0.9);
-    const auto prism = [&](double y, double width) {
-        const Rect ring = around({0, y}, width, 9);
-        lens.fill(box(ring, 4.5), downwards(ring, glassLight, glassDeep))
-            .stroke(line(ring.at(0.06, 0), ring.at(0.94, 0)), white.faded(0.5), 1.2)
-            .stroke(line(ring.at(0, 1), ring.at(1, 1)), brass.dark, 1.5);
-    };
-    for (int step = 0; step < 4; ++step) prism(-126 - step * 12.0, 136 + step * 10);
-    for (int step = 0; step < 6; ++step) prism(-266 - step * 11.0, 172 - step * 14);
-    // The drum: a bull's-eye to the front, and one to each side, turned away.
-    const Rect drum = around({0, -207}, 180, 100);
-    lens.fill(box(drum, 6), downwards(drum, rgb(0x9FCBD8, 0.85), rgb(0x1E4452, 0.95)));
-    for (const double side : {-1.0, 0.0, 1.0}) {
-        const Point eye = drum.centre() + Point{side * 64, 0};
-        const double squeeze = side == 0 ? 1 : 0.34;
-        for (const double radius : {42.0, 32.0, 22.0, 12.0}) {
-            const Rect ring = around(eye, 2 * radius * squeeze, 2 * radius);
-            lens.stroke(ellipse(ring), glassLight.faded(0.75), 2.5).stroke(ellipse(ring.inset(1.5)), ink.faded(0.3), 1);
-        }
-    }
-    lens.fill(circle(drum.centre(), 6), rgb(0x0E1A20));
-    // The brass cage.
-    Path cage;
-    for (const double x : {-1.0, 1.0}) {
-        cage.moveTo({x * 68, -116}).curveTo({x * 96, -170}, {x * 96, -260}, {x * 54, -322});
-        cage.moveTo({x * 32, -116}).lineTo({x * 44, drum.y}).moveTo({x * 44, drum.bottom()}).lineTo({x * 32, -116});
-        cage.moveTo({x * 44, drum.y}).lineTo({x * 26, -322});
-    }
-    cage.append(line(drum.at(0, 0), drum.at(1, 0))).append(line(drum.at(0, 1), drum.at(1, 1)));
-    lens.stroke(cage, ink, 6).stroke(cage, brass.base, 3.5);
-    lens.stroke(svg("M-74-150Q-88-210-60-300"), white.faded(0.3), 4);
-    lens.solid(svg("M-56-322Q0-372 56-322z"), brass, 2).ball({0, -356}, 8, brass, 1.5);
-    return lens.glow(around({0, -210}, 260, 220), moonlight.faded(0.12));
 }
 
 // A coil of hawser on the floor, seen a little from above.
@@ -292,6 +324,20 @@ Picture lighthouseTower() {
     return tower.glow(around({0, -395}, 160, 90), glass.base.faded(0.25));
 }
 
+// The mound that the shovel digs away sinks into the ground, solid all the while, so that what it hides comes to light
+// only as it goes.
+Prop sinkingMound() {
+    Prop mound = dirtMound();
+    mound.leaves.front().open = {.scaleY = 0.01};
+    return mound;
+}
+
+// Boards nailed across the crate, with the crowbar's place chalked over them, slanting as a bar would go in.
+Fitting prisedBoards() {
+    const Pose bar{.scaleX = 1.1, .scaleY = 1.1, .rotation = -30};
+    return tool(Motion::Pry, planks().add(hollowFor(icon("crowbar", signalRed)), bar), bar);
+}
+
 // ---- Scenes
 
 void drawCliffPath(LevelArt& art) {
@@ -304,7 +350,7 @@ void drawCliffPath(LevelArt& art) {
     scene.onWall("zoom6", {110, 210}, 74, wallHook(oak, iron));
     scene.onWall("zoom5", {210, 215}, 70, basket(pine, seaBlue));
     scene.onFloor("zoom1", {300, 400}, 96, crate(driftwood, iron));
-    scene.onFloor("zoom7", {150, 445}, 120, dirtMound());
+    scene.onFloor("zoom7", {150, 445}, 120, sinkingMound());
     scene.onFloor("zoom3", {600, 440}, 80, bucket(steel));
 }
 
@@ -332,11 +378,11 @@ void drawKeepersRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom14", shelf[0], 0.86, 54, {drawers(walnut, brass), dials(codes.drawers)});
     scene.on("zoom11", table[0], 0.2, 60, {strongbox(iron, brass), dials(codes.locker)});
     scene.on("zoom19", table[0], 0.55, 58,
-             {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(200), 200, {130, 80}), bindsThePipe(),
-              tool(Motion::Cut, ropes())});
+             {toolbox(painted(0x3A6E5A), steel), draggedOff(fishingNet(160), 160, {100, 62}), bindsThePipe(),
+              tool(Motion::Cut, ropes("scissors"))});
     scene.on("zoom12", table[0], 0.85, 60, {chest(mahogany, brass), dials(codes.seaChest)});
     scene.onFloor("zoom9", {95, 450}, 110, {boiler(copper, brass), inlay()});
-    scene.onFloor("zoom22", {250, 460}, 100, {crate(pine, iron), tool(Motion::Pry, planks())});
+    scene.onFloor("zoom22", {250, 460}, 100, {crate(pine, iron), prisedBoards()});
     scene.onFloor("zoom17", {640, 455}, 100, {floorSafe(seaBlue, gold), dials(codes.strongbox)});
     // The stair up the tower.
     scene.onFloor("zoom23", {612, 332}, 166, {door(oak.darker(0.1), iron), keyhole()});
