@@ -583,8 +583,8 @@ Picture sample(int index) {
     return index == 1 ? roundFlask(sapphire, 0.55) : boxFlask(amethyst, 0.6);
 }
 
-// The flasks take their places by themselves as they are found, so their stations stand bare rather than as hollows
-// that would ask for a drop; only the thermometer's place is an empty one.
+// The flasks take their places by themselves as they are found; until then each plate shows the outline of the flask
+// it waits for, and the thermometer's place is an empty one.
 Subject takingTemperatures(const Code& readings) {
     const Rect row{-225, -60, 450, 170};
     Picture body;
@@ -612,6 +612,12 @@ Subject takingTemperatures(const Code& readings) {
         for (int index = 0; const Item& item : {sample1, sample2, sample3}) {
             const Rect cell = row.cell(index, 3);
             const Picture& flask = needed.emplace_back(sample(index));
+            // While a flask is still to be found, its plate shows its outline, so that the thermometer's "this
+            // first" points at a place the player can see.
+            mount.clip.put(hollowFor(flask), "h" + std::to_string(item.id))
+                .at(cell.centre(), 1.7)
+                .on(mount.rest)
+                .untouchable();
             mount.clip.put(flask, "pt" + std::to_string(item.id)).at(cell.centre(), 1.7).on(mount.rest);
             mount.clip.put(flask).at(cell.centre(), 1.7).from(mount.first);
             const int read = mount.first + each * (index + 1) - 6;
