@@ -541,8 +541,9 @@ Subject coldCapsule() {
 // ---- Inner views
 
 Subject mixingFlask() {
-    const Pose stands = posed({0, 36}, 2.6);
-    const Point mouth{0, -84};
+    // Low and small enough that the green flask, tipped over the mouth, stays within the view.
+    const Pose stands = posed({0, 50}, 2.2);
+    const Point mouth{0, -51};
     const auto uncork = [stands](Mount& mount) {
         mount.clip.put(cork()).at(stands).move(mount.rest, mount.end, posed({-90, -10}, 2.6, -30), Ease::QuadOut);
         mount.acted = mount.end - 4;
@@ -550,7 +551,7 @@ Subject mixingFlask() {
     const auto mix = [stands, mouth](Mount& mount) {
         emptyPlace(mount.clip, mount.items[greenFlask]).at(mouth + Point{90, -30}, 1.1, -70).on(mount.rest);
         mount.clip.put(roundFlask(lemon, 0.62)).at(stands).from(mount.first).fadeIn(mount.first + 10, mount.acted);
-        pour(mount, mouth, 1.5, emerald, mount.acted);
+        pour(mount, mouth, 1.2, emerald, mount.acted);
     };
     const Prop prop{.leaves = {fading(Picture().add(roundFlask(ruby, 0.35), stands))},
                     .face = around({}, 200),
