@@ -117,7 +117,9 @@ Subject reagentRack(const Code& crystals) {
         .solid(ellipse(around({0, -150}, 70, 12)), glass.darker(0.3), 1.5)
         .add(timber({-204, 11, 408, 11}, mahogany, 2))
         .add(timber({-222, 138, 444, 30}, mahogany, 3))
-        .fit(motifBadge(crystals.motif), around({0, 148}, 42));
+        .fit(motifBadge(crystals.motif), around({0, 148}, 42))
+        // Room above the funnel for the flask that is tipped over it, so that the close-up keeps it in view.
+        .hitArea(box({-222, -216, 444, 80}));
 
     const auto reaction = [crystals, tubes, pipes, funnel](Mount& mount) {
         const Picture& flask = mount.items[reagent];
@@ -602,12 +604,14 @@ Subject takingTemperatures(const Code& readings) {
         const Picture upright = glassThermometer();
         const auto above = [row](int index, double y) { return posed({row.cell(index, 3).centre().x, y}, 1.7); };
         const int each = (mount.end - mount.first) / 3;
-        Layer dipping = mount.clip.put(upright).at(above(0, -130)).during(mount.first, mount.end - 1);
+        // Between flasks it is lifted no higher than its place, so that it stays within the view.
+        constexpr double lifted = -90;
+        Layer dipping = mount.clip.put(upright).at(above(0, lifted)).during(mount.first, mount.end - 1);
         for (int index = 0; index < 3; ++index) {
             const int from = mount.first + each * index;
-            dipping.move(from, from + 5, above(index, -130))
+            dipping.move(from, from + 5, above(index, lifted))
                 .move(from + 5, from + 11, above(index, -6))
-                .move(from + each - 6, from + each, above(index, -130));
+                .move(from + each - 6, from + each, above(index, lifted));
         }
         std::vector<Picture> needed;
         for (int index = 0; const Item& item : {sample1, sample2, sample3}) {
@@ -628,7 +632,7 @@ Subject takingTemperatures(const Code& readings) {
                 .fadeIn(read, read + 6);
             ++index;
         }
-        emptyPlace(mount.clip, upright).at(above(1, -90)).on(mount.rest);
+        emptyPlace(mount.clip, upright).at(above(1, lifted)).on(mount.rest);
         needed.push_back(mount.items[thermometer]);
         mount.hint = inARow(needed);
     };
