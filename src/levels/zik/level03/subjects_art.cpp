@@ -366,11 +366,8 @@ Subject bloodAnalyser(const Code& groups) {
             .at(place.position(), 1.6)
             .during(mount.first, in - 1)
             .move(mount.first, in, posed(place.position(), 2, 40));
-        for (int step = 0; step <= 8; ++step) {
-            Layer layer =
-                mount.clip.put(syringe(1 - step / 8.0)).at(mount.area.centre() + Point{-8, 0}, 1.8).from(in + 2 * step);
-            if (step < 8) layer.until(in + 2 * step + 1);
-        }
+        // It stays full in its cradle: the analyser reads the blood that the player drew.
+        mount.clip.put(syringe(1)).at(mount.area.centre() + Point{-8, 0}, 1.8).from(in);
     };
     return {prop.showing(clueRow(groups)), inject};
 }
