@@ -227,7 +227,8 @@ Prop firstAidCabinet() {
 }
 
 void drawShop(LevelArt& art) {
-    const Code pills = art.code("zoom2", digits(), icon("medicine-pills", ruby));
+    // The safe's badge is one of the capsules its clue counts, where a bottle of pills read as a stack of books.
+    const Code pills = art.code("zoom2", digits(), aslant(capsule(), 40));
     const Code herbs = respelled(
         art.code("zoom4",
                  iconSymbols({"ginkgo-leaf", "spotted-mushroom", "oak-leaf", "lotus-flower", "acorn", "daisy"},
