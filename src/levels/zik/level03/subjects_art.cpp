@@ -82,7 +82,8 @@ Picture fastenedCover(const Rect& area) {
     return Picture()
         .plate(area, steel, 6)
         .add(props::screws(area.inset(14), brass, 8))
-        .add(louvres(around(area.centre(), area.w * 0.45, area.h * 0.5), 3, steel));
+        .add(louvres(around(area.centre(), area.w * 0.45, area.h * 0.5), 3, steel))
+        .gripping(area.inset(14).at(1, 0));
 }
 
 Picture frozenPane(const Rect& pane, const Picture& sleeper) {
@@ -383,17 +384,20 @@ Subject xRayViewer(const Code& bones) {
     }
     films.fit(motifBadge(bones.motif), around({0, 72}, 56));
     Picture cover;
+    const Rect screwed = pane.inset(26);
+    const Point screw = screwed.at(1, 0);
     cover.plate(pane, steel, 6)
-        .add(props::screws(pane.inset(26), silver, 15))
+        .add(props::screws(screwed, silver, 15))
         .ball({}, 62, lemon, 2.5)
         .icon("radioactive", around({}, 100), ink);
     return {{.body = Picture().dropShadow(box(shell, 14), 8).plate(shell, enamel, 14, 3),
              .contents = films,
              .leaves = {falling(cover, {30, 120}, 10)},
-             .face = around(pane.at(0.88, 0.12), 100),
+             .face = around(screw, 100),
              .faceOnLeaf = false,
              .cavity = pane},
-            tool(Motion::Turn)};
+            // The screwdriver sets its tip on the upper right screw's head and turns about it.
+            tool(Motion::Turn, Picture().hitArea(circle({}, 30)).gripping({}))};
 }
 
 Prop eyeChart(const Code& code) {
