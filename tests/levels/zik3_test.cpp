@@ -53,6 +53,9 @@ TEST_F(Zik3, TheThermometerWaitsForAllThreeSamplesAndTheReadingIsShownAgain) {
     tap(slotOf(sample3.id));
     EXPECT_TRUE(gameMc["mci3.pt18"].visible());
     EXPECT_FALSE(gameMc["mci3.pt19"].visible());
+    // The plate of the flask still to be found shows its outline; a found one's does not.
+    EXPECT_TRUE(gameMc["mci3.h19"].visible());
+    EXPECT_FALSE(gameMc["mci3.h18"].visible());
     use(thermometer.id, "mci3");
     EXPECT_FALSE(is("thermo_hit"));
     // Let go on its outline with one sample found, it is not refused, and the outline is seen to answer: it shakes.

@@ -36,12 +36,14 @@ Picture ratchet() {
     return aslant(wrench, 45);
 }
 
+// Its tip is its grip: at work it stands on a screw's head and turns about it, its handle lying over the plate.
 Picture crossDriver() {
     Picture driver;
-    driver.column(svg("M-3 10V-46L0-58L3-46V10z"), silver, 1.3)
-        .column(box({-11, 6, 22, 50}, 9), amber, 1.5)
-        .stroke(svg("M-4 18V46M4 18V46"), amber.dark, 2);
-    return aslant(driver, -45);
+    driver.column(svg("M-3 68V12L0 0L3 12V68z"), silver, 1.3)
+        .column(box({-11, 64, 22, 50}, 9), amber, 1.5)
+        .stroke(svg("M-4 76V104M4 76V104"), amber.dark, 2)
+        .gripping({});
+    return aslant(driver, 20);
 }
 
 Picture powerCable() {
@@ -227,7 +229,8 @@ Prop firstAidCabinet() {
 }
 
 void drawShop(LevelArt& art) {
-    const Code pills = art.code("zoom2", digits(), icon("medicine-pills", ruby));
+    // The safe's badge is one of the capsules its clue counts, where a bottle of pills read as a stack of books.
+    const Code pills = art.code("zoom2", digits(), aslant(capsule(), 40));
     const Code herbs = respelled(
         art.code("zoom4",
                  iconSymbols({"ginkgo-leaf", "spotted-mushroom", "oak-leaf", "lotus-flower", "acorn", "daisy"},

@@ -16,12 +16,15 @@ Swap cultureSwap() {
         {.tile = "M", .restTime = 500ms, .goalDelay = 100ms, .marker = "m", .clicks = true, .tapAgainCancels = true});
 }
 
-// Only the samples that have been found stand in the view. Once measured, they are measured again at every opening.
+// Only the samples that have been found stand in the view; the others' plates show their outlines. Once measured, they
+// are measured again at every opening.
 void showSamples(Play& play) {
     const stage::Clip view = play.clip()["mci3"];
     if (play.is("thermo_hit")) return play.playTo(view, 2, view.frameCount());
-    for (const Item& sample : {sample1, sample2, sample3})
+    for (const Item& sample : {sample1, sample2, sample3}) {
         view["pt" + std::to_string(sample.id)].setVisible(play.is(sample.flag));
+        view["h" + std::to_string(sample.id)].setVisible(!play.is(sample.flag));
+    }
 }
 
 std::vector<Screen> screens() {

@@ -82,7 +82,8 @@ Picture fastenedCover(const Rect& area) {
     return Picture()
         .plate(area, steel, 6)
         .add(props::screws(area.inset(14), brass, 8))
-        .add(louvres(around(area.centre(), area.w * 0.45, area.h * 0.5), 3, steel));
+        .add(louvres(around(area.centre(), area.w * 0.45, area.h * 0.5), 3, steel))
+        .gripping(area.inset(14).at(1, 0));
 }
 
 Picture frozenPane(const Rect& pane, const Picture& sleeper) {
@@ -117,7 +118,9 @@ Subject reagentRack(const Code& crystals) {
         .solid(ellipse(around({0, -150}, 70, 12)), glass.darker(0.3), 1.5)
         .add(timber({-204, 11, 408, 11}, mahogany, 2))
         .add(timber({-222, 138, 444, 30}, mahogany, 3))
-        .fit(motifBadge(crystals.motif), around({0, 148}, 42));
+        .fit(motifBadge(crystals.motif), around({0, 148}, 42))
+        // Room above the funnel for the flask that is tipped over it, so that the close-up keeps it in view.
+        .hitArea(box({-222, -216, 444, 80}));
 
     const auto reaction = [crystals, tubes, pipes, funnel](Mount& mount) {
         const Picture& flask = mount.items[reagent];
@@ -364,11 +367,8 @@ Subject bloodAnalyser(const Code& groups) {
             .at(place.position(), 1.6)
             .during(mount.first, in - 1)
             .move(mount.first, in, posed(place.position(), 2, 40));
-        for (int step = 0; step <= 8; ++step) {
-            Layer layer =
-                mount.clip.put(syringe(1 - step / 8.0)).at(mount.area.centre() + Point{-8, 0}, 1.8).from(in + 2 * step);
-            if (step < 8) layer.until(in + 2 * step + 1);
-        }
+        // It stays full in its cradle: the analyser reads the blood that the player drew.
+        mount.clip.put(syringe(1)).at(mount.area.centre() + Point{-8, 0}, 1.8).from(in);
     };
     return {prop.showing(clueRow(groups)), inject};
 }
@@ -384,17 +384,20 @@ Subject xRayViewer(const Code& bones) {
     }
     films.fit(motifBadge(bones.motif), around({0, 72}, 56));
     Picture cover;
+    const Rect screwed = pane.inset(26);
+    const Point screw = screwed.at(1, 0);
     cover.plate(pane, steel, 6)
-        .add(props::screws(pane.inset(26), silver, 15))
+        .add(props::screws(screwed, silver, 15))
         .ball({}, 62, lemon, 2.5)
         .icon("radioactive", around({}, 100), ink);
     return {{.body = Picture().dropShadow(box(shell, 14), 8).plate(shell, enamel, 14, 3),
              .contents = films,
              .leaves = {falling(cover, {30, 120}, 10)},
-             .face = around(pane.at(0.88, 0.12), 100),
+             .face = around(screw, 100),
              .faceOnLeaf = false,
              .cavity = pane},
-            tool(Motion::Turn)};
+            // The screwdriver sets its tip on the upper right screw's head and turns about it.
+            tool(Motion::Turn, Picture().hitArea(circle({}, 30)).gripping({}))};
 }
 
 Prop eyeChart(const Code& code) {
@@ -541,8 +544,9 @@ Subject coldCapsule() {
 // ---- Inner views
 
 Subject mixingFlask() {
-    const Pose stands = posed({0, 36}, 2.6);
-    const Point mouth{0, -84};
+    // Low and small enough that the green flask, tipped over the mouth, stays within the view.
+    const Pose stands = posed({0, 50}, 2.2);
+    const Point mouth{0, -51};
     const auto uncork = [stands](Mount& mount) {
         mount.clip.put(cork()).at(stands).move(mount.rest, mount.end, posed({-90, -10}, 2.6, -30), Ease::QuadOut);
         mount.acted = mount.end - 4;
@@ -550,7 +554,7 @@ Subject mixingFlask() {
     const auto mix = [stands, mouth](Mount& mount) {
         emptyPlace(mount.clip, mount.items[greenFlask]).at(mouth + Point{90, -30}, 1.1, -70).on(mount.rest);
         mount.clip.put(roundFlask(lemon, 0.62)).at(stands).from(mount.first).fadeIn(mount.first + 10, mount.acted);
-        pour(mount, mouth, 1.5, emerald, mount.acted);
+        pour(mount, mouth, 1.2, emerald, mount.acted);
     };
     const Prop prop{.leaves = {fading(Picture().add(roundFlask(ruby, 0.35), stands))},
                     .face = around({}, 200),
@@ -583,8 +587,8 @@ Picture sample(int index) {
     return index == 1 ? roundFlask(sapphire, 0.55) : boxFlask(amethyst, 0.6);
 }
 
-// The flasks take their places by themselves as they are found, so their stations stand bare rather than as hollows
-// that would ask for a drop; only the thermometer's place is an empty one.
+// The flasks take their places by themselves as they are found; until then each plate shows the outline of the flask
+// it waits for, and the thermometer's place is an empty one.
 Subject takingTemperatures(const Code& readings) {
     const Rect row{-225, -60, 450, 170};
     Picture body;
@@ -601,17 +605,25 @@ Subject takingTemperatures(const Code& readings) {
         const Picture upright = glassThermometer();
         const auto above = [row](int index, double y) { return posed({row.cell(index, 3).centre().x, y}, 1.7); };
         const int each = (mount.end - mount.first) / 3;
-        Layer dipping = mount.clip.put(upright).at(above(0, -130)).during(mount.first, mount.end - 1);
+        // Between flasks it is lifted no higher than its place, so that it stays within the view.
+        constexpr double lifted = -90;
+        Layer dipping = mount.clip.put(upright).at(above(0, lifted)).during(mount.first, mount.end - 1);
         for (int index = 0; index < 3; ++index) {
             const int from = mount.first + each * index;
-            dipping.move(from, from + 5, above(index, -130))
+            dipping.move(from, from + 5, above(index, lifted))
                 .move(from + 5, from + 11, above(index, -6))
-                .move(from + each - 6, from + each, above(index, -130));
+                .move(from + each - 6, from + each, above(index, lifted));
         }
         std::vector<Picture> needed;
         for (int index = 0; const Item& item : {sample1, sample2, sample3}) {
             const Rect cell = row.cell(index, 3);
             const Picture& flask = needed.emplace_back(sample(index));
+            // While a flask is still to be found, its plate shows its outline, so that the thermometer's "this
+            // first" points at a place the player can see.
+            mount.clip.put(hollowFor(flask), "h" + std::to_string(item.id))
+                .at(cell.centre(), 1.7)
+                .on(mount.rest)
+                .untouchable();
             mount.clip.put(flask, "pt" + std::to_string(item.id)).at(cell.centre(), 1.7).on(mount.rest);
             mount.clip.put(flask).at(cell.centre(), 1.7).from(mount.first);
             const int read = mount.first + each * (index + 1) - 6;
@@ -621,7 +633,7 @@ Subject takingTemperatures(const Code& readings) {
                 .fadeIn(read, read + 6);
             ++index;
         }
-        emptyPlace(mount.clip, upright).at(above(1, -90)).on(mount.rest);
+        emptyPlace(mount.clip, upright).at(above(1, lifted)).on(mount.rest);
         needed.push_back(mount.items[thermometer]);
         mount.hint = inARow(needed);
     };
