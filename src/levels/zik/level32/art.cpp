@@ -82,7 +82,7 @@ Prop leatherPurse() {
 
 void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", steel));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, items::screwdriver(amber));
     art.item(knife, icon("bowie-knife", silver));
     art.item(ring4, ring(gold, ruby));
     art.item(ring11, icon("diamond-ring", silver));
@@ -96,7 +96,7 @@ void drawItems(LevelArt& art) {
     art.item(lever, items::lever(ruby, steel));
     art.item(skull12, icon("death-skull", bone));
     art.item(purse, Picture().fit(leatherPurse().closed(), around({}, 100)));
-    art.item(wheel, icon("stone-wheel", stone));
+    art.item(wheel, items::valveWheel(ruby));
     art.item(powder, icon("powder", paper));
     art.item(chisel, masonsChisel());
     art.item(skull18, icon("skull-mask", bone));
@@ -211,12 +211,13 @@ Fitting everyButton(Fitting buttons, int count) {
     };
 }
 
-// The safe keeps the Magnifier once its outer door is open: the lens is seen laid on the ledge inside.
+// The safe keeps the Magnifier once its outer door is open: the lens is seen laid on the ledge inside, under the
+// dials and clear of them.
 Fitting keepsTheLens(Fitting dialsOf, Picture lens) {
     return [dialsOf = std::move(dialsOf), lens = std::move(lens)](Mount& mount) {
         dialsOf.draw()(mount);
-        const double size = std::min(mount.area.w, mount.area.h) * 0.42;
-        mount.clip.put(lens).at(mount.area.at(0.1, 0.82), size / 100, -20).untouchable();
+        const double size = std::min(mount.area.w, mount.area.h) * 0.26;
+        mount.clip.put(lens).at(mount.area.at(0.9, 1.04), size / 100, -60).untouchable();
     };
 }
 
@@ -411,11 +412,11 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{
         .chest = art.code("zoom3", tools(6), icon("spade", steel)),
-        .toolbox = art.code("zoom4", numbers(6), icon("screwdriver", amber)),
+        .toolbox = art.code("zoom4", numbers(6), items::screwdriver(amber)),
         .vitrine = art.code("zoom8", shapes(6), icon("diamond-ring", gold)),
         .safeFront = art.code("zoom11", arrows(4), icon("magnifying-glass", brass), 1),
         .safeInner = art.code("zoom11", moonPhases(6), Picture(), 2),
-        .cabinet = art.code("zoom12", numbers(10), icon("stone-wheel", stone)),
+        .cabinet = art.code("zoom12", numbers(10), items::valveWheel(ruby)),
         .drawers = art.code("zoom13", romanNumerals(6), icon("hand", plaster)),
         .locker = art.code("zoom16", numbers(9), icon("crowbar", iron)),
         .wallCabinet = art.code("zoom17", gems(6), Picture().fit(leatherPurse().closed(), around({}, 100))),
