@@ -2,6 +2,7 @@
 // casts and the walled garden to the foundry, where the knife that cut the bronze loose still carries a thumbprint.
 #include "levels/zik/framework/art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -256,6 +257,25 @@ Prop pottedPlant() {
     return pot;
 }
 
+// The lever's seat on the stone chest: a bolted plate on which the lever's housing is still fixed, with the chalked
+// outline of its missing arm, so that the place reads as a lever's and not as a thing of its own.
+Fitting housedLeverSeat(Jointed lever, double turn) {
+    constexpr double size = 120;
+    Picture place = hollowFor(lever.whole());
+    place.add(lever.still);
+    return [fitted = inlay(std::move(lever), turn, size, place)](Mount& mount) {
+        const Rect plate = around({-2, 4}, 112, 104);
+        Picture seat;
+        seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
+        for (const Point bolt :
+             {plate.at(0.08, 0.08), plate.at(0.92, 0.08), plate.at(0.08, 0.92), plate.at(0.92, 0.92)})
+            seat.ball(bolt, 3.5, brass, 1);
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
+        mount.clip.put(seat).at(posed(mount.area.centre(), scale));
+        fitted.draw()(mount);
+    };
+}
+
 void drawGarden(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", walledGarden());
     scene.onWall("zoom18", {120, 200}, 70, birdhouse(pine, painted(0x3A5A8C)));
@@ -264,7 +284,7 @@ void drawGarden(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom22", {540, 226}, 64, {fuseBox(painted(0x4E6A5A), steel), tool(Motion::Turn, screws())});
     scene.onFloor("zoom21", {640, 440}, 100,
                   Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 1)),
-                          leverSeat(jointedLever(ruby, steel), -30)));
+                          housedLeverSeat(jointedLever(ruby, steel), -30)));
     scene.onFloor("zoom20", {150, 455}, 130, {dirtMound(), tool(Motion::Pry, {})});
     scene.onFloor("zoom23", {300, 440}, 80, pottedPlant());
     scene.onFloor("zoom24", {450, 440}, 90, {mailbox(painted(0x8C3A2C), brass), dials(codes.mailbox)});
