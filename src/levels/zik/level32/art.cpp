@@ -224,7 +224,8 @@ Fitting keepsTheLens(Fitting dialsOf, Picture lens) {
 
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", gallery());
-    const Prop sketch = poster(paper).showing(clueCards(codes.safeInner));
+    // A plain sheet: a poster's crest would be read as a badge, and the lock inside the safe that it opens wears none.
+    const Prop sketch = note(paper).showing(clueCards(codes.safeInner));
     scene.onWall("zoom7", {80, 150}, 64, sketch);
     scene.onWall("zoom11", {190, 150}, 80,
                  {wallSafe(iron, bronze).showing(clueRow(codes.chest)), dials(codes.safeFront),
