@@ -281,7 +281,8 @@ void drawGarden(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", walledGarden());
     scene.onWall("zoom18", {120, 200}, 70, birdhouse(pine, painted(0x3A5A8C)));
     scene.onWall("zoom19", {250, 236}, 70, {looseBricks(redBrick), tool(Motion::Strike, {})});
-    scene.onWall("mc3_dr", {395, 250}, 120, door(pine.darker(0.2), iron));
+    // The gardener's cupboard in the wall opens on a tap, on nothing: a door there read as a way on that led nowhere.
+    scene.onWall("mc3_dr", {395, 240}, 100, wallCabinet(pine.darker(0.2), iron));
     scene.onWall("zoom22", {540, 226}, 64, {fuseBox(painted(0x4E6A5A), steel), tool(Motion::Turn, screws())});
     scene.onFloor("zoom21", {640, 440}, 100,
                   Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 1)),
