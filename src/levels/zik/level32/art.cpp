@@ -261,20 +261,9 @@ Prop pottedPlant() {
 // The lever's seat on the stone chest: a bolted plate on which the lever's housing is still fixed, with the chalked
 // outline of its missing arm, so that the place reads as a lever's and not as a thing of its own.
 Fitting housedLeverSeat(Jointed lever, double turn) {
-    constexpr double size = 120;
     Picture place = hollowFor(lever.whole());
     place.add(lever.still);
-    return [fitted = inlay(std::move(lever), turn, size, place)](Mount& mount) {
-        const Rect plate = around({-2, 4}, 112, 104);
-        Picture seat;
-        seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
-        for (const Point bolt :
-             {plate.at(0.08, 0.08), plate.at(0.92, 0.08), plate.at(0.08, 0.92), plate.at(0.92, 0.92)})
-            seat.ball(bolt, 3.5, brass, 1);
-        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
-        mount.clip.put(seat).at(posed(mount.area.centre(), scale));
-        fitted.draw()(mount);
-    };
+    return leverSeat(std::move(lever), turn, 120, std::move(place));
 }
 
 void drawGarden(LevelArt& art, const Codes& codes) {
