@@ -1,6 +1,6 @@
-// What the walkthrough of Zik level 32 does not reach: the track board's rules, the studio panel's refusals, the
-// rings' two waits, the hints through their stages, the gallery panel's quiet buttons, the Magnifier that comes back,
-// and the ending that can be stepped out of.
+// What the walkthrough of Zik level 32 does not reach: the track board's rules and refusals, the studio panel's
+// refusals, the rings' two waits, the hints through their stages, the gallery panel's quiet buttons, the Magnifier
+// that comes back, and the ending that can be stepped out of.
 #include <deque>
 #include <map>
 
@@ -98,6 +98,25 @@ TEST_F(Zik32, BlocksFollowTheDrag) {
         stage.pointerRelease(to);
         EXPECT_EQ(gameMc[block].frame(), drag.expected);
     }
+}
+
+// A block dragged past where it can go stops there without a word; only a push that cannot move it at all says no.
+TEST_F(Zik32, OnlyABlockThatCannotMoveIsRefused) {
+    resume("zoom29", {"obj19_taken", "obj19_hit"});
+    wait(1s);
+    const std::string block = "zm29_mc." + TrackBoard::pieceName(2);
+    const int before = timesPlayed("refused");
+    tap(block + ".Lbtn");
+    EXPECT_EQ(timesPlayed("refused"), before + 1);
+    const Rect bounds = gameMc[block].bounds();
+    const Point from = bounds.centre();
+    const Point to = from + Point{bounds.w * 4, 0};
+    stage.pointerMove(from);
+    stage.pointerPress(from);
+    for (int move = 1; move <= 20; ++move) stage.pointerMove(from + (to - from) * (move / 20.0));
+    stage.pointerRelease(to);
+    EXPECT_GE(gameMc[block].frame(), 5);
+    EXPECT_EQ(timesPlayed("refused"), before + 1);
 }
 
 // A key whose arrows are not all satisfied says no, and the panel keeps nothing once it is left.

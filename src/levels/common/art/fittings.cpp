@@ -363,8 +363,8 @@ Fitting inlay(Jointed item, double turn, double size, Picture drawn) {
     };
 }
 
-Fitting leverSeat(Jointed lever, double turn, double size) {
-    return [fitted = inlay(std::move(lever), turn, size), size](Mount& mount) {
+Fitting leverSeat(Jointed lever, double turn, double size, Picture place) {
+    return [fitted = inlay(std::move(lever), turn, size, std::move(place)), size](Mount& mount) {
         const Rect plate = around({-2, 4}, 112, 104);
         Picture seat;
         seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);

@@ -58,8 +58,9 @@ Fitting inlay(double turn = 0, double size = 120, art::Picture place = {});
 Fitting inlay(art::Jointed item, double turn, double size = 120, art::Picture place = {});
 
 // A lever's place on a bolted plate, upright, with the lever's outline on it: the lever is set on the plate, as in an
-// inlay, and thrown over about the bolt in its housing. The plate stays.
-Fitting leverSeat(art::Jointed lever, double turn, double size = 120);
+// inlay, and thrown over about the bolt in its housing. The plate stays. `place`, where given, is drawn for the
+// outline.
+Fitting leverSeat(art::Jointed lever, double turn, double size = 120, art::Picture place = {});
 
 // The item settles into its place as in an inlay, and then shrinks and fades into it, spent, as a coin into a
 // machine; the place then shows `after`, what is left of it once it has taken its item.

@@ -2,6 +2,7 @@
 // casts and the walled garden to the foundry, where the knife that cut the bronze loose still carries a thumbprint.
 #include "levels/zik/framework/art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -96,7 +97,7 @@ void drawItems(LevelArt& art) {
     art.item(lever, items::lever(ruby, steel));
     art.item(skull12, icon("death-skull", bone));
     art.item(purse, Picture().fit(leatherPurse().closed(), around({}, 100)));
-    art.item(wheel, icon("stone-wheel", stone));
+    art.item(wheel, items::valveWheel(ruby));
     art.item(powder, icon("powder", paper));
     art.item(chisel, masonsChisel());
     art.item(skull18, icon("skull-mask", bone));
@@ -211,18 +212,20 @@ Fitting everyButton(Fitting buttons, int count) {
     };
 }
 
-// The safe keeps the Magnifier once its outer door is open: the lens is seen laid on the ledge inside.
+// The safe keeps the Magnifier once its outer door is open: the lens is seen laid on the ledge inside, under the
+// dials and clear of them.
 Fitting keepsTheLens(Fitting dialsOf, Picture lens) {
     return [dialsOf = std::move(dialsOf), lens = std::move(lens)](Mount& mount) {
         dialsOf.draw()(mount);
-        const double size = std::min(mount.area.w, mount.area.h) * 0.42;
-        mount.clip.put(lens).at(mount.area.at(0.1, 0.82), size / 100, -20).untouchable();
+        const double size = std::min(mount.area.w, mount.area.h) * 0.26;
+        mount.clip.put(lens).at(mount.area.at(0.9, 1.04), size / 100, -60).untouchable();
     };
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", gallery());
-    const Prop sketch = poster(paper).showing(clueCards(codes.safeInner));
+    // A plain sheet: a poster's crest would be read as a badge, and the lock inside the safe that it opens wears none.
+    const Prop sketch = note(paper).showing(clueCards(codes.safeInner));
     scene.onWall("zoom7", {80, 150}, 64, sketch);
     scene.onWall("zoom11", {190, 150}, 80,
                  {wallSafe(iron, bronze).showing(clueRow(codes.chest)), dials(codes.safeFront),
@@ -255,15 +258,24 @@ Prop pottedPlant() {
     return pot;
 }
 
+// The lever's seat on the stone chest: a bolted plate on which the lever's housing is still fixed, with the chalked
+// outline of its missing arm, so that the place reads as a lever's and not as a thing of its own.
+Fitting housedLeverSeat(Jointed lever, double turn) {
+    Picture place = hollowFor(lever.whole());
+    place.add(lever.still);
+    return leverSeat(std::move(lever), turn, 120, std::move(place));
+}
+
 void drawGarden(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", walledGarden());
     scene.onWall("zoom18", {120, 200}, 70, birdhouse(pine, painted(0x3A5A8C)));
     scene.onWall("zoom19", {250, 236}, 70, {looseBricks(redBrick), tool(Motion::Strike, {})});
-    scene.onWall("mc3_dr", {395, 250}, 120, door(pine.darker(0.2), iron));
+    // The gardener's cupboard in the wall opens on a tap, on nothing: a door there read as a way on that led nowhere.
+    scene.onWall("mc3_dr", {395, 240}, 100, wallCabinet(pine.darker(0.2), iron));
     scene.onWall("zoom22", {540, 226}, 64, {fuseBox(painted(0x4E6A5A), steel), tool(Motion::Turn, screws())});
     scene.onFloor("zoom21", {640, 440}, 100,
                   Subject(stoneChest(stone, bronze).showing(clueCounted(codes.toolbox, "rose", rose, 1)),
-                          leverSeat(jointedLever(ruby, steel), -30)));
+                          housedLeverSeat(jointedLever(ruby, steel), -30)));
     scene.onFloor("zoom20", {150, 455}, 130, {dirtMound(), tool(Motion::Pry, {})});
     scene.onFloor("zoom23", {300, 440}, 80, pottedPlant());
     scene.onFloor("zoom24", {450, 440}, 90, {mailbox(painted(0x8C3A2C), brass), dials(codes.mailbox)});
@@ -415,7 +427,7 @@ movie::Movie draw() {
         .vitrine = art.code("zoom8", shapes(6), icon("diamond-ring", gold)),
         .safeFront = art.code("zoom11", arrows(4), icon("magnifying-glass", brass), 1),
         .safeInner = art.code("zoom11", moonPhases(6), Picture(), 2),
-        .cabinet = art.code("zoom12", numbers(10), icon("stone-wheel", stone)),
+        .cabinet = art.code("zoom12", numbers(10), items::valveWheel(ruby)),
         .drawers = art.code("zoom13", romanNumerals(6), icon("hand", plaster)),
         .locker = art.code("zoom16", numbers(9), icon("crowbar", iron)),
         .wallCabinet = art.code("zoom17", gems(6), Picture().fit(leatherPurse().closed(), around({}, 100))),

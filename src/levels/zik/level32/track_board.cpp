@@ -78,6 +78,7 @@ void TrackBoard::play(Board& board) const {
         Point pressed;
         bool dragging = false;
         bool refused = false;
+        bool moved = false;
     };
     auto& positions = board.keep<TrackRules::Positions>(TrackRules::start());
     auto& hold = board.keep<Hold>();
@@ -103,11 +104,14 @@ void TrackBoard::play(Board& board) const {
         while (positions[piece] != wanted) {
             const int to = TrackRules::step(positions, piece, wanted > positions[piece]);
             if (to == 0) {
-                if (!hold.refused) board.refuse(block);
+                // A block that has gone as far as it can is simply stopped there: only one that could not move at all
+                // is refused.
+                if (!hold.refused && !hold.moved) board.refuse(block);
                 hold.refused = true;
                 return;
             }
             positions[piece] = to;
+            hold.moved = true;
             block.gotoAndStop(to);
             if (TrackRules::solved(positions)) {
                 hold.piece = -1;
