@@ -160,6 +160,15 @@ Picture beeOverFlower() {
     return board;
 }
 
+// The harvest hours, two hours apart, so that no two hands on a dial are a small turn from each other.
+Symbols harvestHours() {
+    const Symbols hours = clockHands(12);
+    Symbols everyOther = hours;
+    everyOther.clear();
+    for (std::size_t index = 1; index < hours.size(); index += 2) everyOther.push_back(hours[index]);
+    return everyOther;
+}
+
 // ---- Items
 
 void drawItems(LevelArt& art) {
@@ -354,7 +363,7 @@ movie::Movie draw() {
     const Codes codes{
         .hiveLid = art.code("zoom4", fruit(6), icon("beehive", wax)),
         .jarCabinet = art.code("zoom8", digits(), icon("honey-jar", amber)),
-        .cashBox = art.code("zoom11", clockHands(6), icon("calendar", ruby)),
+        .cashBox = art.code("zoom11", harvestHours(), icon("calendar", ruby)),
         .drawers = art.code("zoom19", moonPhases(8), icon("tied-scroll", paper)),
         .combSafe = art.code("zoom20", shapes(6), icon("honeycomb", wax)),
         .dance = sequenceOf(art, "zoom9",
