@@ -5,6 +5,7 @@
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level19/room.h"
 
@@ -71,6 +72,8 @@ Picture cylinderPicture() {
 
 Picture weldingTorch(bool lit) {
     Picture torch;
+    // Lit, it carries the gas cylinder fitted under its grip.
+    if (lit) torch.add(cylinderPicture(), {-35, 46}, 0.5);
     torch.add(tube(line({-40, 24}, {20, -8}), 12, brass));
     torch.add(tube(line({20, -8}, {42, -20}), 6, steel));
     torch.plate({-48, 14, 26, 26}, steel, 6, 1.5);
@@ -205,8 +208,11 @@ Subject wheelBoard(const Symbols& faces) {
         places[inner[index] - 1] = innerRing[index];
     }
     places[8] = {0.5, 0.5};
+    // Under the wheel, how a token moves: one tap slides it along its line into the empty place.
+    const Material ground = felt.darker(0.5);
     return {puzzlePanel(felt.darker(0.2), gold),
-            tileBoard({.faces = faces, .places = places, .size = 44, .ground = felt.darker(0.5)})};
+            ruledBoard(tileBoard({.faces = faces, .places = places, .size = 44, .ground = ground}),
+                       slideRule(faces[0], faces[1], trackPlace(gold, ground), paper.darker(0.1)))};
 }
 
 // An item as its inner view shows it, three times its size in the side bar.
@@ -269,14 +275,16 @@ void drawLobby(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom3", {110, 160}, 84, plaque(gold, walnut).showing(clueRow(codes.till)));
     scene.on("zoom4", desk[0], 0.3, 70, {cashRegister(brass, walnut), dials(codes.till)});
     scene.on("zoom1", desk[0], 0.75, 48, tray(silver, claret).opened());
-    scene.onFloor("zoom5", {240, 350}, 150, {slotMachine(), Fitting{}, Fitting{}});
+    // The coin stays in its slot, and the button that it wakes lights beside it: the coin is never seen to turn red.
+    scene.onFloor("zoom5", {240, 350}, 150,
+                  {slotMachine(), inlay().in(around({-42, 40}, 70)).kept(), bigButton().in(around({42, 40}, 70))});
     scene.onWall("zoom6", {240, 120}, 64, {wallSafe(iron, gold), dials(codes.diceSafe)});
     const Prop sideboardDoors = cabinet(mahogany, gold);
     scene.onFloor("zoom7", {660, 360}, 110, sideboardDoors);
     scene.onFloor("zoom8", {660, 350}, 60,
                   {strongbox(steel, gold).showing(clueRow(codes.cashBox)), Fitting{}, dials(codes.sideSafe)});
     scene.onWall("zoom9", {470, 150}, 70, {strongbox(iron, brass), dials(codes.cashBox)});
-    scene.on("zoom11", scene.add(wallShelf(walnut, 80), {620, 190})[0], 0.5, 40, tray(gold, velvet).opened());
+    scene.on("zoom11", scene.add(wallShelf(walnut, 80), {620, 190})[0], 0.5, 56, tray(gold, velvet).opened());
     scene.onFloor("door2", {359, 338}, 170, door(claret.darker(0.2), gold));
     scene.onFloor("zoom10", {359, 338}, 170, {door(claret.darker(0.2), gold), keyhole()});
     scene.passage("main2", {359, 290}, Sign::Up, {319, 200, 80, 140});
