@@ -107,9 +107,11 @@ Picture pocketTorch() {
     return torch.ball({0, -66}, 10, lemon.lighter(0.4), 1);
 }
 
+// A swan is engraved on the plate, dark on its silver: the lobby's coin bears a crown, and the two badges must not
+// look alike at the size of a badge.
 Picture silverPlate() {
     Picture dish;
-    return dish.ball({}, 46, silver, 2).ball({}, 34, silver.lighter(0.15), 1).icon("crown", around({}, 30), gold);
+    return dish.ball({}, 46, silver, 2).ball({}, 34, silver.lighter(0.15), 1).icon("swan", around({}, 44), sapphire);
 }
 
 Picture wheelPicture(const Material& metal) {
