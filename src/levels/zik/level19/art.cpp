@@ -323,6 +323,23 @@ Prop ballTray() {
     return givesBeside(held, 0.62);
 }
 
+// The wine barrel keeps its head on: the corkscrew draws only the cork from its bunghole, and the label that was
+// pushed in through it lies on the head beside the open hole.
+Prop corkedBarrel() {
+    Prop cask = barrel(oak, iron);
+    const Rect bung{44, -104, 36, 18};
+    cask.body.add(cask.leaves.front().picture).solid(ellipse(bung), ebony, 1.5);
+    const Picture cork = Picture()
+                             .column(svg("M42-96V-108A20 9 0 0 1 82-108V-96A20 9 0 0 1 42-96Z"), pine.lighter(0.2), 1.5)
+                             .solid(ellipse({42, -117, 40, 18}), pine.lighter(0.35), 1.5);
+    cask.leaves = {falling(cork, {70, -50}, 40)};
+    cask.contents = Picture();
+    cask.face = around(bung.centre() + Point{0, -10}, 90, 70);
+    cask.faceOnLeaf = false;
+    cask.cavity = around({-50, -98}, 130, 70);
+    return cask;
+}
+
 void drawLounge(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", lounge());
     scene.add(hangingLamp(60, felt), {250, 0}).add(hangingLamp(60, felt), {420, 0});
@@ -332,7 +349,7 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.on("zoom28", pool[0], 0.15, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom29", pool[0], 0.85, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom30", pool[0], 0.5, 60, {ballTray(), hollows({}, 0, 105, {"moon", "sun"})});
-    scene.on("zoom31", bar[0], 0.3, 50, {barrel(oak, iron), tool(Motion::Pry)});
+    scene.on("zoom31", bar[0], 0.3, 50, {corkedBarrel(), tool(Motion::Pry)});
     scene.on("zoom36", bar[0], 0.75, 50, toolbox(claret, brass));
     scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});
     scene.onWall("zoom33", {200, 140}, 60, {locker(claret, brass), keyhole()});
