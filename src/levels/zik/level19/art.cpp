@@ -323,6 +323,14 @@ Prop ballTray() {
     return givesBeside(held, 0.62);
 }
 
+// The gear lies on the locker's floor, below where its lock was, so that a second tap on the lock after the key has
+// turned does not take it unseen.
+Prop lockerWithAFloor() {
+    Prop cupboard = locker(claret, brass);
+    cupboard.cavity = {-26, 66, 168, 76};
+    return cupboard;
+}
+
 // The wine barrel keeps its head on: the corkscrew draws only the cork from its bunghole, and the label that was
 // pushed in through it lies on the head beside the open hole.
 Prop corkedBarrel() {
@@ -352,7 +360,7 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.on("zoom31", bar[0], 0.3, 50, {corkedBarrel(), tool(Motion::Pry)});
     scene.on("zoom36", bar[0], 0.75, 50, toolbox(claret, brass));
     scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});
-    scene.onWall("zoom33", {200, 140}, 60, {locker(claret, brass), keyhole()});
+    scene.onWall("zoom33", {200, 140}, 60, {lockerWithAFloor(), keyhole()});
     scene.onWall("zoom34", {330, 130}, 80,
                  {knobPanel(codes.knobs), dials(codes.knobs, {.form = DialStyle::Form::Knob, .columns = 4})});
     scene.onWall("zoom37", {470, 140}, 70, {machine(felt.darker(0.2), brass), hollows()});
