@@ -147,6 +147,22 @@ TEST_F(Zik19, TheLeverIsPulledWithoutASoundAndLeavesInputOn) {
     EXPECT_TRUE(gameMc.input());
 }
 
+// What the copper key and the corkscrew free is seen where it lies, and goes to the side bar only when tapped.
+TEST_F(Zik19, WhatTheCopperKeyOrTheCorkscrewFreesLiesToBeTaken) {
+    for (const auto& [view, used, thing, given] : std::vector<std::tuple<std::string, Item, std::string, Item>>{
+             {"zoom33", cellarKey, "puz33.obj25", wheel1}, {"zoom31", wineOpener, "puz31.obj23", wineLabel}}) {
+        SCOPED_TRACE(view);
+        resume(view, {}, {used.id});
+        use(used.id, view == "zoom33" ? "puz33" : "puz31");
+        wait(3s);
+        EXPECT_FALSE(is(given.flag));
+        EXPECT_TRUE(gameMc[thing].showing());
+        tapAndWait(thing);
+        wait();
+        EXPECT_TRUE(is(given.flag));
+    }
+}
+
 TEST_F(Zik19, TheSafesHintWaitsForItsPaperEvenBeforeItsDoorIsOpened) {
     resume("zoom8", {"puzzlesolved9"});
     EXPECT_FALSE(gameMc["mcHint_05"].visible());

@@ -5,6 +5,7 @@
 #include "art/kit.h"
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/zik/level19/room.h"
 
@@ -71,6 +72,8 @@ Picture cylinderPicture() {
 
 Picture weldingTorch(bool lit) {
     Picture torch;
+    // Lit, it carries the gas cylinder fitted under its grip.
+    if (lit) torch.add(cylinderPicture(), {-35, 46}, 0.5);
     torch.add(tube(line({-40, 24}, {20, -8}), 12, brass));
     torch.add(tube(line({20, -8}, {42, -20}), 6, steel));
     torch.plate({-48, 14, 26, 26}, steel, 6, 1.5);
@@ -104,9 +107,11 @@ Picture pocketTorch() {
     return torch.ball({0, -66}, 10, lemon.lighter(0.4), 1);
 }
 
+// A swan is engraved on the plate, dark on its silver: the lobby's coin bears a crown, and the two badges must not
+// look alike at the size of a badge.
 Picture silverPlate() {
     Picture dish;
-    return dish.ball({}, 46, silver, 2).ball({}, 34, silver.lighter(0.15), 1).icon("crown", around({}, 30), gold);
+    return dish.ball({}, 46, silver, 2).ball({}, 34, silver.lighter(0.15), 1).icon("swan", around({}, 44), sapphire);
 }
 
 Picture wheelPicture(const Material& metal) {
@@ -205,8 +210,11 @@ Subject wheelBoard(const Symbols& faces) {
         places[inner[index] - 1] = innerRing[index];
     }
     places[8] = {0.5, 0.5};
+    // Under the wheel, how a token moves: one tap slides it along its line into the empty place.
+    const Material ground = felt.darker(0.5);
     return {puzzlePanel(felt.darker(0.2), gold),
-            tileBoard({.faces = faces, .places = places, .size = 44, .ground = felt.darker(0.5)})};
+            ruledBoard(tileBoard({.faces = faces, .places = places, .size = 44, .ground = ground}),
+                       slideRule(faces[0], faces[1], trackPlace(gold, ground), paper.darker(0.1)))};
 }
 
 // An item as its inner view shows it, three times its size in the side bar.
@@ -269,14 +277,16 @@ void drawLobby(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom3", {110, 160}, 84, plaque(gold, walnut).showing(clueRow(codes.till)));
     scene.on("zoom4", desk[0], 0.3, 70, {cashRegister(brass, walnut), dials(codes.till)});
     scene.on("zoom1", desk[0], 0.75, 48, tray(silver, claret).opened());
-    scene.onFloor("zoom5", {240, 350}, 150, {slotMachine(), Fitting{}, Fitting{}});
+    // The coin stays in its slot, and the button that it wakes lights beside it: the coin is never seen to turn red.
+    scene.onFloor("zoom5", {240, 350}, 150,
+                  {slotMachine(), inlay().in(around({-42, 40}, 70)).kept(), bigButton().in(around({42, 40}, 70))});
     scene.onWall("zoom6", {240, 120}, 64, {wallSafe(iron, gold), dials(codes.diceSafe)});
     const Prop sideboardDoors = cabinet(mahogany, gold);
     scene.onFloor("zoom7", {660, 360}, 110, sideboardDoors);
     scene.onFloor("zoom8", {660, 350}, 60,
                   {strongbox(steel, gold).showing(clueRow(codes.cashBox)), Fitting{}, dials(codes.sideSafe)});
     scene.onWall("zoom9", {470, 150}, 70, {strongbox(iron, brass), dials(codes.cashBox)});
-    scene.on("zoom11", scene.add(wallShelf(walnut, 80), {620, 190})[0], 0.5, 40, tray(gold, velvet).opened());
+    scene.on("zoom11", scene.add(wallShelf(walnut, 80), {620, 190})[0], 0.5, 56, tray(gold, velvet).opened());
     scene.onFloor("door2", {359, 338}, 170, door(claret.darker(0.2), gold));
     scene.onFloor("zoom10", {359, 338}, 170, {door(claret.darker(0.2), gold), keyhole()});
     scene.passage("main2", {359, 290}, Sign::Up, {319, 200, 80, 140});
@@ -313,6 +323,31 @@ Prop ballTray() {
     return givesBeside(held, 0.62);
 }
 
+// The gear lies on the locker's floor, below where its lock was, so that a second tap on the lock after the key has
+// turned does not take it unseen.
+Prop lockerWithAFloor() {
+    Prop cupboard = locker(claret, brass);
+    cupboard.cavity = {-26, 66, 168, 76};
+    return cupboard;
+}
+
+// The wine barrel keeps its head on: the corkscrew draws only the cork from its bunghole, and the label that was
+// pushed in through it lies on the head beside the open hole.
+Prop corkedBarrel() {
+    Prop cask = barrel(oak, iron);
+    const Rect bung{44, -104, 36, 18};
+    cask.body.add(cask.leaves.front().picture).solid(ellipse(bung), ebony, 1.5);
+    const Picture cork = Picture()
+                             .column(svg("M42-96V-108A20 9 0 0 1 82-108V-96A20 9 0 0 1 42-96Z"), pine.lighter(0.2), 1.5)
+                             .solid(ellipse({42, -117, 40, 18}), pine.lighter(0.35), 1.5);
+    cask.leaves = {falling(cork, {70, -50}, 40)};
+    cask.contents = Picture();
+    cask.face = around(bung.centre() + Point{0, -10}, 90, 70);
+    cask.faceOnLeaf = false;
+    cask.cavity = around({-50, -98}, 130, 70);
+    return cask;
+}
+
 void drawLounge(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", lounge());
     scene.add(hangingLamp(60, felt), {250, 0}).add(hangingLamp(60, felt), {420, 0});
@@ -322,10 +357,10 @@ void drawLounge(LevelArt& art, const Codes& codes) {
     scene.on("zoom28", pool[0], 0.15, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom29", pool[0], 0.85, 40, tray(felt, felt.darker(0.3)).opened());
     scene.on("zoom30", pool[0], 0.5, 60, {ballTray(), hollows({}, 0, 105, {"moon", "sun"})});
-    scene.on("zoom31", bar[0], 0.3, 50, {barrel(oak, iron), tool(Motion::Pry)});
+    scene.on("zoom31", bar[0], 0.3, 50, {corkedBarrel(), tool(Motion::Pry)});
     scene.on("zoom36", bar[0], 0.75, 50, toolbox(claret, brass));
     scene.onWall("zoom32", {90, 140}, 60, {wallSafe(iron, gold), dials(codes.wine)});
-    scene.onWall("zoom33", {200, 140}, 60, {locker(claret, brass), keyhole()});
+    scene.onWall("zoom33", {200, 140}, 60, {lockerWithAFloor(), keyhole()});
     scene.onWall("zoom34", {330, 130}, 80,
                  {knobPanel(codes.knobs), dials(codes.knobs, {.form = DialStyle::Form::Knob, .columns = 4})});
     scene.onWall("zoom37", {470, 140}, 70, {machine(felt.darker(0.2), brass), hollows()});
@@ -337,15 +372,24 @@ void drawLounge(LevelArt& art, const Codes& codes) {
 
 Subject freeingTheCroupier() {
     using enum people::Stance;
+    // He stands up in front of the chair that he was tied to, which stays where it was; his thanks keep clear of the
+    // right of the close-up, where the panel that ends the level would cut them off.
     const Fitting freed = closingScene(
-        {{.look = people::figure(croupier, {.stance = TiedToChair, .mood = people::Mood::Worried}),
+        {{.look = Picture().add(chair(walnut, claret).picture, {}, 1.5), .at = {470, 440}, .appears = 31},
+         {.look = people::figure(croupier, {.stance = TiedToChair, .mood = people::Mood::Worried}),
           .at = {470, 440},
           .becomes = people::figure(croupier, {.stance = HandsUp, .mood = people::Mood::Happy}),
           .change = 31}},
-        {{"rescued", {420, 40, 260, 90}, {470, 170}, 32}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 44}});
-    // The ropes that he is tied with are cut first, and the croupier stands up out of them.
+        {{"rescued", {340, 40, 250, 90}, {470, 170}, 32}, {"mystery_solved", {40, 40, 240, 70}, {200, 160}, 44}});
+    // The ropes that he is tied with are cut first, by the knife at its own size over the knot, and the croupier
+    // stands up out of them.
     const auto rescue = [cut = tool(Motion::Cut), freed](Mount& mount) {
-        cut.draw()(mount);
+        Mount atTheKnot = mount;
+        atTheKnot.area = around({462, 322}, 80);
+        cut.draw()(atTheKnot);
+        mount.acted = atTheKnot.acted;
+        mount.hint = atTheKnot.hint;
+        mount.mark = atTheKnot.mark;
         freed.draw()(mount);
     };
     return Subject(wholeCloseUp(), Fitting(rescue).in(around({470, 330}, 150)));
