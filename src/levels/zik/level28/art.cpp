@@ -157,17 +157,20 @@ Prop winch() {
     return {.body = post, .face = around({0, -170}, 150), .cavity = around({0, -170}, 150)};
 }
 
-// The conjurer's vanishing cage, with himself inside.
+// The conjurer's vanishing cage, with himself inside. Its barred door hangs on the right and locks to a post on the
+// left; once the key has turned, the door swings in and he stands free, and only then does he speak.
 Subject vanishingCage() {
     const Rect bars{-150, -300, 300, 290};
-    Picture cage;
-    for (double x = bars.x + 20; x < bars.right(); x += 26)
-        cage.add(tube(line({x, bars.y}, {x, bars.bottom()}), 7, gold));
+    Picture door;
+    for (double x = bars.x + 46; x < bars.right(); x += 26)
+        door.add(tube(line({x, bars.y}, {x, bars.bottom()}), 7, gold));
+    const Rect lockPlate = around(bars.at(0.1, 0.55), 70, 96);
     Picture frame;
     frame.roller(box({bars.x - 14, bars.y - 24, bars.w + 28, 24}, 6), velvet, 2)
         .roller(box({bars.x - 14, bars.bottom(), bars.w + 28, 26}, 6), velvet, 2)
         .icon("sparkles", around({0, bars.y - 48}, 60), gold);
-    const Rect lockPlate = around(bars.at(0.86, 0.55), 70, 96);
+    Picture post;
+    post.add(tube(line({bars.x + 14, bars.y}, {bars.x + 14, bars.bottom()}), 10, gold)).plate(lockPlate, velvet, 8);
     const Picture inside =
         Picture().add(people::figure(conjurer, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}),
                       {-10, bars.bottom()}, 0.9);
@@ -178,15 +181,15 @@ Subject vanishingCage() {
         .open = {.alpha = 0}};
     Prop prop{.body = frame,
               .contents = inside,
-              .leaves = {swingingIn(Picture().add(cage).plate(lockPlate, velvet, 8), Side::Right), waiting},
-              .front = frame,
+              .leaves = {swingingIn(door, Side::Right), waiting},
+              .front = Picture(frame).add(post),
               .face = lockPlate,
+              .faceOnLeaf = false,
               .cavity = bars,
               .trim = gold};
     const auto freed = [](Mount& mount) {
         keyhole().draw()(mount);
-        mount.clip.put(speech("rescued", {-330, -300, 240, 96}, {-90, -200}), "text1")
-            .fadeIn(mount.acted, mount.acted + 8);
+        mount.clip.put(speech("rescued", {-400, -300, 236, 96}, {-60, -250}), "text1").fadeIn(mount.end - 8, mount.end);
     };
     return {prop, freed};
 }

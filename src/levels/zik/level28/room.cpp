@@ -134,7 +134,7 @@ std::vector<Screen> screens() {
             .drop(cageKey, "i12_hit")
             .lasts(90)
             .hint(27)
-            .endsLevel(),
+            .endsLevel(2000ms),
 
         innerView("iner1", {leftHalf, rightHalf})
             .onShow(showsFound("iner1mc", {{leftHalf, "a1"}, {rightHalf, "a2"}}, "puzzlesolved5")),
