@@ -134,7 +134,7 @@ std::vector<Screen> screens() {
             .drop(cageKey, "i12_hit")
             .lasts(90)
             .hint(27)
-            .endsLevel(2000ms),
+            .endsLevel(),
 
         innerView("iner1", {leftHalf, rightHalf})
             .onShow(showsFound("iner1mc", {{leftHalf, "a1"}, {rightHalf, "a2"}}, "puzzlesolved5")),
