@@ -129,21 +129,26 @@ Prop rowSign(const Material& paint, const Picture& shown) {
     return sign.showing(shown);
 }
 
-// The rabbit sits behind the wire of its hutch until it is fed.
+// The rabbit sits behind the wire of its hutch until it is fed. The hutch has an open feed box on the right, beside
+// the wire, where its carrot goes in, and the run behind the wire on the left.
 Prop hutch() {
     const Rect front{-170, -250, 340, 220};
+    constexpr double divider = 30;
     Picture wire;
-    for (double x = front.x + 22; x < front.right() - 8; x += 24)
+    for (double x = front.x + 22; x < divider - 8; x += 24)
         wire.stroke(line({x, front.y + 18}, {x, front.bottom() - 18}), steel.base, 3);
-    wire.plate({front.x, front.y, front.w, 18}, oak.darker(), 3)
-        .plate({front.x, front.bottom() - 18, front.w, 18}, oak.darker(), 3);
+    const Rect run{front.x, front.y, divider - front.x, front.h};
+    wire.plate({run.x, run.y, run.w, 18}, oak.darker(), 3)
+        .plate({run.x, run.bottom() - 18, run.w, 18}, oak.darker(), 3);
     Picture body;
     body.dropShadow(box(front.inset(-18), 8)).plate(front.inset(-18), oak, 8).recess(front, painted(0x3A2A18), 4);
     body.add(feet({front.x - 18, front.bottom() + 18, front.w + 36, 0}, 30, oak.darker()));
+    body.plate({divider, front.y, 16, front.h}, oak, 3)
+        .plate({divider + 16, front.bottom() - 26, front.right() - divider - 16, 26}, oak.darker(0.1), 3);
     body.icon("rabbit", around({-112, -84}, 96), marble);
     return {.body = body,
             .leaves = {fading(wire)},
-            .face = around({40, -140}, 150),
+            .face = around({(divider + 16 + front.right()) / 2, -140}, 120, 150),
             .faceOnLeaf = false,
             .cavity = around({40, -146}, 240, 170)};
 }
@@ -157,17 +162,20 @@ Prop winch() {
     return {.body = post, .face = around({0, -170}, 150), .cavity = around({0, -170}, 150)};
 }
 
-// The conjurer's vanishing cage, with himself inside.
+// The conjurer's vanishing cage, with himself inside. Its barred door hangs on the right and locks to a post on the
+// left; once the key has turned, the door swings in and he stands free, and only then does he speak.
 Subject vanishingCage() {
     const Rect bars{-150, -300, 300, 290};
-    Picture cage;
-    for (double x = bars.x + 20; x < bars.right(); x += 26)
-        cage.add(tube(line({x, bars.y}, {x, bars.bottom()}), 7, gold));
+    Picture door;
+    for (double x = bars.x + 46; x < bars.right(); x += 26)
+        door.add(tube(line({x, bars.y}, {x, bars.bottom()}), 7, gold));
+    const Rect lockPlate = around(bars.at(0.1, 0.55), 70, 96);
     Picture frame;
     frame.roller(box({bars.x - 14, bars.y - 24, bars.w + 28, 24}, 6), velvet, 2)
         .roller(box({bars.x - 14, bars.bottom(), bars.w + 28, 26}, 6), velvet, 2)
         .icon("sparkles", around({0, bars.y - 48}, 60), gold);
-    const Rect lockPlate = around(bars.at(0.86, 0.55), 70, 96);
+    Picture post;
+    post.add(tube(line({bars.x + 14, bars.y}, {bars.x + 14, bars.bottom()}), 10, gold)).plate(lockPlate, velvet, 8);
     const Picture inside =
         Picture().add(people::figure(conjurer, {.stance = people::Stance::HandsUp, .mood = people::Mood::Happy}),
                       {-10, bars.bottom()}, 0.9);
@@ -178,15 +186,15 @@ Subject vanishingCage() {
         .open = {.alpha = 0}};
     Prop prop{.body = frame,
               .contents = inside,
-              .leaves = {swingingIn(Picture().add(cage).plate(lockPlate, velvet, 8), Side::Right), waiting},
-              .front = frame,
+              .leaves = {swingingIn(door, Side::Right), waiting},
+              .front = Picture(frame).add(post),
               .face = lockPlate,
+              .faceOnLeaf = false,
               .cavity = bars,
               .trim = gold};
     const auto freed = [](Mount& mount) {
         keyhole().draw()(mount);
-        mount.clip.put(speech("rescued", {-330, -300, 240, 96}, {-90, -200}), "text1")
-            .fadeIn(mount.acted, mount.acted + 8);
+        mount.clip.put(speech("rescued", {-400, -300, 236, 96}, {-60, -250}), "text1").fadeIn(mount.end - 8, mount.end);
     };
     return {prop, freed};
 }
@@ -379,8 +387,16 @@ Prop cardTrunk(const Code& code) {
     trunk.body.add(compartment(front, painted(0x1E2452)));
     Picture lid;
     lid.plate(front, velvet.lighter(0.1), 10).add(cornerCaps(front, 26, gold));
-    trunk.leaves = {fading(lid)};
+    trunk.leaves = {swinging(lid, Side::Left, velvet.darker(0.2))};
     return trunk;
+}
+
+// A barrel whose lid, once the lock gives, is pushed back and left tipped on the rim, in sight, rather than falling
+// out of sight.
+Prop openedLidAside(Prop barrel) {
+    Leaf& lid = barrel.leaves.front();
+    lid = sliding(lid.picture, {84, -40}, 14);
+    return barrel;
 }
 
 // The magnet lies out of a hand's reach behind the bars; the hollow of a rod reaches in to it.
@@ -511,7 +527,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.add(inShade(sacks(painted(0xB0925E))), {430, 472}, 0.8);
     scene.onFloor("cage", {359, 380}, grilleSize, grille());
     scene.onFloor("zoom37", {359, 380}, cageSize, vanishingCage());
-    scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
+    scene.onFloor("zoom31", {80, 452}, 96, {openedLidAside(barrel(oak, iron)), dials(codes.barrel)});
     scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
     scene.onFloor("zoom33", {540, 462}, 94, {strongbox(iron, steel), dials(codes.strongbox)});
     scene.onWall("zoom34", {120, 226}, 74, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
@@ -561,10 +577,11 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
                        tool(Motion::Hold, hollowFor(icon("fairy-wand", amethyst)))});
     art.view("iner4", note().showing(clueRow(codes.umbrellaStand)));
     art.view("iner5",
-             // A luggage label hangs from its handle.
+             // A luggage label hangs from its handle, its string looped round the shaft.
              Prop{.body = Picture()
                               .icon("umbrella", around({-90, 0}, 300), ruby)
-                              .add(tube(svg("M-50 120Q20 150 60 80"), 3, paper))
+                              .stroke(ellipse(around({-91, 58}, 24, 10)), paper.base, 3)
+                              .add(tube(svg("M-80 60Q-30 130 40 84"), 3, paper))
                               .dropShadow(box(around({150, 30}, 250, 130), 12))
                               .plate(around({150, 30}, 250, 130), paper, 12),
                   .cavity = around({150, 30}, 226, 106)}

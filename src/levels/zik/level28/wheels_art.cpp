@@ -232,6 +232,29 @@ void goHome(ClipArt& board, Mount& mount) {
     mount.acted = std::max(mount.acted, gone + 2);
 }
 
+// The rule of the road, on four cards in the board's corners, read left to right and top to bottom: out of the
+// burrow into the first ring; on into the next ring while the toy's own does not shine; kept by its own ring while
+// both shine; and called back by a ring behind it that comes to shine. They stand large on the board itself, where
+// the player looks while turning, so that the step a player must take to move the toy on, breaking its own ring,
+// is in plain sight.
+Picture ruleCards(const std::vector<Round>& all, const Symbols& faces) {
+    const Round& first = all[1];
+    const Round& second = all[2];
+    const Round& third = all[3];
+    const std::array<Picture, 4> steps{ruleStep({nullptr, first, false, false, true}, faces),
+                                       ruleStep({&second, third, false, false, true}, faces),
+                                       ruleStep({&second, third, true, false, std::nullopt}, faces),
+                                       ruleStep({&second, third, true, true, false}, faces)};
+    const std::array<Rect, 4> corners{Rect{-268, -178, 148, 122}, Rect{106, -178, 144, 122}, Rect{-268, 58, 148, 122},
+                                      Rect{106, 58, 144, 122}};
+    Picture cards;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        cards.plate(corners[step], paper.darker(0.05), 10, 1.5).fit(steps[step], corners[step].inset(8));
+        cards.add(tag(static_cast<int>(step) + 1, paper.darker(0.3), 11), corners[step].at(0, 0) + Point{14, 14});
+    }
+    return cards;
+}
+
 }  // namespace
 
 Fitting wheelBoard() {
@@ -273,6 +296,7 @@ Fitting wheelBoard() {
             board.put(button, puzzle.selectorName(static_cast<int>(wheel) + 1))
                 .at(buttonPlace(static_cast<int>(wheel)));
         }
+        board.put(ruleCards(all, faces)).untouchable();
         board.put(turnSign(mount.trim), WheelBoard::turnButton).at(buttonPlace(8));
         board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front()).until(mount.rest);
         goHome(board, mount);
@@ -289,24 +313,8 @@ Fitting wheelBoard() {
             const Point to = WheelBoard::toyPlaces.at(stage + 1) + Point{0, -spoke - 14};
             goal.add(arrow(from + Point{16, 0}, to - Point{16, 0}, lemon));
         }
-        // Out of the burrow into the first ring; on into the next ring while the toy's own does not shine; kept by
-        // its own ring when both shine; and called back by a ring behind it that comes to shine.
-        const Round& first = all[1];
-        const Round& second = all[2];
-        const Round& third = all[3];
-        const std::array<Picture, 4> steps{ruleStep({nullptr, first, false, false, true}, faces),
-                                           ruleStep({&second, third, false, false, true}, faces),
-                                           ruleStep({&second, third, true, false, std::nullopt}, faces),
-                                           ruleStep({&second, third, true, true, false}, faces)};
-        const double left = WheelBoard::toyPlaces.front().x + spoke;
-        const double right = WheelBoard::toyPlaces.at(3).x + spoke;
-        double y = 0;
-        for (std::size_t step = 0; step < steps.size(); ++step) {
-            y = WheelBoard::toyPlaces.front().y + 160 + (step / 2) * (2 * spoke + 110);
-            goal.add(steps[step], Point{step % 2 == 0 ? left : right, y} - Point{spoke, 0});
-        }
         // Beneath the rule, how a wheel is turned: chosen by its number, then turned by the button.
-        goal.add(turnRule(second, 3, faces, mount.trim), Point{-88, y + 2 * spoke + 104}, 1.25);
+        goal.add(turnRule(all[2], 3, faces, mount.trim), Point{-88, WheelBoard::toyPlaces.front().y + 130}, 1.25);
         mount.goal = goal;
         // The hint shows the same card, with room beside the last step for the magnifying glass.
         const Rect card = goal.bounds();
