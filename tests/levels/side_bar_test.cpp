@@ -219,8 +219,9 @@ TEST_F(SideBar, ADragMadeWhileTheSlotsCloseUpCarriesTheItemItBeganOn) {
     EXPECT_EQ(std::ranges::count(inventory(), 4), 1) << "the scroll, now in that slot, stays";
 }
 
-// Scrolled to its end as the last item goes, the strip closes up at once, in sight, and then stays as it is from
-// screen to screen, so that no item moves under the finger as the player looks elsewhere.
+// Scrolled to its end as the last item goes, the strip keeps its scroll on that screen, so that no item moves under
+// the finger as the player looks elsewhere; on the next screen it closes up, so that no item waits out of sight above
+// a slot that stands empty, and from then on it stays as it is from screen to screen.
 TEST_F(SideBar, TheStripKeepsItsScrollFromScreenToScreen) {
     resume("zoom1", allTaken(), allHeld());
     tap("btnDown");
@@ -240,10 +241,17 @@ TEST_F(SideBar, TheStripKeepsItsScrollFromScreenToScreen) {
     wait();
     EXPECT_EQ(firstSlotOnStage(), scrolled) << "the items in view stay where they were as the last one goes";
     EXPECT_TRUE(gameMc["btnUp"].visible()) << "those out of sight above are still counted";
-    for (const char* way : {"downbtn", "zoom2", "downbtn", "zoom3"}) {
+    const double pitch = slot(1).positionOnStage().y - slot(0).positionOnStage().y;
+
+    tap("downbtn");
+    wait();
+    EXPECT_NEAR(firstSlotOnStage().y - scrolled.y, pitch, 0.5) << "it closes up by the slot that went";
+    EXPECT_TRUE(inSight(slot(int(inventory().size()) - 1)));
+    const Point closed = firstSlotOnStage();
+    for (const char* way : {"zoom2", "downbtn", "zoom3"}) {
         tap(way);
         wait();
-        EXPECT_EQ(firstSlotOnStage(), scrolled) << way;
+        EXPECT_EQ(firstSlotOnStage(), closed) << way;
     }
 }
 

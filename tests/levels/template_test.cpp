@@ -584,8 +584,9 @@ TEST_F(Template, ASecondTapOnTheWayBackDoesNotLeadOnOutOfTheRoom) {
     EXPECT_EQ(screen(), "main2") << "a moment later the way out is alive";
 }
 
-// The strip scrolls to a new item, and keeps its scroll as an item goes and the others close up, and as another screen
-// shows: no item in view before the gap moves, so the next press where one stood takes it.
+// The strip scrolls to a new item, and keeps its scroll as an item goes and the others close up: no item in view
+// before the gap moves, so the next press where one stood takes it. As another screen shows, it closes up, so that no
+// item waits out of sight above a slot that stands empty.
 TEST_F(Template, TheStripScrollsToANewItemAndKeepsItsScrollAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);
@@ -609,7 +610,8 @@ TEST_F(Template, TheStripScrollsToANewItemAndKeepsItsScrollAsItemsGo) {
     EXPECT_EQ(slotOf(10), ten);
     tap("downbtn");
     wait();
-    EXPECT_EQ(slotOf(7), seven);
+    EXPECT_GT(slotOf(7).y, seven.y + 1);
+    EXPECT_FALSE(gameMc["btnUp"].visible()) << "all that is left fits";
 }
 
 // The tabs that say more items lie up or down the strip stand at its ends, clear of every slot in view; a slot that

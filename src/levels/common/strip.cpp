@@ -477,7 +477,12 @@ void Strip::backHome() {
 }
 
 void Strip::screenChanged() {
-    if (!press_) txtObject_.setText("");
+    if (press_) return;
+    txtObject_.setText("");
+    // A new screen is looked at afresh, and the strip with it: it shows as many of its items as it can, so that none
+    // waits out of sight before slots that stand empty. On the screen where items went, it kept its scroll.
+    if (!swipe_ && flying_ == 0 && gaps_.empty() && firstInView() > furthest() + 0.01)
+        scrollBar_.moveTo(furthest() / slotsOutOfView());
 }
 
 void Strip::letGo() {

@@ -76,7 +76,7 @@ public:
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
     // Another screen shows. An item's name belongs to the screen where it was shown, and goes with it, unless the
-    // item is still in hand.
+    // item is still in hand; and where items have gone, the strip closes up to show all that it can.
     void screenChanged();
 
     // The item whose slot is in sight under that point, and not on its way out.
