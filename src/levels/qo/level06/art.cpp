@@ -38,7 +38,7 @@ Codes codesOf(const LevelArt& art) {
             icon("circuitry", silver)),
         .locker22 = art.code("zoom22", numbers(10), icon("toolbox", sapphire)),
         .cabinet26 = art.code("zoom26", shapes(8), icon("cog", jade)),
-        .console28 = art.code("zoom28", numbers(8), icon("computer-fan", steel)),
+        .console28 = art.code("zoom28", numbers(8), icon("hourglass", amber)),
         .drawer31 = art.code("zoom31", numbers(10), icon("card-random", ruby)),
         .wall37 = art.code("zoom37", twoWays, icon("snowflake-2", sapphire)),
         .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("power-generator", signalOrange)),
@@ -524,11 +524,11 @@ void drawRoad(LevelArt& art) {
             mount.acted = mount.end - 2;
             mount.clip
                 .put(Picture()
-                         .solid(ellipse(around({0, 6}, 150, 92)), iceBlue.darker(0.25), 1.5)
-                         .solid(ellipse(around({0, 14}, 120, 64)), iceBlue.darker(0.5), 0))
+                         .solid(ellipse(around({0, 6}, 230, 120)), iceBlue.darker(0.35), 2.5)
+                         .solid(ellipse(around({0, 14}, 190, 86)), iceBlue.darker(0.6), 0))
                 .at(at)
                 .from(mount.first)
-                .fadeIn(mount.first, mount.acted);
+                .fadeIn(mount.first, mount.first + (mount.acted - mount.first) / 3);
             mount.clip.put(Picture().glow(around({}, 240, 160), lamplight.faded(0.8)))
                 .at(at)
                 .from(mount.first)
@@ -552,7 +552,7 @@ void drawRoad(LevelArt& art) {
                     .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
             }
         }).kept();
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 150, chalkedPlace(art, snowBomb))});
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 200, chalkedPlace(art, snowBomb))});
     // The jack in the gateway: it comes out folded as the shutter rolls up, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
@@ -576,12 +576,12 @@ void drawRoad(LevelArt& art) {
     scene.onFloor("jack", {328, 332}, 36, jack);
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
-    // Pushed, the stone slides aside and lies there; the snow keeps a shallow dip where it lay, shaded soft blue with
-    // no rim, so that it is not taken for a place that waits for something.
-    const Prop stone{.body = Picture()
-                                 .glow(around({0, 0}, 270, 44), iceBlue.base.faded(0.6))
-                                 .glow(around({0, -10}, 200, 16), snowdrift.darker(0.15).base.faded(0.6)),
-                     .leaves = {{.picture = Furniture(boulder(fieldstone, 240)).picture,
+    // Pushed, the stone slides aside and lies there, its shadow going with it: the clean snow where it lay holds
+    // nothing, where a dip left behind read as a dark patch that might be tapped.
+    const Prop stone{.leaves = {{.picture = Picture()
+                                                .glow(around({0, 0}, 270, 44), iceBlue.base.faded(0.6))
+                                                .glow(around({0, -10}, 200, 16), snowdrift.darker(0.15).base.faded(0.6))
+                                                .add(Furniture(boulder(fieldstone, 240)).picture),
                                  .hinge = {0, 0},
                                  .open = Pose{.x = 250, .rotation = -8}}},
                      .face = around({0, 40}, 160, 80),
