@@ -167,30 +167,32 @@ Prop bigPanel(const Material& paint, bool givesSomething = false) {
     return panel;
 }
 
-// A board behind a cover that swings open against its frame once all on it is done, with what was on it.
+// A board behind a cover that swings open against its frame once all on it is done, with what was on it; edge-on,
+// the cover lies within the frame's width.
 Prop coveredBoard(const Material& paint, double width = 400, double height = 280) {
     const Rect face = around({}, width, height);
     return {.body = Picture().plate(face.inset(-14), paint.darker(0.3), 10, 2.5).recess(face, painted(0x27423A), 4),
             .leaves = {swingingAside(Picture().plate(face, paint, 6, 2).add(rivets(face.inset(10), steel, 4)),
-                                     Side::Left, paint.darker(0.3), 14)},
+                                     Side::Left, paint.darker(0.3), 10)},
             .face = face.inset(18),
             .cavity = face.inset(20),
             .trim = steel};
 }
 
-// A steel cabinet of the dam's, with a door that swings open.
-Prop damCabinet(const Material& paint, double width = 300, double height = 300) {
+// A steel cabinet of the dam's, with a door that swings open on its `hinged` side.
+Prop damCabinet(const Material& paint, double width = 300, double height = 300, Side hinged = Side::Left) {
     const Rect front = around({}, width, height);
     const Rect carcass = front.inset(-12);
+    const Point handle = front.at(hinged == Side::Left ? 0.88 : 0.12, 0.5);
     return {.body = Picture().plate(carcass, paint.darker(0.25), 6, 2.5),
             .contents = compartment(front, ebony.lighter(0.15)),
             .leaves = {swinging(Picture()
                                     .plate(front, paint, 4, 2)
                                     .stroke(box(front.inset(14), 4), paint.darker(0.2).dark, 2)
-                                    .add(hinges(front, Side::Left, steel))
-                                    .plate(around(front.at(0.88, 0.5), 16, 54), steel, 6, 1.5)
-                                    .ball(front.at(0.88, 0.5), 7, brass, 1),
-                                Side::Left, paint.darker(0.3))},
+                                    .add(hinges(front, hinged, steel))
+                                    .plate(around(handle, 16, 54), steel, 6, 1.5)
+                                    .ball(handle, 7, brass, 1),
+                                hinged, paint.darker(0.3))},
             .face = front.inset(26),
             .cavity = front.inset(40),
             .trim = steel};
@@ -762,7 +764,9 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                                   .add(warningSign("electric", lemon), {600, 320}, 0.6),
                   .lamps = Picture().add(hangingLamp(40, steel), {200, 0}).add(hangingLamp(40, steel), {520, 0})}));
     const auto bench = scene.add(workbench(steel, 260), {360, 400});
-    scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220));
+    // At the shelf's left end, its door swings open to the right, into the gap before the fuse box, and not out past
+    // the shelf's edge.
+    scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220, Side::Right));
     scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), tapSetItem(art.picture(buckle))});
     scene.onWall("zoom40", {260, 110}, 56, television(steel, brass).showing(clueRow(codes.panel41)));
     scene.onWall("zoom41", {340, 110}, 56, {puzzlePanel(steel, brass), keyBoard(codes.panel41)});
@@ -772,7 +776,12 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   tapSetItem(art.picture(multimeter))});
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
-    scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
+    // Its two cells lie in the middle two thirds of the box, so that they are drawn as large as the three of the box
+    // beside it, and not larger.
+    Prop fuseBox46 = strongbox(painted(0x2F5A48), steel);
+    const Rect cells = fuseBox46.cavity;
+    fuseBox46.cavity = {cells.x + cells.w / 6, cells.y, cells.w * 2 / 3, cells.h};
+    scene.onWall("zoom46", {180, 210}, 56, {fuseBox46, dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60,
                  {feeder(icon("satellite-communication", violet), fiveCells()), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56,
