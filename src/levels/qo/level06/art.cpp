@@ -578,8 +578,8 @@ void drawRoad(LevelArt& art) {
     scene.onFloor("jack", {328, 332}, 36, jack);
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
-    // Pushed, the stone slides aside and lies there, its shadow going with it: the clean snow where it lay holds
-    // nothing, where a dip left behind read as a dark patch that might be tapped.
+    // Pushed, the stone slides aside and lies there, its blue shade in the snow going with it: a dip left behind where
+    // it lay read as a patch that might be tapped.
     const Prop stone{.leaves = {{.picture = Picture()
                                                 .glow(around({0, 0}, 270, 44), iceBlue.base.faded(0.6))
                                                 .glow(around({0, -10}, 200, 16), snowdrift.darker(0.15).base.faded(0.6))
