@@ -38,7 +38,7 @@ Codes codesOf(const LevelArt& art) {
             icon("circuitry", silver)),
         .locker22 = art.code("zoom22", numbers(10), icon("toolbox", sapphire)),
         .cabinet26 = art.code("zoom26", shapes(8), icon("cog", jade)),
-        .console28 = art.code("zoom28", numbers(8), icon("computer-fan", steel)),
+        .console28 = art.code("zoom28", numbers(8), icon("hourglass", amber)),
         .drawer31 = art.code("zoom31", numbers(10), icon("card-random", ruby)),
         .wall37 = art.code("zoom37", twoWays, icon("snowflake-2", sapphire)),
         .levers20 = sequenceOf(art, "zoom20", {arrows()[0], arrows()[2]}, icon("power-generator", signalOrange)),
@@ -167,30 +167,32 @@ Prop bigPanel(const Material& paint, bool givesSomething = false) {
     return panel;
 }
 
-// A board behind a cover that swings open against its frame once all on it is done, with what was on it.
+// A board behind a cover that swings open against its frame once all on it is done, with what was on it; edge-on,
+// the cover lies within the frame's width.
 Prop coveredBoard(const Material& paint, double width = 400, double height = 280) {
     const Rect face = around({}, width, height);
     return {.body = Picture().plate(face.inset(-14), paint.darker(0.3), 10, 2.5).recess(face, painted(0x27423A), 4),
             .leaves = {swingingAside(Picture().plate(face, paint, 6, 2).add(rivets(face.inset(10), steel, 4)),
-                                     Side::Left, paint.darker(0.3), 14)},
+                                     Side::Left, paint.darker(0.3), 10)},
             .face = face.inset(18),
             .cavity = face.inset(20),
             .trim = steel};
 }
 
-// A steel cabinet of the dam's, with a door that swings open.
-Prop damCabinet(const Material& paint, double width = 300, double height = 300) {
+// A steel cabinet of the dam's, with a door that swings open on its `hinged` side.
+Prop damCabinet(const Material& paint, double width = 300, double height = 300, Side hinged = Side::Left) {
     const Rect front = around({}, width, height);
     const Rect carcass = front.inset(-12);
+    const Point handle = front.at(hinged == Side::Left ? 0.88 : 0.12, 0.5);
     return {.body = Picture().plate(carcass, paint.darker(0.25), 6, 2.5),
             .contents = compartment(front, ebony.lighter(0.15)),
             .leaves = {swinging(Picture()
                                     .plate(front, paint, 4, 2)
                                     .stroke(box(front.inset(14), 4), paint.darker(0.2).dark, 2)
-                                    .add(hinges(front, Side::Left, steel))
-                                    .plate(around(front.at(0.88, 0.5), 16, 54), steel, 6, 1.5)
-                                    .ball(front.at(0.88, 0.5), 7, brass, 1),
-                                Side::Left, paint.darker(0.3))},
+                                    .add(hinges(front, hinged, steel))
+                                    .plate(around(handle, 16, 54), steel, 6, 1.5)
+                                    .ball(handle, 7, brass, 1),
+                                hinged, paint.darker(0.3))},
             .face = front.inset(26),
             .cavity = front.inset(40),
             .trim = steel};
@@ -524,11 +526,11 @@ void drawRoad(LevelArt& art) {
             mount.acted = mount.end - 2;
             mount.clip
                 .put(Picture()
-                         .solid(ellipse(around({0, 6}, 150, 92)), iceBlue.darker(0.25), 1.5)
-                         .solid(ellipse(around({0, 14}, 120, 64)), iceBlue.darker(0.5), 0))
+                         .solid(ellipse(around({0, 6}, 230, 120)), iceBlue.darker(0.35), 2.5)
+                         .solid(ellipse(around({0, 14}, 190, 86)), iceBlue.darker(0.6), 0))
                 .at(at)
                 .from(mount.first)
-                .fadeIn(mount.first, mount.acted);
+                .fadeIn(mount.first, mount.first + (mount.acted - mount.first) / 3);
             mount.clip.put(Picture().glow(around({}, 240, 160), lamplight.faded(0.8)))
                 .at(at)
                 .from(mount.first)
@@ -552,7 +554,7 @@ void drawRoad(LevelArt& art) {
                     .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
             }
         }).kept();
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 150, chalkedPlace(art, snowBomb))});
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 200, chalkedPlace(art, snowBomb))});
     // The jack in the gateway: it comes out folded as the shutter rolls up, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
@@ -576,12 +578,12 @@ void drawRoad(LevelArt& art) {
     scene.onFloor("jack", {328, 332}, 36, jack);
     scene.passage("main2", {360, 260}, Sign::Up, {300, 180, 120, 140});
 
-    // Pushed, the stone slides aside and lies there; the snow keeps a shallow dip where it lay, shaded soft blue with
-    // no rim, so that it is not taken for a place that waits for something.
-    const Prop stone{.body = Picture()
-                                 .glow(around({0, 0}, 270, 44), iceBlue.base.faded(0.6))
-                                 .glow(around({0, -10}, 200, 16), snowdrift.darker(0.15).base.faded(0.6)),
-                     .leaves = {{.picture = Furniture(boulder(fieldstone, 240)).picture,
+    // Pushed, the stone slides aside and lies there, its blue shade in the snow going with it: a dip left behind where
+    // it lay read as a patch that might be tapped.
+    const Prop stone{.leaves = {{.picture = Picture()
+                                                .glow(around({0, 0}, 270, 44), iceBlue.base.faded(0.6))
+                                                .glow(around({0, -10}, 200, 16), snowdrift.darker(0.15).base.faded(0.6))
+                                                .add(Furniture(boulder(fieldstone, 240)).picture),
                                  .hinge = {0, 0},
                                  .open = Pose{.x = 250, .rotation = -8}}},
                      .face = around({0, 40}, 160, 80),
@@ -762,7 +764,9 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                                   .add(warningSign("electric", lemon), {600, 320}, 0.6),
                   .lamps = Picture().add(hangingLamp(40, steel), {200, 0}).add(hangingLamp(40, steel), {520, 0})}));
     const auto bench = scene.add(workbench(steel, 260), {360, 400});
-    scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220));
+    // At the shelf's left end, its door swings open to the right, into the gap before the fuse box, and not out past
+    // the shelf's edge.
+    scene.onWall("zoom38", {100, 110}, 50, damCabinet(painted(0x8A5A3A), 220, 220, Side::Right));
     scene.onWall("zoom39", {180, 110}, 56, {fuseBox(steel, brass), inlay(), tapSetItem(art.picture(buckle))});
     scene.onWall("zoom40", {260, 110}, 56, television(steel, brass).showing(clueRow(codes.panel41)));
     scene.onWall("zoom41", {340, 110}, 56, {puzzlePanel(steel, brass), keyBoard(codes.panel41)});
@@ -772,7 +776,12 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   tapSetItem(art.picture(multimeter))});
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
-    scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
+    // Its two cells lie in the middle two thirds of the box, so that they are drawn as large as the three of the box
+    // beside it, and not larger.
+    Prop fuseBox46 = strongbox(painted(0x2F5A48), steel);
+    const Rect cells = fuseBox46.cavity;
+    fuseBox46.cavity = {cells.x + cells.w / 6, cells.y, cells.w * 2 / 3, cells.h};
+    scene.onWall("zoom46", {180, 210}, 56, {fuseBox46, dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60,
                  {feeder(icon("satellite-communication", violet), fiveCells()), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56,

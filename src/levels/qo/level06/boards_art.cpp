@@ -59,13 +59,14 @@ ClipArt chipLamp() {
             lamp.ball({0, 36}, 16, emerald.darker(0.7), 1.2).stroke(line({-14, 36}, {14, 36}), ink, 2);
         return lamp;
     };
-    // Every count right without the chip: the chip's picture ringed red over a crossed-out bolt, the panel's no power.
-    Picture asks = face(false);
-    asks.glow(around({0, -36}, 70, 70), rgb(0xF05A40).faded(0.55))
-        .stroke(box(around({0, -36}, 50, 50), 6), rgb(0xF05A40), 3.5)
+    // Every count right without the chip: the chip's own chalked place, lit warm, over an unlit bolt: the panel waits
+    // for its chip to have power. Ringed in red, the chip read as a refusal, "not here".
+    Picture asks = Picture().plate(around({}, 64, 150), ebony.darker(0.2), 8, 1.5);
+    asks.stroke(line({-34, 0}, {-60, 0}), copper.base, 4)
+        .glow(around({0, -36}, 74, 74), amber.light.faded(0.5))
+        .fit(hollowFor(motif).add(chalkedIcon("circuitry"), {}, 0.56), around({0, -36}, 46, 46))
         .solid(circle({0, 36}, 17), ebony.darker(0.3), 1.2)
-        .icon("electric", around({0, 36}, 26), amber)
-        .stroke(line({-13, 49}, {13, 23}), rgb(0xF05A40), 4);
+        .icon("electric", around({0, 36}, 26), amber.darker(0.5));
     return flipbook({face(false), face(true), asks});
 }
 
