@@ -90,6 +90,7 @@ TEST_F(QoLevel3, InputIsOffFromSolvingUntilTheSceneIsBack) {
 TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
     for (const bool turned : {false, true}) {
         resume("zoom9", turned ? Needs{"i12_hit"} : Needs{});
+        wait();  // the hours' door rises first
         press("m2zoom9.n1");
         EXPECT_EQ(gameMc["m2zoom9.n1"].frame(), turned ? 2 : 1);
         EXPECT_EQ(gameMc["hours"].frame() > 1, turned);
@@ -123,30 +124,35 @@ TEST_F(QoLevel3, TheHoursAreSeenToComeOnce) {
     EXPECT_EQ(gameMc["hours"].frame(), risen);
 }
 
-// The key turns in the packing room's cupboard, and the player stays there to take what it holds; coming away from it,
-// they are shown the clock cabinet downstairs as its door rises, once only. The courtyard then shows that door risen,
-// and a tap on it still opens the cabinet.
-TEST_F(QoLevel3, LeavingTheCupboardShowsTheHoursRisingDownstairs) {
+// The key turns in the packing room's cupboard, and at once the player is shown the clock cabinet downstairs as its
+// door rises, and then brought back to the open cupboard to take what it holds; once only. No tap made meanwhile lands
+// on the clock cabinet. The courtyard then shows that door risen, and a tap on it still opens the cabinet.
+TEST_F(QoLevel3, TurningTheCupboardsKeyShowsTheHoursRisingDownstairs) {
     resume("zoom17", {}, {cupboardKey.id});
     use(cupboardKey.id, "m3zoom17");
-    wait(2s);
-    ASSERT_EQ(screen(), "zoom17") << "taken away before the cupboard was done with";
+    std::vector<std::string> seen;
+    for (int step = 0; step < 40; ++step) {
+        if (seen.empty() || seen.back() != screen()) seen.push_back(screen());
+        if (screen() == "zoom9") {
+            EXPECT_FALSE(gameMc.input()) << "a tap would land on the clock cabinet";
+            if (!is("hours_risen")) {
+                EXPECT_LT(gameMc["hours"].frame(), gameMc["hours"].frameCount());
+            }
+        }
+        wait(100ms);
+    }
+    wait();
+    EXPECT_THAT(seen, ElementsAre("zoom17", "zoom9", "zoom17"));
+    EXPECT_TRUE(is("hours_risen"));
     tap("m3zoom17.obj1");
     wait();
     EXPECT_TRUE(is(cassettePlayer.flag));
     tap("downbtn");
-    ASSERT_EQ(screen(), "zoom9");
-    EXPECT_LT(gameMc["hours"].frame(), gameMc["hours"].frameCount()) << "the door is already up";
-    wait();
-    EXPECT_TRUE(is("hours_risen"));
-    tap("downbtn");
-    wait();
-    EXPECT_EQ(screen(), "main2");
-
-    resume("zoom17", {"i12_hit", "hours_risen", "hours_shown"});
-    tap("downbtn");
     wait();
     EXPECT_EQ(screen(), "main3");
+    resume("zoom9", {"i12_hit", "hours_risen", "hours_shown", "hours_back"});
+    wait();
+    EXPECT_EQ(screen(), "zoom9") << "sent back to the cupboard again";
 
     for (const bool risen : {false, true}) {
         resume("main2", risen ? Needs{"i12_hit", "hours_risen"} : Needs{"i12_hit"});

@@ -285,9 +285,17 @@ Subject clockCabinet(const Code& code) {
     body.add(feet(carcass, 8, brass)).add(timber(carcass, walnut, 3)).add(moulding(carcass, 8, brass));
     // The door over its hours, as its close-up shows it shut.
     body.add(hoursDoor(around({}, 416, 86)), Point{0, -111}).add(hoursKeyhole(), Point{0, -111});
+    // Its door swings in with its clocks still on it, set to the hours that opened it: the front is seen to open,
+    // rather than the clocks going with it.
+    Picture front = timber(door, oak, 5);
+    const Rect bank = around({0, 17}, 418, 140);
+    front.dropShadow(box(bank.inset(-8), 10), 3).plate(bank.inset(-8), brass, 10).recess(bank.inset(-3), ebony, 7);
+    for (int dial = 0; dial < code.size(); ++dial)
+        front.add(dialFace(code.symbol(dial), DialStyle::Form::Knob, brass), bank.cell(dial, 6, 2).centre(),
+                  bank.w / 6 / 100);
     const Prop cabinet{.body = body,
                        .contents = compartment(door, peacockBlue.darker()),
-                       .leaves = {sinking(timber(door, oak, 5))},
+                       .leaves = {swingingIn(front, Side::Left)},
                        .face = door,
                        .cavity = door.inset(50, 30)};
     return {cabinet, dials(code, {.form = DialStyle::Form::Knob, .columns = 6})};
