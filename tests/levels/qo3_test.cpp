@@ -412,5 +412,46 @@ TEST_F(QoLevel3, EveryGemThatCanMovePointsWhereATapWouldTakeIt) {
     }
 }
 
+// A gem beside both empty places goes into one of them only: its arrowhead shows which, and the tap takes it there.
+// Played by taps alone, preferring such gems, and read from the board, not from the rule that draws the arrows.
+TEST_F(QoLevel3, AGemBesideBothEmptyPlacesGoesWhereItsArrowheadPoints) {
+    const Room shop = room();
+    const Solve& solve = std::get<Solve>(shop.find("zoom50")->fixtures.at(0).phases.at(0).task);
+    const GapSlideRules& rules = dynamic_cast<const GapSlide&>(*solve.puzzle).rules();
+    resume("zoom50");
+    const auto cell = [this](int position) { return gameMc["m5zoom50.N" + std::to_string(position)]; };
+    const auto isGap = [&](int position) { return cell(position).frame() == rules.gap; };
+    const int cells = static_cast<int>(rules.start.size());
+    int torn = 0;
+    for (int move = 0; move < 40; ++move) {
+        std::vector<int> movable, besideBoth;
+        for (int position = 1; position <= cells; ++position) {
+            if (isGap(position)) continue;
+            const auto& links = rules.links.at(position - 1);
+            const auto gaps = std::ranges::count_if(links, isGap);
+            if (gaps > 0) movable.push_back(position);
+            if (gaps > 1) besideBoth.push_back(position);
+        }
+        ASSERT_FALSE(movable.empty());
+        const std::vector<int>& choice = besideBoth.empty() ? movable : besideBoth;
+        const int tapped = choice.at(move % choice.size());
+        const double pointing = cell(tapped).find(wayPointerName).pose().rotation;
+        const int face = cell(tapped).frame();
+        press("m5zoom50.N" + std::to_string(tapped));
+        ASSERT_TRUE(isGap(tapped)) << "the gem did not move from " << tapped;
+        std::vector<int> filled;
+        for (const int neighbour : rules.links.at(tapped - 1))
+            if (cell(neighbour).frame() == face && !isGap(neighbour)) filled.push_back(neighbour);
+        const auto reached = std::ranges::find_if(filled, [&](int to) {
+            const Point a = cell(tapped).position(), b = cell(to).position();
+            return std::abs(std::remainder(std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi - pointing, 360)) <
+                   0.01;
+        });
+        EXPECT_NE(reached, filled.end()) << "the gem from " << tapped << " went elsewhere than its arrowhead pointed";
+        if (!besideBoth.empty()) ++torn;
+    }
+    EXPECT_GT(torn, 5) << "too few gems stood beside both empty places to try";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level03
