@@ -171,6 +171,8 @@ Prop vitrine() {
     // Its front posts stay with the case, under the glass top, which without them stood in the air once the pane had
     // swung away.
     for (const double x : {-166.0, 166.0}) display.body.add(tube(line({x, -136}, {x, 54}), 6, gold));
+    // What it holds rests on its cushion rather than in the air in the middle of the glass.
+    display.cavity.y += 16;
     return display;
 }
 
@@ -183,7 +185,8 @@ Prop littleDoor() {
             .contents = compartment(opening, painted(0x24306A)).add(padded(box({-96, 78, 192, 40}, 18), velvet)),
             .leaves = {swingingIn(leaf, Side::Left)},
             .face = opening,
-            .cavity = opening.inset(30)};
+            // What lies behind it rests on the cushion rather than in the air over it.
+            .cavity = around({0, 20}, 206)};
 }
 
 Prop ropeOverParapet() {
