@@ -322,6 +322,19 @@ TEST_F(QoLevel3, AnEmptiedContainerStaysUntilItsViewIsClosed) {
     }
 }
 
+// The way on through the vault's door shows only once the door stands open, not over it while it is still shut.
+TEST_F(QoLevel3, TheVaultsWayOnShowsOnceItsDoorIsOpen) {
+    resume("main4", {"pop2_over", "i32_hit"});
+    const stage::Clip way = gameMc.find("main5");
+    const stage::Clip door = gameMc["m4door11"];
+    ASSERT_TRUE(way);
+    for (int step = 0; step < 60; ++step, wait(50ms))
+        if (way.showing()) {
+            EXPECT_EQ(door.frame(), door.frameCount()) << "the way on stands over a shut door";
+        }
+    EXPECT_TRUE(way.showing());
+}
+
 TEST_F(QoLevel3, TheShowroomsDoorsAndMachinesStartWithInputOn) {
     resume("main4", "pop2_over");
     tap("m4door1");

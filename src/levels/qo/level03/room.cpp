@@ -98,7 +98,7 @@ Statement showroom() {
             .sound("")
             .keepsInput()
             .lasts(8);
-    return hall.with("m4door11").awaits("i32_hit", "door_open").keepsInput().lasts(36);
+    return hall.with("m4door11").awaits("i32_hit", "door_open").markedAtEnd().keepsInput().lasts(36);
 }
 
 Statement weighing() {
