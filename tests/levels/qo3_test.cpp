@@ -335,6 +335,26 @@ TEST_F(QoLevel3, TheVaultsWayOnShowsOnceItsDoorIsOpen) {
     EXPECT_TRUE(way.showing());
 }
 
+// A tap on the showroom's wall of little doors opens the door drawn under the finger, also close to the line between
+// two of them.
+TEST_F(QoLevel3, ATapOnTheWallOfDoorsOpensTheDoorUnderIt) {
+    // The wall spans 46 to 271 across and 72 to 162 down, five doors by two.
+    for (const auto& [at, door] : {std::pair{Point{68, 76}, 1},
+                                   {{68, 114}, 1},
+                                   {{68, 120}, 6},
+                                   {{68, 158}, 6},
+                                   {{89, 94}, 1},
+                                   {{95, 94}, 2},
+                                   {{250, 139}, 10}}) {
+        resume("main4", "pop2_over");
+        tap(at);
+        wait();
+        for (int other = 1; other <= 10; ++other)
+            EXPECT_EQ(is("door" + std::to_string(other) + "_clicked"), other == door)
+                << at.x << "," << at.y << " opened door " << other;
+    }
+}
+
 TEST_F(QoLevel3, TheShowroomsDoorsAndMachinesStartWithInputOn) {
     resume("main4", "pop2_over");
     tap("m4door1");
