@@ -97,20 +97,25 @@ TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
     }
 }
 
-// Before the key has turned in the cupboard, a tap on the little door over the hours says not yet, with no red: the
-// door shakes and its keyhole, whose disc shows the cupboard, lights. It stays shut.
-TEST_F(QoLevel3, TheDoorOverTheHoursSaysWhatItWaitsFor) {
-    resume("zoom9");
-    const stage::Clip door = gameMc["hours"];
-    const stage::Clip keyhole = gameMc["hours." + waitingName("i12_hit")];
-    const Point rest = door.position();
-    tap(door.toStage({-150, 0}));
-    wait(60ms);
-    EXPECT_NE(door.position(), rest);
-    EXPECT_TRUE(keyhole.glow() && keyhole.glow()->color == wantColour);
-    wait();
-    EXPECT_EQ(door.frame(), 1);
-    EXPECT_EQ(timesPlayed("refused"), 0);
+// A door that waits for a deed elsewhere says not yet, with no red, and what it waits for: before the key has turned
+// in the cupboard, the little door over the hours shakes and its keyhole, whose disc shows the cupboard, lights; before
+// the safe's folder has been read, the wardrobe over the stairs does the same with the plate that shows the safe. Each
+// stays shut.
+TEST_F(QoLevel3, ADoorThatWaitsSaysWhatItWaitsFor) {
+    for (const auto& [screen, doorPath, flag, aim] : {std::tuple{"zoom9", "hours", "i12_hit", Point{-150, 0}},
+                                                      {"main5", "stairDoor", "folder3_clicked", Point{0, 40}}}) {
+        resume(screen, {"pop2_over"});
+        const stage::Clip door = gameMc[doorPath];
+        const stage::Clip sign = gameMc[std::string(doorPath) + "." + waitingName(flag)];
+        const Point rest = door.position();
+        tap(door.toStage(aim));
+        wait(60ms);
+        EXPECT_NE(door.position(), rest) << doorPath;
+        EXPECT_TRUE(sign.glow() && sign.glow()->color == wantColour) << doorPath;
+        wait();
+        EXPECT_EQ(door.frame(), 1) << doorPath;
+        EXPECT_EQ(timesPlayed("refused"), 0) << doorPath;
+    }
 }
 
 // The shutter over the hours rises in sight on the first showing after the key, and is found risen ever after.

@@ -441,6 +441,20 @@ Subject safeWithFolder(const Code& code, const std::vector<Picture>& pages) {
 
 // ---- The puzzle caskets
 
+// The wardrobe that hides the stairs opens once the safe's folder has been read to its last page. A plate on its
+// door shows that safe, as the clock cabinet's keyhole shows its cupboard, so that the door that says "not yet" also
+// says what comes first; a tap on the door lights the plate.
+Subject stairWardrobe(const Material& wood, const Picture& safe) {
+    const auto waits = [safe](Mount& mount) {
+        const Rect plate = around({}, 60, 60);
+        Picture shown = Picture().dropShadow(circle({}, 30), 3).plate(plate, brass, 30);
+        shown.fill(circle({}, 23), paper.light).fit(safe, around({0, 1}, 34));
+        const double side = std::min(mount.area.w * 0.34, 60.0);
+        mount.clip.put(shown, waitingName("folder3_clicked")).at(mount.area.at(0.5, 0.2), side / 60).untouchable();
+    };
+    return {door(wood, gold), waits};
+}
+
 Subject swapCasket() {
     std::vector<Point> places = onACircle(8, 0.395, -90);
     places.insert(places.end(), {{0.37, 0.5}, {0.63, 0.5}});
