@@ -90,26 +90,32 @@ TEST_F(QoLevel3, InputIsOffFromSolvingUntilTheSceneIsBack) {
 TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
     for (const bool turned : {false, true}) {
         resume("zoom9", turned ? Needs{"i12_hit"} : Needs{});
+        wait();  // the hours' door rises first
         press("m2zoom9.n1");
         EXPECT_EQ(gameMc["m2zoom9.n1"].frame(), turned ? 2 : 1);
         EXPECT_EQ(gameMc["hours"].frame() > 1, turned);
     }
 }
 
-// Before the key has turned in the cupboard, a tap on the little door over the hours says not yet, with no red: the
-// door shakes and its keyhole, whose disc shows the cupboard, lights. It stays shut.
-TEST_F(QoLevel3, TheDoorOverTheHoursSaysWhatItWaitsFor) {
-    resume("zoom9");
-    const stage::Clip door = gameMc["hours"];
-    const stage::Clip keyhole = gameMc["hours." + waitingName("i12_hit")];
-    const Point rest = door.position();
-    tap(door.toStage({-150, 0}));
-    wait(60ms);
-    EXPECT_NE(door.position(), rest);
-    EXPECT_TRUE(keyhole.glow() && keyhole.glow()->color == wantColour);
-    wait();
-    EXPECT_EQ(door.frame(), 1);
-    EXPECT_EQ(timesPlayed("refused"), 0);
+// A door that waits for a deed elsewhere says not yet, with no red, and what it waits for: before the key has turned
+// in the cupboard, the little door over the hours shakes and its keyhole, whose disc shows the cupboard, lights; before
+// the safe's folder has been read, the wardrobe over the stairs does the same with the plate that shows the safe. Each
+// stays shut.
+TEST_F(QoLevel3, ADoorThatWaitsSaysWhatItWaitsFor) {
+    for (const auto& [screen, doorPath, flag, aim] : {std::tuple{"zoom9", "hours", "i12_hit", Point{-150, 0}},
+                                                      {"main5", "stairDoor", "folder3_clicked", Point{0, 40}}}) {
+        resume(screen, {"pop2_over"});
+        const stage::Clip door = gameMc[doorPath];
+        const stage::Clip sign = gameMc[std::string(doorPath) + "." + waitingName(flag)];
+        const Point rest = door.position();
+        tap(door.toStage(aim));
+        wait(60ms);
+        EXPECT_NE(door.position(), rest) << doorPath;
+        EXPECT_TRUE(sign.glow() && sign.glow()->color == wantColour) << doorPath;
+        wait();
+        EXPECT_EQ(door.frame(), 1) << doorPath;
+        EXPECT_EQ(timesPlayed("refused"), 0) << doorPath;
+    }
 }
 
 // The shutter over the hours rises in sight on the first showing after the key, and is found risen ever after.
@@ -123,30 +129,35 @@ TEST_F(QoLevel3, TheHoursAreSeenToComeOnce) {
     EXPECT_EQ(gameMc["hours"].frame(), risen);
 }
 
-// The key turns in the packing room's cupboard, and the player stays there to take what it holds; coming away from it,
-// they are shown the clock cabinet downstairs as its door rises, once only. The courtyard then shows that door risen,
-// and a tap on it still opens the cabinet.
-TEST_F(QoLevel3, LeavingTheCupboardShowsTheHoursRisingDownstairs) {
+// The key turns in the packing room's cupboard, and at once the player is shown the clock cabinet downstairs as its
+// door rises, and then brought back to the open cupboard to take what it holds; once only. No tap made meanwhile lands
+// on the clock cabinet. The courtyard then shows that door risen, and a tap on it still opens the cabinet.
+TEST_F(QoLevel3, TurningTheCupboardsKeyShowsTheHoursRisingDownstairs) {
     resume("zoom17", {}, {cupboardKey.id});
     use(cupboardKey.id, "m3zoom17");
-    wait(2s);
-    ASSERT_EQ(screen(), "zoom17") << "taken away before the cupboard was done with";
+    std::vector<std::string> seen;
+    for (int step = 0; step < 40; ++step) {
+        if (seen.empty() || seen.back() != screen()) seen.push_back(screen());
+        if (screen() == "zoom9") {
+            EXPECT_FALSE(gameMc.input()) << "a tap would land on the clock cabinet";
+            if (!is("hours_risen")) {
+                EXPECT_LT(gameMc["hours"].frame(), gameMc["hours"].frameCount());
+            }
+        }
+        wait(100ms);
+    }
+    wait();
+    EXPECT_THAT(seen, ElementsAre("zoom17", "zoom9", "zoom17"));
+    EXPECT_TRUE(is("hours_risen"));
     tap("m3zoom17.obj1");
     wait();
     EXPECT_TRUE(is(cassettePlayer.flag));
     tap("downbtn");
-    ASSERT_EQ(screen(), "zoom9");
-    EXPECT_LT(gameMc["hours"].frame(), gameMc["hours"].frameCount()) << "the door is already up";
-    wait();
-    EXPECT_TRUE(is("hours_risen"));
-    tap("downbtn");
-    wait();
-    EXPECT_EQ(screen(), "main2");
-
-    resume("zoom17", {"i12_hit", "hours_risen", "hours_shown"});
-    tap("downbtn");
     wait();
     EXPECT_EQ(screen(), "main3");
+    resume("zoom9", {"i12_hit", "hours_risen", "hours_shown", "hours_back"});
+    wait();
+    EXPECT_EQ(screen(), "zoom9") << "sent back to the cupboard again";
 
     for (const bool risen : {false, true}) {
         resume("main2", risen ? Needs{"i12_hit", "hours_risen"} : Needs{"i12_hit"});
@@ -316,6 +327,39 @@ TEST_F(QoLevel3, AnEmptiedContainerStaysUntilItsViewIsClosed) {
     }
 }
 
+// The way on through the vault's door shows only once the door stands open, not over it while it is still shut.
+TEST_F(QoLevel3, TheVaultsWayOnShowsOnceItsDoorIsOpen) {
+    resume("main4", {"pop2_over", "i32_hit"});
+    const stage::Clip way = gameMc.find("main5");
+    const stage::Clip door = gameMc["m4door11"];
+    ASSERT_TRUE(way);
+    for (int step = 0; step < 60; ++step, wait(50ms))
+        if (way.showing()) {
+            EXPECT_EQ(door.frame(), door.frameCount()) << "the way on stands over a shut door";
+        }
+    EXPECT_TRUE(way.showing());
+}
+
+// A tap on the showroom's wall of little doors opens the door drawn under the finger, also close to the line between
+// two of them.
+TEST_F(QoLevel3, ATapOnTheWallOfDoorsOpensTheDoorUnderIt) {
+    // The wall spans 46 to 271 across and 72 to 162 down, five doors by two.
+    for (const auto& [at, door] : {std::pair{Point{68, 76}, 1},
+                                   {{68, 114}, 1},
+                                   {{68, 120}, 6},
+                                   {{68, 158}, 6},
+                                   {{89, 94}, 1},
+                                   {{95, 94}, 2},
+                                   {{250, 139}, 10}}) {
+        resume("main4", "pop2_over");
+        tap(at);
+        wait();
+        for (int other = 1; other <= 10; ++other)
+            EXPECT_EQ(is("door" + std::to_string(other) + "_clicked"), other == door)
+                << at.x << "," << at.y << " opened door " << other;
+    }
+}
+
 TEST_F(QoLevel3, TheShowroomsDoorsAndMachinesStartWithInputOn) {
     resume("main4", "pop2_over");
     tap("m4door1");
@@ -404,6 +448,47 @@ TEST_F(QoLevel3, EveryGemThatCanMovePointsWhereATapWouldTakeIt) {
                 << tapped << " " << position;
         }
     }
+}
+
+// A gem beside both empty places goes into one of them only: its arrowhead shows which, and the tap takes it there.
+// Played by taps alone, preferring such gems, and read from the board, not from the rule that draws the arrows.
+TEST_F(QoLevel3, AGemBesideBothEmptyPlacesGoesWhereItsArrowheadPoints) {
+    const Room shop = room();
+    const Solve& solve = std::get<Solve>(shop.find("zoom50")->fixtures.at(0).phases.at(0).task);
+    const GapSlideRules& rules = dynamic_cast<const GapSlide&>(*solve.puzzle).rules();
+    resume("zoom50");
+    const auto cell = [this](int position) { return gameMc["m5zoom50.N" + std::to_string(position)]; };
+    const auto isGap = [&](int position) { return cell(position).frame() == rules.gap; };
+    const int cells = static_cast<int>(rules.start.size());
+    int torn = 0;
+    for (int move = 0; move < 40; ++move) {
+        std::vector<int> movable, besideBoth;
+        for (int position = 1; position <= cells; ++position) {
+            if (isGap(position)) continue;
+            const auto& links = rules.links.at(position - 1);
+            const auto gaps = std::ranges::count_if(links, isGap);
+            if (gaps > 0) movable.push_back(position);
+            if (gaps > 1) besideBoth.push_back(position);
+        }
+        ASSERT_FALSE(movable.empty());
+        const std::vector<int>& choice = besideBoth.empty() ? movable : besideBoth;
+        const int tapped = choice.at(move % choice.size());
+        const double pointing = cell(tapped).find(wayPointerName).pose().rotation;
+        const int face = cell(tapped).frame();
+        press("m5zoom50.N" + std::to_string(tapped));
+        ASSERT_TRUE(isGap(tapped)) << "the gem did not move from " << tapped;
+        std::vector<int> filled;
+        for (const int neighbour : rules.links.at(tapped - 1))
+            if (cell(neighbour).frame() == face && !isGap(neighbour)) filled.push_back(neighbour);
+        const auto reached = std::ranges::find_if(filled, [&](int to) {
+            const Point a = cell(tapped).position(), b = cell(to).position();
+            return std::abs(std::remainder(std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi - pointing, 360)) <
+                   0.01;
+        });
+        EXPECT_NE(reached, filled.end()) << "the gem from " << tapped << " went elsewhere than its arrowhead pointed";
+        if (!besideBoth.empty()) ++torn;
+    }
+    EXPECT_GT(torn, 5) << "too few gems stood beside both empty places to try";
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ void drawPrivateRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom58", shelf[0], 0.76, 56, {briefcase(velvet, gold), keyhole()});
     scene.on("zoom50", low[0], 0.2, 116, slideCasket());
     scene.on("zoom56", low[0], 0.76, 140, ringsCasket());
-    scene.onFloor("stairDoor", {616, 334}, 156, door(saffron, gold));
+    scene.onFloor("stairDoor", {616, 334}, 156, stairWardrobe(saffron, floorSafe(plum.darker(0.15)).closed()));
     scene.passage("main6", {616, 275}, Sign::Up, {570, 190, 92, 140});
     scene.onFloor("zoom52", {502, 344}, 92, {coinMachine(), hollows({{0.5, 0.25}, {0.5, 0.75}})});
 

@@ -60,6 +60,7 @@ Subject safeWithFolder(const art::Code& code, const std::vector<art::Picture>& p
 Subject swapCasket();
 Subject slideCasket();
 Subject ringsCasket();
+Subject stairWardrobe(const art::Material& wood, const art::Picture& safe);
 Subject descent();
 
 // ---- handheld_art.cpp

@@ -73,14 +73,15 @@ Statement opened(const std::string& label, Item item, std::string flag, std::str
     return innerView(label, item, label + "mc").click(std::move(flag), std::move(target)).sound("");
 }
 
-// The cupboard's key frees the courtyard's clock cabinet too. The player is left to finish with the cupboard; coming
-// away from it for the first time after the key, they are shown that cabinet as its door rises, so that the hours are
-// seen to come from the key rather than found there later. The key turns only in the cupboard, whose way back leads
-// here.
-void showTheHoursRising(Play& play) {
-    if (play.watches() || !play.is(Needs{"i12_hit"}) || play.is(Needs{"hours_shown"})) return;
-    play.set("hours_shown");
-    play.goTo("zoom9");
+// Brought here by the key that turned in the cupboard, the player goes back to it once the hours are up, to take what
+// it holds. Come here any other way, they stay.
+void backToTheCupboard(Play& play) {
+    if (play.watches() || !play.is(Needs{"hours_shown"}) || play.is(Needs{"hours_back"})) return;
+    play.enablefalse();
+    play.scope().after(700ms, [&play] {
+        play.set("hours_back");
+        play.goTo("zoom17");
+    });
 }
 
 Statement showroom() {
@@ -97,7 +98,7 @@ Statement showroom() {
             .sound("")
             .keepsInput()
             .lasts(8);
-    return hall.with("m4door11").awaits("i32_hit", "door_open").keepsInput().lasts(36);
+    return hall.with("m4door11").awaits("i32_hit", "door_open").markedAtEnd().keepsInput().lasts(36);
 }
 
 Statement weighing() {
@@ -144,8 +145,9 @@ std::vector<Screen> screens() {
             .closedWhen("i3_hit"),
         closeUp("zoom9", "main2", "m2zoom9")
             // Its hours come to light only once the key has turned in the cupboard, and are read here: its badge asks
-            // until the player has seen them, and its hint shows from the start. The shutter rises before the player's
-            // eyes on the first showing after the key, so that the hours are seen to come rather than found there.
+            // until the player has seen them, and its hint shows from the start. The key that turns there brings the
+            // player here to see the shutter rise, and then back to the open cupboard: the hours are seen to come
+            // from the key, at the moment it turns, rather than found here later.
             .marks("hours_seen", Needs("i12_hit"))
             .lock({{10, 9, 1, 7, 6, 5, 5, 4, 3, 12, 12, 2}, "hours_seen", "puz3_Corrected", "lock3"})
             .needs("i12_hit")
@@ -155,7 +157,8 @@ std::vector<Screen> screens() {
             .with("hours")
             .awaits("i12_hit", "hours_risen")
             .lasts(24)
-            .keepsInput(),
+            .whenDone(backToTheCupboard)
+            .broughtUp(),
         stiffLock(closeUp("zoom10", "main2", "m2zoom10"), {{2, 4, 3, 1}, "i5_hit", "puz18_Corrected", "lock16"})
             .keepsInput()
             .sound("")
@@ -163,7 +166,7 @@ std::vector<Screen> screens() {
             .hint(6),
 
         // The packing room
-        scene("main3").leadsTo("main2").leadsTo("main4", "liftbutton_clicked").onShow(showTheHoursRising),
+        scene("main3").leadsTo("main2").leadsTo("main4", "liftbutton_clicked"),
         closeUp("zoom11", "main3").lying(scissors, "m3zoom11"),
         closeUp("zoom12", "main3", "m3zoom12").lend(scissors, "i7_hit").gives(crowbar).hint(7),
         closeUp("zoom13", "main3", "m3zoom13").drop(crowbar, "i8_hit").gives(axe).hint(8),
@@ -178,7 +181,11 @@ std::vector<Screen> screens() {
             .hint(11)
             .jumps({"main3"})
             .closedWhen("puz20_Corrected"),
-        closeUp("zoom17", "main3", "m3zoom17").drop(cupboardKey, "i12_hit").gives(cassettePlayer).hint(12),
+        closeUp("zoom17", "main3", "m3zoom17")
+            .drop(cupboardKey, "i12_hit")
+            .jumps({.to = "zoom9", .once = "hours_shown", .after = 500ms, .asItPlays = true})
+            .gives(cassettePlayer)
+            .hint(12),
         closeUp("zoom18", "main3", "m3zoom18").drop(buckle, "i6_hit").gives(liftButton).hint(13),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(liftButton, "i14_hit", "a1")

@@ -171,6 +171,8 @@ Prop vitrine() {
     // Its front posts stay with the case, under the glass top, which without them stood in the air once the pane had
     // swung away.
     for (const double x : {-166.0, 166.0}) display.body.add(tube(line({x, -136}, {x, 54}), 6, gold));
+    // What it holds rests on its cushion rather than in the air in the middle of the glass.
+    display.cavity.y += 16;
     return display;
 }
 
@@ -183,7 +185,8 @@ Prop littleDoor() {
             .contents = compartment(opening, painted(0x24306A)).add(padded(box({-96, 78, 192, 40}, 18), velvet)),
             .leaves = {swingingIn(leaf, Side::Left)},
             .face = opening,
-            .cavity = opening.inset(30)};
+            // What lies behind it rests on the cushion rather than in the air over it.
+            .cavity = around({0, 20}, 206)};
 }
 
 Prop ropeOverParapet() {
@@ -285,9 +288,17 @@ Subject clockCabinet(const Code& code) {
     body.add(feet(carcass, 8, brass)).add(timber(carcass, walnut, 3)).add(moulding(carcass, 8, brass));
     // The door over its hours, as its close-up shows it shut.
     body.add(hoursDoor(around({}, 416, 86)), Point{0, -111}).add(hoursKeyhole(), Point{0, -111});
+    // Its door swings in with its clocks still on it, set to the hours that opened it: the front is seen to open,
+    // rather than the clocks going with it.
+    Picture front = timber(door, oak, 5);
+    const Rect bank = around({0, 17}, 418, 140);
+    front.dropShadow(box(bank.inset(-8), 10), 3).plate(bank.inset(-8), brass, 10).recess(bank.inset(-3), ebony, 7);
+    for (int dial = 0; dial < code.size(); ++dial)
+        front.add(dialFace(code.symbol(dial), DialStyle::Form::Knob, brass), bank.cell(dial, 6, 2).centre(),
+                  bank.w / 6 / 100);
     const Prop cabinet{.body = body,
                        .contents = compartment(door, peacockBlue.darker()),
-                       .leaves = {sinking(timber(door, oak, 5))},
+                       .leaves = {swingingIn(front, Side::Left)},
                        .face = door,
                        .cavity = door.inset(50, 30)};
     return {cabinet, dials(code, {.form = DialStyle::Form::Knob, .columns = 6})};
@@ -429,6 +440,20 @@ Subject safeWithFolder(const Code& code, const std::vector<Picture>& pages) {
 }
 
 // ---- The puzzle caskets
+
+// The wardrobe that hides the stairs opens once the safe's folder has been read to its last page. A plate on its
+// door shows that safe, as the clock cabinet's keyhole shows its cupboard, so that the door that says "not yet" also
+// says what comes first; a tap on the door lights the plate.
+Subject stairWardrobe(const Material& wood, const Picture& safe) {
+    const auto waits = [safe](Mount& mount) {
+        const Rect plate = around({}, 60, 60);
+        Picture shown = Picture().dropShadow(circle({}, 30), 3).plate(plate, brass, 30);
+        shown.fill(circle({}, 23), paper.light).fit(safe, around({0, 1}, 34));
+        const double side = std::min(mount.area.w * 0.34, 60.0);
+        mount.clip.put(shown, waitingName("folder3_clicked")).at(mount.area.at(0.5, 0.2), side / 60).untouchable();
+    };
+    return {door(wood, gold), waits};
+}
 
 Subject swapCasket() {
     std::vector<Point> places = onACircle(8, 0.395, -90);
