@@ -653,7 +653,7 @@ Picture ropes(std::string_view cutter) {
 }
 
 // Heavy chain, riveted where it crosses: there is no lock to open, only a link to cut, and that one is chalked.
-Picture chains(const Material& metal, std::string_view cutter) {
+Picture chains(const Material& metal, std::string_view cutter, bool chalkedLink) {
     Picture chain;
     for (double x = -108; x <= 108; x += 36) {
         const Path link = box(around({x, 0}, 30, 20), 10);
@@ -665,7 +665,7 @@ Picture chains(const Material& metal, std::string_view cutter) {
     Path cut;
     for (double y = -30; y < 30; y += 12) cut.append(line({72, y}, {72, y + 7}));
     Picture marked = chain;
-    marked.stroke(cut, ink.faded(0.4), 6).stroke(cut, chalkWhite, 3.5);
+    if (chalkedLink) marked.stroke(cut, ink.faded(0.4), 6).stroke(cut, chalkWhite, 3.5);
     Picture crossed = Picture().add(chain, {}, 1, -24).add(marked, {}, 1, 24);
     if (!cutter.empty()) {
         // Over the crossing, the cutter's chalk-rimmed hollow, as any tool's place is drawn.

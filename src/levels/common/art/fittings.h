@@ -113,8 +113,9 @@ art::Picture planks(const art::Material& wood = art::pine);
 // Rope tied in a cross. If named, what cuts it is chalked as a hollow over the knot, so that the knot says what it
 // wants.
 art::Picture ropes(std::string_view cutter = {});
-// No lock holds them: a chalk line marks the link to cut, and over them, if named, the hollow of what cuts it.
-art::Picture chains(const art::Material& metal = art::steel, std::string_view cutter = {});
+// No lock holds them: a chalk line marks the link to cut, and over them, if named, the hollow of what cuts it. A chain
+// that is struck apart where it crosses, not cut, goes without the chalked link.
+art::Picture chains(const art::Material& metal = art::steel, std::string_view cutter = {}, bool chalkedLink = true);
 
 // ---- Sockets
 

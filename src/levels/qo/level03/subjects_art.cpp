@@ -204,8 +204,9 @@ Prop ropeOverParapet() {
 // ---- The ways through
 
 Subject chainedDoor(const LevelArt& art) {
-    const Picture chained = Picture().add(chains(), {}, 0.78);
-    // The chisel stays in sight in the chain, and the stone's place is drawn where it strikes, at the handle's end.
+    // The chisel stays in sight in the chain's crossing, where it is struck, so no link is chalked for a cut; the
+    // stone's place is drawn where it strikes, at the handle's end.
+    const Picture chained = Picture().add(chains(steel, {}, false), {}, 0.78);
     const Picture stonePlace = hollowFor(art.picture(hammerStone));
     const Pose struck = fitting(stonePlace.bounds(), around({78, -78}, 58));
     const Picture wedged = Picture(chained).add(art.picture(chisel), {}, 0.9).add(stonePlace, struck);
