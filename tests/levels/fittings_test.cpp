@@ -510,6 +510,17 @@ TEST(Hollows, CarryTheirItemsOwnMarksInChalk) {
         }
     EXPECT_GT(differ, 150) << "the gear's lines do not show in its outline";
     EXPECT_EQ(coloured, 0) << "the outline shows the item's colours";
+
+    // The lines of a part that the item shows only in part, such as a gear cut to half its height, end where the part
+    // is cut: none stand past the outline, below the half that is seen.
+    const art::Picture gear =
+        art::Picture().solid(art::circle({}, 45), art::brass).icon("cog", around({}, 60), art::iron);
+    const art::Picture half = art::Picture().within(art::box({-50, -50, 100, 50}), gear);
+    const render::Image cut = render::rasterise(*hollowFor(half).shape(), around({0, 30}, 100, 40), 100, 40);
+    int below = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) below += (cut.row(y)[x] >> 24) > 0;
+    EXPECT_EQ(below, 0) << "lines of the cut part stand below its outline";
 }
 
 }  // namespace

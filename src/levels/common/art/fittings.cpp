@@ -937,18 +937,20 @@ Path enclosedGaps(const Picture& item, const Rect& bounds, double reach) {
 constexpr double placeRim = 3.0;
 constexpr double placeLine = 1.5;
 
-// The edges of every part of a picture and the line of every stroke, in the picture's own units: its drawing with
-// no paint. Light and shade, hit areas, faint glazes and parts too small to be told apart at a place's size are left
-// out.
-void gatherLines(const movie::Shape& shape, const Matrix& to, double alpha, double least, Path& lines) {
+// The edges of every part of a picture and the line of every stroke, chalked in the picture's own units: its drawing
+// with no paint, cut where a part's clip cuts it. Light and shade, hit areas, faint glazes and parts too small to be
+// told apart at a place's size are left out.
+Picture linesOf(const movie::Shape& shape, const Matrix& to, double alpha, double least) {
     const auto seen = [&](const Paint& paint) {
         if (const Color* colour = std::get_if<Color>(&paint)) return colour->a * alpha >= 96;
         return alpha >= 0.4;
     };
+    Path lines;
+    Picture drawn;
     const auto keep = [&](const Path& path) {
-        const Path drawn = path.transformed(to);
-        const Rect box = drawn.bounds();
-        if (std::max(box.w, box.h) >= least) lines.append(drawn);
+        const Path line = path.transformed(to);
+        const Rect box = line.bounds();
+        if (std::max(box.w, box.h) >= least) lines.append(line);
     };
     for (const movie::Mark& mark : shape.marks())
         std::visit(movie::Overloaded{[&](const movie::Fill& fill) {
@@ -959,17 +961,18 @@ void gatherLines(const movie::Shape& shape, const Matrix& to, double alpha, doub
                                      },
                                      [](const movie::Text&) {},
                                      [&](const movie::Group& group) {
-                                         if (!group.intangible && alpha * group.alpha >= 0.4)
-                                             gatherLines(*group.shape, to * group.matrix, alpha * group.alpha, least,
-                                                         lines);
+                                         if (group.intangible || alpha * group.alpha < 0.4) return;
+                                         const Picture inner =
+                                             linesOf(*group.shape, to * group.matrix, alpha * group.alpha, least);
+                                         // What a part's clip hides is no line of the item's.
+                                         if (group.clip)
+                                             drawn.within(group.clip->transformed(to), inner);
+                                         else
+                                             drawn.add(inner);
                                      }},
                    mark);
-}
-
-Path linesOf(const Picture& item, double size) {
-    Path lines;
-    gatherLines(*item.shape(), Matrix{}, 1, size * 0.06, lines);
-    return lines;
+    if (!lines.verbs().empty()) drawn.stroke(lines, chalkWhite.faded(0.8), placeLine);
+    return drawn;
 }
 
 // Whether all of `inner` lies within `outer`, to a sixty-fourth of the box's longer side.
@@ -1042,9 +1045,7 @@ Picture hollowFor(const Picture& item) {
     // The item's own lines, faint in the chalk: the edges of its parts and its marks, so that two items of one shape,
     // a plain nut and one with a gear on it, wait in outlines that differ. Lines only, never its colours or shading,
     // so the place never reads as the thing.
-    const Path lines = linesOf(item, size);
-    if (!lines.verbs().empty()) hollow.stroke(lines, chalkWhite.faded(0.8), placeLine);
-    return hollow.outliningAnItem();
+    return hollow.add(linesOf(*item.shape(), Matrix{}, 1, size * 0.06)).outliningAnItem();
 }
 
 Picture chalkedEmblem(std::string_view name) {
