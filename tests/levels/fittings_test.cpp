@@ -464,5 +464,64 @@ TEST(Hollows, AreTheirItemsOwnOutlineWithOnlyTheRimOutside) {
     }
 }
 
+// The rim follows the item's own shape at one width, whatever the item's size: a crowbar's outline is a thin bar, not a
+// fat one, and the loop of an oil can's handle stays open rather than filled with chalk, as when the rim grew with
+// the item.
+TEST(Hollows, RimIsOneThinWidthAndLeavesLoopsOpen) {
+    const auto rimOf = [](const art::Picture& item) { return (hollowFor(item).bounds().w - item.bounds().w) / 2; };
+    const double longBar = rimOf(art::Picture().fill(art::box({-4, -50, 8, 100}), art::ruby.base));
+    const double shortBar = rimOf(art::Picture().fill(art::box({-4, -20, 8, 40}), art::ruby.base));
+    EXPECT_NEAR(longBar, shortBar, 0.5);
+    EXPECT_LE(longBar, 5.0) << "a thin bar's rim is wider than the bar";
+
+    // A handle's loop 16 units across, as an oil can's is: more than a disc 4 units across is left bare within it,
+    // where a rim that grew with the item left a pinhole.
+    const art::Picture can = art::Picture()
+                                 .fill(art::box(around({-20, 0}, 50, 60)), art::copper.base)
+                                 .stroke(art::circle({15, 0}, 10), art::copper.base, 4);
+    const render::Image loop = render::rasterise(*hollowFor(can).shape(), around({15, 0}, 8), 16, 16);
+    int bare = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) bare += (loop.row(y)[x] >> 24) == 0;
+    EXPECT_GE(bare, 60) << "the handle's loop is filled in";
+}
+
+// An outline carries its item's own lines faintly in the chalk, so that two items of one shape wait in outlines that
+// differ, as a plain hex nut and a hex marked with a gear did not; and it stays chalk on a recess, with none of the
+// item's colours.
+TEST(Hollows, CarryTheirItemsOwnMarksInChalk) {
+    const art::Path hex = art::polygon({{45, 0}, {22, 39}, {-22, 39}, {-45, 0}, {-22, -39}, {22, -39}});
+    const art::Picture plain = art::Picture().solid(hex, art::jade);
+    const art::Picture marked = art::Picture().solid(hex, art::jade).icon("cog", around({}, 50), art::brass);
+    const Rect area = around({}, 120);
+    constexpr int side = 120;
+    const render::Image bare = render::rasterise(*hollowFor(plain).shape(), area, side, side);
+    const render::Image lined = render::rasterise(*hollowFor(marked).shape(), area, side, side);
+    int differ = 0, coloured = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const std::uint32_t a = bare.row(y)[x], b = lined.row(y)[x];
+            int most = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+            differ += most > 40;
+            const int r = b >> 16 & 255, g = b >> 8 & 255, bl = b & 255;
+            coloured += (b >> 24) > 128 && std::max({r, g, bl}) - std::min({r, g, bl}) > 60;
+        }
+    EXPECT_GT(differ, 150) << "the gear's lines do not show in its outline";
+    EXPECT_EQ(coloured, 0) << "the outline shows the item's colours";
+
+    // The lines of a part that the item shows only in part, such as a gear cut to half its height, end where the part
+    // is cut: none stand past the outline, below the half that is seen.
+    const art::Picture gear =
+        art::Picture().solid(art::circle({}, 45), art::brass).icon("cog", around({}, 60), art::iron);
+    const art::Picture half = art::Picture().within(art::box({-50, -50, 100, 50}), gear);
+    const render::Image cut = render::rasterise(*hollowFor(half).shape(), around({0, 30}, 100, 40), 100, 40);
+    int below = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) below += (cut.row(y)[x] >> 24) > 0;
+    EXPECT_EQ(below, 0) << "lines of the cut part stand below its outline";
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -932,6 +932,49 @@ Path enclosedGaps(const Picture& item, const Rect& bounds, double reach) {
     return cells;
 }
 
+// The width of a place's chalk rim, and of the item's own lines chalked within it, in the units of an item drawn 100
+// across.
+constexpr double placeRim = 3.0;
+constexpr double placeLine = 1.5;
+
+// The edges of every part of a picture and the line of every stroke, chalked in the picture's own units: its drawing
+// with no paint, cut where a part's clip cuts it. Light and shade, hit areas, faint glazes and parts too small to be
+// told apart at a place's size are left out.
+Picture linesOf(const movie::Shape& shape, const Matrix& to, double alpha, double least) {
+    const auto seen = [&](const Paint& paint) {
+        if (const Color* colour = std::get_if<Color>(&paint)) return colour->a * alpha >= 96;
+        return alpha >= 0.4;
+    };
+    Path lines;
+    Picture drawn;
+    const auto keep = [&](const Path& path) {
+        const Path line = path.transformed(to);
+        const Rect box = line.bounds();
+        if (std::max(box.w, box.h) >= least) lines.append(line);
+    };
+    for (const movie::Mark& mark : shape.marks())
+        std::visit(movie::Overloaded{[&](const movie::Fill& fill) {
+                                         if (seen(fill.paint)) keep(fill.path);
+                                     },
+                                     [&](const movie::Stroke& stroke) {
+                                         if (seen(stroke.paint)) keep(stroke.path);
+                                     },
+                                     [](const movie::Text&) {},
+                                     [&](const movie::Group& group) {
+                                         if (group.intangible || alpha * group.alpha < 0.4) return;
+                                         const Picture inner =
+                                             linesOf(*group.shape, to * group.matrix, alpha * group.alpha, least);
+                                         // What a part's clip hides is no line of the item's.
+                                         if (group.clip)
+                                             drawn.within(group.clip->transformed(to), inner);
+                                         else
+                                             drawn.add(inner);
+                                     }},
+                   mark);
+    if (!lines.verbs().empty()) drawn.stroke(lines, chalkWhite.faded(0.8), placeLine);
+    return drawn;
+}
+
 // Whether all of `inner` lies within `outer`, to a sixty-fourth of the box's longer side.
 bool liesWithin(const Picture& inner, const Picture& outer, const Rect& bounds) {
     constexpr int across = 64;
@@ -960,15 +1003,16 @@ bool liesWithin(const Picture& inner, const Picture& outer, const Rect& bounds) 
 Picture hollowFor(const Picture& item) {
     const Rect bounds = item.bounds();
     const double size = std::max({bounds.w, bounds.h, 1.0});
-    // The rim is as wide for a small item as for a large one once both are fitted to their places, and wide enough to
-    // be seen where a room shows the place small.
-    const double chalkRim = std::clamp(size * 0.045, 2.4, 7.0);
-    const double inkRim = chalkRim + std::clamp(size * 0.02, 1.4, 3.0);
+    // An item is drawn 100 units across and its place shown at about half that to its full size, so a rim of a few of
+    // the item's units is as wide on the screen for a crowbar as for a box, and wide enough where a room shows the
+    // place small. Along a thin part it stays thin, and a handle's loop wider than the rim stays open.
+    const double chalkRim = placeRim;
+    const double inkRim = chalkRim + 1.4;
     // The recess is the item's outer outline, at the item's own size, so that the item fills it and only the rim lies
-    // outside it: the gaps of a net's mesh or a chain's links are closed, so that a thin item's place is no lace of
-    // chalk.
+    // outside it: the gaps that the rim would all but close anyway, such as a net's mesh or a chain's links, are
+    // closed, so that a thin item's place is no lace of chalk; a wider gap is the item's own shape and stays open.
     const Picture body =
-        Picture().add(item.silhouette(rgb(0x000000))).fill(enclosedGaps(item, bounds, size * 0.05), rgb(0x000000));
+        Picture().add(item.silhouette(rgb(0x000000))).fill(enclosedGaps(item, bounds, chalkRim), rgb(0x000000));
     const auto spread = [&](Color color, double by) {
         const Picture flat = body.silhouette(color);
         Picture spread = Picture().add(flat);
@@ -997,7 +1041,11 @@ Picture hollowFor(const Picture& item) {
                                 {x + spacing * 0.4, area.y + area.h},
                                 {x + spacing * 0.4 + area.h, area.y},
                                 {x + area.h, area.y}}));
-    return hollow.within(stripes, body.silhouette(chalkWhite.faded(0.45))).outliningAnItem();
+    hollow.within(stripes, body.silhouette(chalkWhite.faded(0.45)));
+    // The item's own lines, faint in the chalk: the edges of its parts and its marks, so that two items of one shape,
+    // a plain nut and one with a gear on it, wait in outlines that differ. Lines only, never its colours or shading,
+    // so the place never reads as the thing.
+    return hollow.add(linesOf(*item.shape(), Matrix{}, 1, size * 0.06)).outliningAnItem();
 }
 
 Picture chalkedEmblem(std::string_view name) {
