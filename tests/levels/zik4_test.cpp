@@ -117,6 +117,8 @@ TEST_F(Zik4, TheCellarKeysWaitForTheirOrderAndCountTheRightPresses) {
 
 TEST_F(Zik4, TheStickComesBackFromTheCatchAndWorksItAgain) {
     resume("zoom22", {}, {stick.id});
+    EXPECT_FALSE(gameMc["box11.sprung"].visible());
+    EXPECT_TRUE(gameMc["box11.emptyPlace"].visible());
     use(stick.id, "box11");
     EXPECT_TRUE(is("Clue9_Saw"));
     // Open, with its clue in sight, for a while; the player need not wait for it, and has the stick back.
@@ -127,7 +129,14 @@ TEST_F(Zik4, TheStickComesBackFromTheCatchAndWorksItAgain) {
     wait(10s);
     EXPECT_THAT(inventory(), ElementsAre(stick.id));
     EXPECT_EQ(gameMc["box11"].frame(), 1);
+    // At rest again it stays drawn open on its code, with no outline asking for the stick, and so in the cellar.
+    EXPECT_TRUE(gameMc["box11.sprung"].visible());
+    EXPECT_FALSE(gameMc["box11.emptyPlace"].visible());
+    resume("main3", "Clue9_Saw", {stick.id});
+    EXPECT_TRUE(gameMc["box11.sprung"].visible());
+    EXPECT_FALSE(gameMc["box11.emptyPlace"].visible());
 
+    resume("zoom22", "Clue9_Saw", {stick.id});
     use(stick.id, "box11");
     wait(1s);
     EXPECT_GT(gameMc["box11"].frame(), 1);

@@ -69,11 +69,17 @@ Prop makersBox() {
     return locket(silver, sapphire);
 }
 
+// The box that takes the five balls, and shows its clue once they are in.
+Prop ballCase() {
+    return puzzleBox(pine, iron);
+}
+
 void drawItems(LevelArt& art) {
     art.item(clueBoard, board(pine));
-    // The two buttons wear the sun and the moon that they become on the machine's keys.
-    art.item(sunButton, looseButton(paper, brass).icon("sun", around({-5, -12}, 40), lemon));
-    art.item(moonButton, looseFitting(tile(Outline::Square, paper).icon("moon", around({}, 56), sapphire)));
+    // The machine's two keys, out of it: a round tile with the sun and a square one with the moon, flat, so that their
+    // places on the machine are a round and a square hollow and nothing like a key's outline.
+    art.item(sunButton, tile(Outline::Round, paper).icon("sun", around({}, 56), lemon));
+    art.item(moonButton, tile(Outline::Square, paper).icon("moon", around({}, 56), sapphire));
     // Six-sided, so that its place in the cabinet's door is no ball's round hollow.
     art.item(coin, items::coin(gold, "pocket-watch", Outline::Hexagon));
     art.items({ball1, ball2, ball3, ball4, ball5}, glassBall(ruby));
@@ -81,11 +87,14 @@ void drawItems(LevelArt& art) {
     art.item(tokenClue, paperScrap(paper, "jigsaw-piece"));
     art.item(chimeClue, paperScrap(lemon.lighter(0.5), "ringing-bell"));
     art.item(tileClue, tile(Outline::Square, sandstone, "stone-block"));
-    art.item(cluePaper, paperScrap(paper, "chess-knight"));
+    // Its quill is its own: the chess case's knight is another lock's badge.
+    art.item(cluePaper, paperScrap(paper, "quill-ink"));
     art.item(silverKey, key(silver, Bow::Trefoil));
     art.item(copperKey, key(copper, Bow::Heart));
-    art.item(ballBox, smallBox(pine, iron).add(glassBall(ruby), {0, -40}, 0.45));
-    art.item(makerBox, makersBox().closed());
+    // The box of its view, shut, with a ball on its lid for what it takes.
+    art.item(ballBox, Picture().fit(ballCase().closed(), around({0, 8}, 96, 84)).add(glassBall(ruby), {0, -34}, 0.4));
+    // Its chain is gathered within the slot.
+    art.item(makerBox, Picture().fit(makersBox().closed(), around({}, 92)));
     art.item(badge, medallion(gold, "cog", sapphire));
     art.item(frame, pictureFrame(gold));
     art.item(stick, items::stick(walnut));
@@ -194,6 +203,22 @@ Picture stickSlot() {
         .ball({62, 51}, 5, brass, 1);
 }
 
+// The catch's panel, which shows the weather safe's code once the stick has sprung it.
+Prop weatherPanel(const Code& weatherLock) {
+    return puzzlePanel(iron, brass).showing(clueRow(weatherLock));
+}
+
+// The stick springs the catch and the panel opens on its code. The stick comes back, to spring it again, but the panel
+// is drawn open from then on, in the room as in its close-up, with no outline left asking for the stick.
+Fitting sprungCatch(const Prop& panel) {
+    const Prop open = panel.opened();
+    Picture sprung = Picture(open.body).add(open.front);
+    return [sprung = std::move(sprung)](Mount& mount) {
+        tool(Motion::Pry, stickSlot()).draw()(mount);
+        mount.clip.put(sprung, "sprung").until(mount.first - 1).untouchable();
+    };
+}
+
 // The clockmaker himself, in an oval frame of dark wood: his one picture on the walls, and nothing like the gilt
 // frame in which he hid a clue.
 Picture portrait() {
@@ -263,8 +288,8 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.add(pipework({{550, 395}, {505, 395}, {505, 290}, {436, 290}}, 9, brass));
     scene.onFloor("escapebox", {359, 390}, 230, rescue());
     scene.onWall("zoom20", {130, 150}, 74, {machine(painted(0x7A2E28), brass), keyBoard(codes.cellarLock)});
-    scene.onWall("zoom22", {590, 150}, 70,
-                 {puzzlePanel(iron, brass).showing(clueRow(codes.weatherLock)), tool(Motion::Pry, stickSlot())});
+    const Prop panel = weatherPanel(codes.weatherLock);
+    scene.onWall("zoom22", {590, 150}, 70, {panel, sprungCatch(panel)});
     scene.onFloor("zoom23", {120, 440}, 120, coveredHeap().showing(cluePart(codes.chessLock, {0, 1})));
     scene.onFloor("zoom24", {230, 455}, 84,
                   {crate(pine, iron).showing(cluePart(codes.runeLock, {0, 1, 2})), tool(Motion::Cut, ropes())});
@@ -301,7 +326,10 @@ void drawAttic(LevelArt& art, const Codes& codes, const Symbols& numerals) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", blackboard(pine).showing(clueCards(codes.hatbox)).opened());
     art.view("iner2", props::scroll().showing(clueRow(codes.chimes)).opened());
-    art.view("iner3", {puzzleBox(pine, iron).showing(clueTiles(codes.ballLock)), hollows()});
+    const Prop ballsIn = ballCase().showing(clueTiles(codes.ballLock));
+    art.view("iner3", {ballsIn, hollows()});
+    const Prop open = ballsIn.opened();
+    art.laterLook(ballBox, Picture().fit(Picture(open.body).add(open.front), around({}, 96)));
     art.view("iner4", photoFrame(gold).showing(clueRow(codes.frameLock)).opened());
     art.view("iner5", plaque(gold, walnut).showing(clueRow(codes.badgeLock)).opened());
     art.view("iner6", props::statue(bronze, "owl").showing(cluePart(codes.runeLock, {3, 4})).opened());
@@ -319,13 +347,15 @@ movie::Movie draw() {
     const Codes codes{.workbench = sequenceOf(art, "zoom2", zodiac(8), icon("hourglass", gold)),
                       .sunAndMoon = sequenceOf(art, "zoom6", iconSymbols({"sun", "moon"}, {lemon, sapphire}),
                                                icon("sun-cloud", lemon)),
-                      .hatbox = art.code("zoom9", clockHands(6), icon("pocket-watch", gold)),
+                      // A compass: the watch is the coin's face.
+                      .hatbox = art.code("zoom9", clockHands(6), icon("compass", gold)),
                       .ballLock = art.code("zoom12", romanNumerals(9), art.picture(ballBox)),
                       .badgeLock = art.code("zoom14", dicePips(9), art.picture(badge)),
                       .tileLock = art.code("zoom15", shapes(9), art.picture(tileClue)),
                       .frameLock = art.code("zoom17", animals(6), art.picture(frame)),
                       .paperLock = art.code("zoom18", numbers(9), art.picture(cluePaper)),
-                      .weatherLock = art.code("zoom19", weather(8), icon("cog", brass)),
+                      // The stick brings the safe's code out, and stays until the safe is open, as a clue does.
+                      .weatherLock = art.code("zoom19", weather(8), art.picture(stick)),
                       .cellarLock = sequenceOf(art, "zoom20", cardSuits(4), icon("spades", ruby)),
                       .chimes = sequenceOf(art, "zoom32", bars(4), icon("ringing-bell", gold)),
                       .runeLock = art.code("zoom25", runes(9), art.picture(statue)),

@@ -139,8 +139,11 @@ std::vector<Screen> screens() {
             .gives(copperKey)
             .hint(6),
         closeUp("zoom21", "main3").lying(ball3, "ball3"),
-        // The stick works the box's catch and comes back, as often as the player likes.
+        // The stick works the box's catch and comes back, as often as the player likes; once sprung, the box is drawn
+        // open on its code whenever it rests.
         closeUp("zoom22", "main3", "box11")
+            .shows("box11.sprung", "Clue9_Saw")
+            .hides("box11.emptyPlace", "Clue9_Saw")
             .lend(stick, "Clue9_Saw")
             .restsAt("s1")
             .playsFrom("s2")
@@ -242,7 +245,9 @@ Room room() {
                         .openingDelay = 300ms,
                         .coinsOnInstructions = true,
                         .endingHoldsInput = true},
-            .screens = screens()};
+            .screens = screens(),
+            // Filled with its five balls, the box is open in the side bar as in its view.
+            .laterLooks = {{ballBox, {"Clue4_Saw"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level04
