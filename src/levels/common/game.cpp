@@ -988,6 +988,7 @@ void Game::refuse() {
 void Game::notePress() {
     rings_.cancel();
     if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
+    if (const Clip done = context_.gameMc.find(doneSignName)) done.hide();
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
                 .wanted = wantedShown_,
@@ -1013,7 +1014,36 @@ void Game::answerBareTap(Point at) {
     // A tap on a thing at work, as an ice block that a placed pick is breaking, is answered by that work.
     if (showing_->deedPlaysAt(at)) return;
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
+    if (onPlacedThing(at)) return showDoneSign(at);
     showRing(at);
+}
+
+bool Game::onPlacedThing(Point at) const {
+    const Clip thing = showing_->thingAt(at, stage::InputOff::Counts);
+    if (!thing) return false;
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        if (context_.gameMc.find(fixture.clip) != thing) continue;
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done == 0) return false;
+        const Task& last = fixture.phases[done - 1].task;
+        return std::holds_alternative<Drop>(last) || std::holds_alternative<Sockets>(last);
+    }
+    return false;
+}
+
+void Game::showDoneSign(Point at) {
+    const Clip sign = context_.gameMc.find(doneSignName);
+    if (!sign) return showRing(at);
+    rings_.cancel();
+    if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
+    sign.setPose({});
+    sign.setPosition(sign.positionFor(at));
+    sign.setScale(0.6);
+    sign.show();
+    rings_.tween(sign, {.scale = 1, .time = 150ms, .ease = Ease::BackOut});
+    rings_.after(ringHolds, [this, sign] {
+        rings_.tween(sign, {.alpha = 0, .time = ringFades, .ease = Ease::QuadIn}, [sign] { sign.hide(); });
+    });
 }
 
 // A tap on a thing that waits for an item, off the place that shows where the item goes, as on a chisel set in a chain
@@ -1050,6 +1080,7 @@ void Game::showRing(Point at) {
     const Clip ring = context_.gameMc.find(tapRingName);
     if (!ring) return;
     rings_.cancel();
+    if (const Clip done = context_.gameMc.find(doneSignName)) done.hide();
     ring.setPose({});
     ring.setPosition(ring.positionFor(at));
     ring.setScale(0.6);

@@ -55,6 +55,9 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ClipArt sign;
     sign.put(endingSign());
     inPlay(sign, std::string(endingSignName)).hidden().untouchable();
+    ClipArt done;
+    done.put(doneSign());
+    inPlay(done, std::string(doneSignName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps, look.hintWays, look.rooms), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

@@ -60,6 +60,8 @@ art::Picture passageArrow(art::ui::Sign direction);
 art::Picture tapRing();
 // A ring of lamps that brighten round it, as a thing at work shows; it is turned as it shows.
 art::Picture endingSign();
+// Where a tap meets a thing that an item was set in and that has done all it does: a green tick, "done".
+art::Picture doneSign();
 
 // A bubble that fills the area, with a tail that points towards the speaker.
 art::ClipArt speech(std::string_view key, Rect area, Point towards);
