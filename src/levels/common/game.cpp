@@ -1123,7 +1123,9 @@ bool Game::showEndingSign(Point at) {
     sign.setAlpha(0);
     sign.show();
     endingSign_.tween(sign, {.alpha = 1, .time = 150ms});
-    endingSign_.tween(sign, {.rotation = 360, .time = endingSignTurns, .ease = Ease::Linear});
+    const Clip lamps = sign.find(endingSignLampsName);
+    lamps.setPose({});
+    endingSign_.tween(lamps, {.rotation = 360, .time = endingSignTurns, .ease = Ease::Linear});
     endingSign_.after(endingSignTurns, [this, sign] {
         endingSign_.tween(sign, {.alpha = 0, .time = ringFades}, [sign] { sign.hide(); });
     });

@@ -53,7 +53,8 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ring.put(tapRing());
     inPlay(ring, std::string(tapRingName)).hidden().untouchable();
     ClipArt sign;
-    sign.put(endingSign());
+    sign.put(endingSign(), std::string(endingSignLampsName));
+    sign.put(endingSignMiddle());
     inPlay(sign, std::string(endingSignName)).hidden().untouchable();
     ClipArt done;
     done.put(doneSign());

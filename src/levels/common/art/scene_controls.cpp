@@ -76,8 +76,8 @@ Picture tapRing() {
         .stroke(circle({}, 20), ui::cream.faded(0.45), 1.4);
 }
 
-// Lamps round a dark disc, each brighter than the one before, as a thing at work shows, and three dots in its middle:
-// a full disc that turns, never a hollow ring, so that it cannot be taken for the ring of a tap on nothing.
+// Lamps round a dark disc, each brighter than the one before, as a thing at work shows: a full disc that turns, never a
+// hollow ring, so that it cannot be taken for the ring of a tap on nothing.
 Picture endingSign() {
     constexpr int lamps = 8;
     Picture sign = Picture().fill(circle({}, 26), ink.faded(0.8)).stroke(circle({}, 26), ui::accent.faded(0.5), 1.4);
@@ -86,8 +86,13 @@ Picture endingSign() {
         const Point at{18 * std::sin(turn), -18 * std::cos(turn)};
         sign.fill(circle(at, 2.4 + 1.8 * lamp / (lamps - 1)), ui::accent.faded(0.2 + 0.8 * lamp / (lamps - 1)));
     }
-    for (int dot = -1; dot <= 1; ++dot) sign.fill(circle({6.0 * dot, 0}, 1.9), ui::cream);
     return sign;
+}
+
+Picture endingSignMiddle() {
+    Picture dots;
+    for (int dot = -1; dot <= 1; ++dot) dots.fill(circle({6.0 * dot, 0}, 1.9), ui::cream);
+    return dots;
 }
 
 // A tick in the green of a right answer on a dark disc: done.
