@@ -1032,18 +1032,7 @@ bool Game::onPlacedThing(Point at) const {
 }
 
 void Game::showDoneSign(Point at) {
-    const Clip sign = context_.gameMc.find(doneSignName);
-    if (!sign) return showRing(at);
-    rings_.cancel();
-    if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
-    sign.setPose({});
-    sign.setPosition(sign.positionFor(at));
-    sign.setScale(0.6);
-    sign.show();
-    rings_.tween(sign, {.scale = 1, .time = 150ms, .ease = Ease::BackOut});
-    rings_.after(ringHolds, [this, sign] {
-        rings_.tween(sign, {.alpha = 0, .time = ringFades, .ease = Ease::QuadIn}, [sign] { sign.hide(); });
-    });
+    popUp(doneSignName, at, 1);
 }
 
 // A tap on a thing that waits for an item, off the place that shows where the item goes, as on a chisel set in a chain
@@ -1077,18 +1066,24 @@ bool Game::onEmptySlot(Point at) const {
 }
 
 void Game::showRing(Point at) {
-    const Clip ring = context_.gameMc.find(tapRingName);
-    if (!ring) return;
+    popUp(tapRingName, at, 1.15);
+}
+
+// The ring and the tick open at the finger and fade; one hides the other, and the next press either.
+void Game::popUp(std::string_view name, Point at, double fadesTo) {
+    const Clip sign = context_.gameMc.find(name);
+    if (!sign) return;
     rings_.cancel();
-    if (const Clip done = context_.gameMc.find(doneSignName)) done.hide();
-    ring.setPose({});
-    ring.setPosition(ring.positionFor(at));
-    ring.setScale(0.6);
-    ring.show();
-    rings_.tween(ring, {.scale = 1, .time = 150ms, .ease = Ease::QuadOut});
-    rings_.after(ringHolds, [this, ring] {
-        rings_.tween(ring, {.scale = 1.15, .alpha = 0, .time = ringFades, .ease = Ease::QuadIn},
-                     [ring] { ring.hide(); });
+    for (const std::string_view other : {tapRingName, doneSignName})
+        if (const Clip shown = context_.gameMc.find(other); shown && other != name) shown.hide();
+    sign.setPose({});
+    sign.setPosition(sign.positionFor(at));
+    sign.setScale(0.6);
+    sign.show();
+    rings_.tween(sign, {.scale = 1, .time = 150ms, .ease = Ease::QuadOut});
+    rings_.after(ringHolds, [this, sign, fadesTo] {
+        rings_.tween(sign, {.scale = fadesTo, .alpha = 0, .time = ringFades, .ease = Ease::QuadIn},
+                     [sign] { sign.hide(); });
     });
 }
 

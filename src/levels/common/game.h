@@ -150,6 +150,7 @@ private:
     bool onPlacedThing(Point at) const;
     // The tick that says a thing is done, at the point.
     void showDoneSign(Point at);
+    void popUp(std::string_view name, Point at, double fadesTo);
     bool answerTapInEnding();
     // The turning ring of lamps that says the screen goes on by itself, at the point.
     bool showEndingSign(Point at);
