@@ -1,5 +1,5 @@
-// A tap that meets nothing that takes it is answered by a faint ring where it landed; a tap that something takes is
-// answered by that thing alone.
+// A tap that meets nothing that takes it is answered by a faint ring where it landed, and one on a thing whose item
+// is set in it and has done its part by a tick; a tap that something takes is answered by that thing alone.
 #include "art/kit.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
@@ -12,8 +12,8 @@ namespace {
 constexpr Item medal{.id = 1, .name = "medal", .flag = "medal1_taken"};
 constexpr Item key{.id = 2, .name = "key", .flag = "key2_taken"};
 
-// A study with a chest to look into, whose latch beside it opens it too, a door on, and a key in hand that nothing
-// here takes.
+// A study with a chest to look into, whose latch beside it opens it too, a door on, a key in hand that nothing in the
+// room takes, and a safe in the close-up that it opens.
 Room studyRoom() {
     Options options;
     options.aliases = {{"latch", "zoom1"}};
@@ -21,7 +21,8 @@ Room studyRoom() {
             .saveFile = "baretaps.conf",
             .options = std::move(options),
             .screens = {scene("main1").leadsTo("main2"), scene("main2").leadsTo("main1"),
-                        closeUp("zoom1", "main1", "chest").click("chest_open").gives(medal, "medal")},
+                        closeUp("zoom1", "main1", "chest").click("chest_open").gives(medal, "medal"),
+                        closeUp("zoom2", "main1", "safe").drop(key, "safe_open")},
             .otherItems = {medal, key}};
 }
 
@@ -31,6 +32,7 @@ movie::Movie studyMovie() {
     art.item(key, art::icon("key", art::gold));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onFloor("zoom1", {400, 440}, 120, art::chest(art::oak, art::brass));
+    scene.onWall("zoom2", {660, 170}, 90, {art::wallSafe(), keyhole()});
     scene.extras().put(art::Picture().hitArea(art::box(around({250, 420}, 60, 60))), "latch");
     scene.passage("main2", {600, 300}, art::ui::Sign::Up);
     art.scene("main2", art::study()).passage("main1", {359, 446}, art::ui::Sign::Down);
@@ -92,6 +94,22 @@ TEST_F(BareTaps, ATapOnAPropThatHasNothingMoreToDoOpensTheRing) {
     ASSERT_TRUE(gameMc["chest"].contains(stage.clipAt(at, stage::InputOff::Counts))) << "the tap lands on the chest";
     tap(at);
     EXPECT_TRUE(ringsAt(at));
+}
+
+// Set in its place, the key has done its part: a tap on it says so, and never that nothing is there, which reads as a
+// failure. A prop whose last deed was a tap, above, still rings.
+TEST_F(BareTaps, ATapOnAThingWhoseItemIsSetAndDoneShowsATickAndNoRing) {
+    resume("zoom2", {key.flag, "safe_open"});
+    wait();
+    const Point at = gameMc["safe"].bounds().centre();
+    tap(at);
+    wait(50ms);
+    const stage::Clip done = gameMc[doneSignName];
+    EXPECT_TRUE(done.showing());
+    EXPECT_LT(distance(done.bounds().centre(), at), 3);
+    EXPECT_FALSE(ring().showing());
+    wait();
+    EXPECT_FALSE(done.showing()) << "gone a moment later";
 }
 
 TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {

@@ -108,7 +108,8 @@ TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInBlueChalkAndNoDeeperThanItsRi
     EXPECT_EQ(first.glow()->color, placeLightColour)
         << "blue chalk, seen on its pale chalk, not the gold round a thing";
     const double scale = distance(first.toStage({0, 0}), first.toStage({1, 0}));
-    EXPECT_LE(first.glow()->blur, std::max(rimWidth * scale, 1.5)) << "a light that filled it would show it as a thing";
+    EXPECT_LE(first.glow()->blur, std::max(rimWidth * scale, rimLeast))
+        << "a light that filled it would show it as a thing";
     wait(200ms);
     tap(second.bounds().centre());
     for (int step = 0; step < 20; ++step, wait(50ms))

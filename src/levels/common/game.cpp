@@ -988,6 +988,7 @@ void Game::refuse() {
 void Game::notePress() {
     rings_.cancel();
     if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
+    if (const Clip done = context_.gameMc.find(doneSignName)) done.hide();
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
                 .wanted = wantedShown_,
@@ -1013,7 +1014,29 @@ void Game::answerBareTap(Point at) {
     // A tap on a thing at work, as an ice block that a placed pick is breaking, is answered by that work.
     if (showing_->deedPlaysAt(at)) return;
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
+    if (onPlacedThing(at)) return showDoneSign(at);
     showRing(at);
+}
+
+bool Game::onPlacedThing(Point at) const {
+    const Clip thing = showing_->thingAt(at, stage::InputOff::Counts);
+    if (!thing) return false;
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        if (context_.gameMc.find(fixture.clip) != thing) continue;
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done == 0) return false;
+        // One that still takes a tap elsewhere on it is not done.
+        if (done < fixture.phases.size() && std::holds_alternative<Click>(fixture.phases[done].task) &&
+            record_.is(fixture.phases[done].needs))
+            return false;
+        const Task& last = fixture.phases[done - 1].task;
+        return std::holds_alternative<Drop>(last) || std::holds_alternative<Sockets>(last);
+    }
+    return false;
+}
+
+void Game::showDoneSign(Point at) {
+    popUp(doneSignName, at, 1);
 }
 
 // A tap on a thing that waits for an item, off the place that shows where the item goes, as on a chisel set in a chain
@@ -1047,17 +1070,24 @@ bool Game::onEmptySlot(Point at) const {
 }
 
 void Game::showRing(Point at) {
-    const Clip ring = context_.gameMc.find(tapRingName);
-    if (!ring) return;
+    popUp(tapRingName, at, 1.15);
+}
+
+// The ring and the tick open at the finger and fade; one hides the other, and the next press either.
+void Game::popUp(std::string_view name, Point at, double fadesTo) {
+    const Clip sign = context_.gameMc.find(name);
+    if (!sign) return;
     rings_.cancel();
-    ring.setPose({});
-    ring.setPosition(ring.positionFor(at));
-    ring.setScale(0.6);
-    ring.show();
-    rings_.tween(ring, {.scale = 1, .time = 150ms, .ease = Ease::QuadOut});
-    rings_.after(ringHolds, [this, ring] {
-        rings_.tween(ring, {.scale = 1.15, .alpha = 0, .time = ringFades, .ease = Ease::QuadIn},
-                     [ring] { ring.hide(); });
+    for (const std::string_view other : {tapRingName, doneSignName})
+        if (const Clip shown = context_.gameMc.find(other); shown && other != name) shown.hide();
+    sign.setPose({});
+    sign.setPosition(sign.positionFor(at));
+    sign.setScale(0.6);
+    sign.show();
+    rings_.tween(sign, {.scale = 1, .time = 150ms, .ease = Ease::QuadOut});
+    rings_.after(ringHolds, [this, sign, fadesTo] {
+        rings_.tween(sign, {.scale = fadesTo, .alpha = 0, .time = ringFades, .ease = Ease::QuadIn},
+                     [sign] { sign.hide(); });
     });
 }
 
@@ -1092,7 +1122,9 @@ bool Game::showEndingSign(Point at) {
     sign.setAlpha(0);
     sign.show();
     endingSign_.tween(sign, {.alpha = 1, .time = 150ms});
-    endingSign_.tween(sign, {.rotation = 360, .time = endingSignTurns, .ease = Ease::Linear});
+    const Clip lamps = sign.find(endingSignLampsName);
+    lamps.setPose({});
+    endingSign_.tween(lamps, {.rotation = 360, .time = endingSignTurns, .ease = Ease::Linear});
     endingSign_.after(endingSignTurns, [this, sign] {
         endingSign_.tween(sign, {.alpha = 0, .time = ringFades}, [sign] { sign.hide(); });
     });

@@ -146,6 +146,11 @@ private:
     bool answerByPlace(Point at);
     bool onEmptySlot(Point at) const;
     void showRing(Point at);
+    // Whether a tap there lands on a thing where an item has been set, as its last deed: it is done, not nothing.
+    bool onPlacedThing(Point at) const;
+    // The tick that says a thing is done, at the point.
+    void showDoneSign(Point at);
+    void popUp(std::string_view name, Point at, double fadesTo);
     bool answerTapInEnding();
     // The turning ring of lamps that says the screen goes on by itself, at the point.
     bool showEndingSign(Point at);

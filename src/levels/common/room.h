@@ -441,6 +441,10 @@ inline constexpr Millis ringFades{300};
 // What a tap made while the level plays into its end meets in place of its usual answer: a turning ring of lamps that
 // says the level goes on by itself, and that there is nothing to do but watch.
 inline constexpr std::string_view endingSignName = "_endingSign";
+inline constexpr std::string_view endingSignLampsName = "lamps";  // what turns
+// What a tap meets on a thing where an item was set and has done all it does there, as a cable plugged in: a tick in
+// the green of a right answer, which says "done", where the ring would say "nothing there" and read as a failure.
+inline constexpr std::string_view doneSignName = "_doneSign";
 inline constexpr Millis endingSignTurns{900};
 
 // The foot of the band of buttons along the top of the stage, which lies in front of every screen.

@@ -271,10 +271,13 @@ void armTask(const Await&, Board& board) {
 }  // namespace
 
 void jiggle(stage::Scope& scope, const Clip& clip, Point home) {
+    // As far on the screen wherever the thing is drawn: on a small copy of a prop in its scene, a jerk by a share of
+    // the copy's size would be too small to be seen.
+    const Point across = clip.positionFor({jiggleReach, 0}) - clip.positionFor({0, 0});
     clip.setPosition(home);
-    scope.tween(clip, {.position = home + Point{9, 0}, .time = 45ms}, [&scope, clip, home] {
-        scope.tween(clip, {.position = home - Point{9, 0}, .time = 80ms}, [&scope, clip, home] {
-            scope.tween(clip, {.position = home + Point{5, 0}, .time = 60ms},
+    scope.tween(clip, {.position = home + across, .time = 45ms}, [&scope, clip, home, across] {
+        scope.tween(clip, {.position = home - across, .time = 80ms}, [&scope, clip, home, across] {
+            scope.tween(clip, {.position = home + across * (5.0 / 9), .time = 60ms},
                         [&scope, clip, home] { scope.tween(clip, {.position = home, .time = 60ms}); });
         });
     });
@@ -386,9 +389,10 @@ void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Mi
 
 void lightRim(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
     // As deep as a hollow's chalk rim is wide where it is seen, so that the light stays on the rim: one that filled a
-    // narrow hollow would show it as a thing lit up, a rod or a key to take.
+    // narrow hollow would show it as a thing lit up, a rod or a key to take. On a small copy of a prop in its scene
+    // the rim is a hairline, and the light keeps a depth of its own on the screen, so that it is seen there too.
     const double scale = distance(place.toStage({0, 0}), place.toStage({1, 0}));
-    const double blur = std::clamp(rimWidth * scale, 1.5, rimBlur);
+    const double blur = std::clamp(rimWidth * scale, rimLeast, rimBlur);
     flash(scope, place, {.color = color == wantColour ? placeLightColour : color, .blur = blur, .inner = true}, holds);
 }
 

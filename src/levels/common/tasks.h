@@ -52,11 +52,15 @@ int flashesStarted();
 void lightRim(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,
               stage::Millis holds = stage::Millis{0});
 // The light of that rim, which nothing else wears: no deeper than the rim of a hollow drawn by the kit, in its own
-// units, and than `rimBlur` on the stage.
+// units, and than `rimBlur` on the stage; and never shallower on the stage than `rimLeast`, however small the place
+// is drawn.
 inline constexpr double rimBlur = 6;
 inline constexpr double rimWidth = 4;
+inline constexpr double rimLeast = 3.5;
 
-// A short jerk to and fro, that ends where it began: what may not move says no.
+// A short jerk to and fro, that ends where it began: what may not move says no. It reaches as far on the stage
+// wherever the thing is drawn.
+inline constexpr double jiggleReach = 9;
 void jiggle(stage::Scope& scope, const stage::Clip& clip, Point home);
 
 // For a screen's `onShow`: the clip, a door or a scene's copy of a close-up that does not open yet, answers a tap until

@@ -53,8 +53,12 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ring.put(tapRing());
     inPlay(ring, std::string(tapRingName)).hidden().untouchable();
     ClipArt sign;
-    sign.put(endingSign());
+    sign.put(endingSign(), std::string(endingSignLampsName));
+    sign.put(endingSignMiddle());
     inPlay(sign, std::string(endingSignName)).hidden().untouchable();
+    ClipArt done;
+    done.put(doneSign());
+    inPlay(done, std::string(doneSignName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps, look.hintWays, look.rooms), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

@@ -58,8 +58,12 @@ art::Picture passageArrow(art::ui::Sign direction);
 // Where a tap meets nothing that takes it, a faint ring opens at the finger and fades: the tap was heard, and there is
 // nothing there. Cream and hollow, it is neither a thing's light, nor the red of a no, nor a chalked place.
 art::Picture tapRing();
-// A ring of lamps that brighten round it, as a thing at work shows; it is turned as it shows.
+// A ring of lamps that brighten round it, as a thing at work shows; it is turned as it shows, round three dots that
+// stand still in its middle, "wait".
 art::Picture endingSign();
+art::Picture endingSignMiddle();
+// Where a tap meets a thing that an item was set in and that has done all it does: a green tick, "done".
+art::Picture doneSign();
 
 // A bubble that fills the area, with a tail that points towards the speaker.
 art::ClipArt speech(std::string_view key, Rect area, Point towards);

@@ -80,8 +80,9 @@ Picture sideBar(double keyAlpha, StripLayout strip) {
 constexpr Point wheelAt{0, 26};
 constexpr double wheelScale = 0.52;
 
-// A lock tries its dials when its handle is tapped: tried, the wheel stands turned.
-Picture safe(bool tried = false) {
+// A lock tries its dials when its handle is tapped: tried, the wheel stands turned. A right code whose lock opens only
+// after a wait lights its dials green at once.
+Picture safe(bool tried = false, bool right = false) {
     constexpr double side = 22;
     constexpr Rect bank = around({0, -14}, 3 * side, side * 1.26);
     Picture safe;
@@ -89,7 +90,17 @@ Picture safe(bool tried = false) {
     safe.dropShadow(box(bank.inset(-6), 6), 2).plate(bank.inset(-6), brass, 6).recess(bank.inset(-2), ebony, 4);
     for (int dial = 0; dial < 3; ++dial) {
         const Picture digit = Picture().text(std::string(1, "427"[dial]), around({}, 80), {.size = 76, .color = ink});
-        safe.add(dialFace(digit, DialStyle::Form::Drum, brass), bank.cell(dial, 3).centre(), side / 100);
+        const Picture face = dialFace(digit, DialStyle::Form::Drum, brass);
+        const Point at = bank.cell(dial, 3).centre();
+        if (right) {
+            // The light hugs each dial as it does in play, fading outwards from its edge.
+            const Picture halo = face.silhouette(rightColour);
+            for (const auto& [reach, alpha] : {std::pair{6.5, 0.3}, {4.5, 0.45}, {2.5, 0.7}})
+                for (int angle = 0; angle < 360; angle += 30)
+                    safe.add(halo, Pose{at.x + polar(reach, angle).x, at.y + polar(reach, angle).y, side / 100,
+                                        side / 100, 0, alpha});
+        }
+        safe.add(face, at, side / 100);
     }
     return safe.add(handleWheel(brass, tried), wheelAt, wheelScale);
 }
@@ -208,6 +219,23 @@ Picture askingForAHint() {
         .add(ui::pointingHand(0.7), bulb + Point{6, 12});
 }
 
+// Where no hint waits on the screen, a tap on the bulb shows the way to the nearest screen where one does: a photograph
+// of it, with the bulb in its corner, and the pointing hand on it.
+Picture askingWhereAHintWaits() {
+    constexpr Point bulb{126, 22};
+    constexpr Rect box = around({60, 74}, 112, 76);
+    const Path frame = art::box(view, 4);
+    Picture photo = Picture().within(frame, door(0x39572F));
+    photo.stroke(frame, paper.light, 10)
+        .stroke(art::box(view.inset(-5), 7), ink, 3)
+        .add(hintBulb(44), view.at(1, 0) + Point{-26, 26});
+    return room(0x6B4A2F)
+        .add(hintCard(box, tapHint(photo)))
+        .add(hintBulb(24), box.at(0.5, 0))
+        .add(hintBulb(32), bulb)
+        .add(ui::pointingHand(0.7), bulb + Point{6, 12});
+}
+
 // ---- The signs, each on a small tile of its own
 
 constexpr Rect tileView{0, 0, 160, 62};
@@ -290,16 +318,28 @@ Picture firstTile() {
     return tile;
 }
 
-// A tap on bare scenery, a window on a wall, opens a faint ring at the finger and nothing more: nothing is there.
+// A tap on bare scenery, a window on a wall, opens a faint ring at the finger and nothing more: nothing is there. A tap
+// on a key set in its lock, which has done its part, shows a tick: done.
 Picture ringTile() {
-    constexpr Rect window = around({44, 28}, 40, 36);
-    constexpr Point tapped{112, 30};
+    constexpr Rect window = around({24, 28}, 32, 36);
+    constexpr Point tapped{56, 30};
+    constexpr Rect plank = around({122, 31}, 56, 50);
+    constexpr Point done{122, 30};
     Picture tile = tileGround();
     tile.fill(box(window, 2), downwards(window, rgb(0x6F8FA6), rgb(0x3E5566)))
         .stroke(box(window, 2), walnut.base, 3)
         .stroke(line(window.at(0.5, 0), window.at(0.5, 1)), walnut.base, 2)
         .stroke(line(window.at(0, 0.5), window.at(1, 0.5)), walnut.base, 2);
-    return tile.add(tapRing(), tapped, 0.9).add(ui::pointingHand(0.7), tapped + Point{4, 8});
+    tile.add(tapRing(), tapped, 0.8).add(ui::pointingHand(0.62), tapped + Point{4, 8});
+    tile.plate(plank, oak, 3, 1.2).add(icon("key", gold), done + Point{-14, -12}, 0.26);
+    return tile.add(doneSign(), done, 0.8).add(ui::pointingHand(0.62), done + Point{4, 8});
+}
+
+// A right code whose lock opens only after a wait: its dials light green at once.
+Picture rightTile() {
+    constexpr Point lock{80, 29};
+    constexpr double lockScale = 0.58;
+    return tileGround().add(safe(true, true), lock, lockScale).add(tappingTheWheel(lock, lockScale));
 }
 
 // Where more items are held than the inventory shows, a tab at its end says how many lie out of sight that way.
@@ -335,15 +375,18 @@ Picture waysTile() {
 
 ClipArt howToPlay(StripLayout strip) {
     constexpr double top = -126;
-    const std::pair<std::string_view, Picture> steps[] = {
-        {"howto_look", looking()},      {"howto_collect", collecting(strip)},
-        {"howto_use", applying(strip)}, {"howto_again", tappingAgain(strip)},
-        {"howto_try", tryingALock()},   {"howto_hint", askingForAHint()}};
+    const std::pair<std::string_view, Picture> steps[] = {{"howto_look", looking()},
+                                                          {"howto_collect", collecting(strip)},
+                                                          {"howto_use", applying(strip)},
+                                                          {"howto_again", tappingAgain(strip)},
+                                                          {"howto_try", tryingALock()},
+                                                          {"howto_hint", askingForAHint()},
+                                                          {"howto_nohint", askingWhereAHintWaits()}};
     // The steps share the width of the signs below them.
     constexpr double gap = 4;
     constexpr double pitch = (670 + gap) / std::size(steps);
     constexpr double stepWidth = pitch - gap;
-    constexpr double scale = 0.66;
+    constexpr double scale = stepWidth / view.w;
     ClipArt howTo;
     ClipArt row;
     row.className(std::string(movie::readingRowClass));
@@ -364,19 +407,17 @@ ClipArt howToPlay(StripLayout strip) {
     howTo.put(row);
 
     // Below the steps, the signs that every level uses, each with a word or two.
-    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()},
-                                                          {"howto_lens", lensTile()},
-                                                          {"howto_red", refusalTile()},
-                                                          {"howto_first", firstTile()},
-                                                          {"howto_more", moreTile(strip)},
-                                                          {"howto_ring", ringTile()},
-                                                          {"", waysTile()}};
+    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()}, {"howto_lens", lensTile()},
+                                                          {"howto_red", refusalTile()}, {"howto_first", firstTile()},
+                                                          {"howto_right", rightTile()}, {"howto_more", moreTile(strip)},
+                                                          {"howto_ring", ringTile()},   {"", waysTile()}};
     // The tiles in the width of the steps above them.
     constexpr double tileGap = 4;
     double across = 0;
     for (const auto& [key, illustration] : signs) across += key.empty() ? waysView.w : tileView.w;
     const double tileScale = (670 - (std::size(signs) - 1) * tileGap) / across;
-    constexpr double signsTop = top + 162;
+    // Below the steps' words.
+    constexpr double signsTop = top + view.h * scale + 9 + 50 + 4;
     constexpr TextStyle caption{.size = 11, .color = brass.light, .wraps = true};
     ClipArt legend;
     legend.className(std::string(movie::readingRowClass));

@@ -5,6 +5,7 @@
 
 #include "art/texts.h"
 #include "levels/common/art/chrome.h"
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels {
 
@@ -75,16 +76,33 @@ Picture tapRing() {
         .stroke(circle({}, 20), ui::cream.faded(0.45), 1.4);
 }
 
-// Lamps round a dark disc, each brighter than the one before, as a thing at work shows.
+// Lamps round a dark disc, each brighter than the one before, as a thing at work shows: a full disc that turns, never a
+// hollow ring, so that it cannot be taken for the ring of a tap on nothing.
 Picture endingSign() {
     constexpr int lamps = 8;
-    Picture sign = Picture().fill(circle({}, 24), ink.faded(0.55));
+    Picture sign = Picture().fill(circle({}, 26), ink.faded(0.8)).stroke(circle({}, 26), ui::accent.faded(0.5), 1.4);
     for (int lamp = 0; lamp < lamps; ++lamp) {
         const double turn = 2 * std::numbers::pi * lamp / lamps;
-        const Point at{17 * std::sin(turn), -17 * std::cos(turn)};
-        sign.fill(circle(at, 3.6), ui::accent.faded(0.25 + 0.75 * lamp / (lamps - 1)));
+        const Point at{18 * std::sin(turn), -18 * std::cos(turn)};
+        sign.fill(circle(at, 2.4 + 1.8 * lamp / (lamps - 1)), ui::accent.faded(0.2 + 0.8 * lamp / (lamps - 1)));
     }
     return sign;
+}
+
+Picture endingSignMiddle() {
+    Picture dots;
+    for (int dot = -1; dot <= 1; ++dot) dots.fill(circle({6.0 * dot, 0}, 1.9), ui::cream);
+    return dots;
+}
+
+// A tick in the green of a right answer on a dark disc: done.
+Picture doneSign() {
+    const Path tick = polyline({{-8, 0}, {-2.5, 6}, {9, -6.5}});
+    return Picture()
+        .fill(circle({}, 17), ink.faded(0.8))
+        .stroke(circle({}, 17), rightColour, 1.6)
+        .stroke(tick, ink, 6.5)
+        .stroke(tick, rightColour, 4);
 }
 
 Picture passageArrow(Sign direction) {

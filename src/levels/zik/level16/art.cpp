@@ -167,11 +167,9 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
                           pumpButton(art.picture(emptyCan), canPlace).in({80, -80, 90, 60})));
     const Prop generator = machine(painted(0x8A6A2E), brass);
     const Prop lit = generator.showing(card(clueRow(codes.wallSafe), around({}, 130, 90)));
-    // Its places for the can and the pump stand tall on its face, so that one lit to say "this first" is seen
-    // from the forecourt too.
     scene.onFloor("zoom32", {84, 462}, 130,
-                  Subject(lit, inlay(0, 130).in(around(generator.face.at(0.17, 0.5), 100, 140)).kept(),
-                          inlay(0, 130).in(around(generator.face.at(0.52, 0.5), 90, 140)).kept(),
+                  Subject(lit, inlay(0, 90).in(around(generator.face.at(0.2, 0.5), 90, 90)).kept(),
+                          inlay(0, 90).in(around(generator.face.at(0.5, 0.5), 90, 90)).kept(),
                           bigButton(ruby).in(around(generator.face.at(0.82, 0.5), 60, 60))));
     scene.onWall("zoom4", {380, 150}, 90,
                  {priceSign(card(clueRow(codes.fuseBox), around({}, 340, 86))), priceBoard(codes.fuseBox.motif)});
