@@ -294,8 +294,8 @@ Picture refusalTile() {
     return tile;
 }
 
-// The right item let go before its time is not refused: it goes back, and what must come first lights in chalk, here
-// the lock's badge, whose clue is still to be found.
+// The right item let go before its time is not refused: it goes back, the lock lights blue from within as a thing that
+// waits does in play, and what must come first lights in chalk, here the lock's badge, whose clue is still to be found.
 Picture firstTile() {
     const Picture key = icon("key", gold);
     constexpr Point lock{104, 29};
@@ -304,7 +304,10 @@ Picture firstTile() {
     Picture tile = tileGround();
     constexpr double badgeScale = 0.3;
     const Picture veiled = veiledBadge(icon("anchor", ink));
-    tile.add(safe(), lock, 0.46);
+    // Lit from within at its edge, as the places are in the steps above.
+    constexpr double lockScale = 0.46;
+    constexpr double lit = 0.9;
+    tile.add(safe().silhouette(placeLightColour), lock, lockScale).add(safe(), lock, lockScale * lit);
     // The light hugs the badge as it does in play, fading outwards from its edge.
     const Picture halo = veiled.silhouette(wantColour);
     for (const auto& [reach, alpha] : {std::pair{6.5, 0.22}, {4.5, 0.35}, {2.5, 0.55}})
