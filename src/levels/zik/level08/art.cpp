@@ -343,6 +343,17 @@ Picture shotClue(const Picture& gun) {
 
 // ---- Scenes
 
+// A folded note lies on the bucket's floor, over its seam, so that the bucket shows what it holds; it is lifted out
+// as the note comes up.
+Prop bucketWithNote() {
+    Prop pail = bucket();
+    const Picture note = Picture()
+                             .solid(polygon({{-34, -34}, {30, -40}, {40, -18}, {-26, -12}}), paper, 1.8)
+                             .stroke(line({-2, -37}, {8, -15}), paper.dark, 1.5);
+    pail.leaves.push_back({.picture = note, .hinge = {0, -26}, .open = {.y = -30, .alpha = 0}});
+    return pail;
+}
+
 void drawAlley(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", alley({.wall = brick, .sky = Sky::Night, .seed = 3}));
     scene.add(Picture()
@@ -361,7 +372,7 @@ void drawAlley(LevelArt& art, const Codes& codes) {
                   {gasMeter().showing(clueTiles(codes.meter)), inlay(0, 120, buttonPlace()), bigButton(emerald)});
     scene.onFloor("zoom4", {655, 400}, 100, {mailbox(), dials(codes.mailbox)});
     scene.onFloor("zoom7", {250, 450}, 96, {locker(painted(0x5A6E3A)), dials(codes.safe)});
-    scene.onFloor("zoom3", {560, 455}, 64, bucket());
+    scene.onFloor("zoom3", {560, 455}, 64, bucketWithNote());
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {
@@ -431,10 +442,13 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner4", {loaderView(knobSettings), loaderChambers()});
     const Prop weighing = readingScale(clueTiles(codes.cabinet));
     art.view("iner5", Subject(weighing, hollows(), weighedRounds(weighing.cavity, 3)).opensIn(1));
+    // The magazine goes up into the grip, and the pistol it loads is made where the empty one lies, as large.
     art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),
-                            .face = around({10, 0}, 130),
-                            .cavity = around({}, 220)},
-                       inlay(0, 90)});
+                            .face = around({-88, 34}, 80, 120),
+                            .cavity = around({0, -10}, 330),
+                            .rewardScale = 3.2,
+                            .madeRoom = around({0, -10}, 330)},
+                       inlay(8, 90)});
     art.view("iner7", clueCard(shotClue(pistol(true))));
     art.view("iner8", clueCard(lampClue(art.puzzle<LampPanel>("zoom23"),
                                         {.values = {Picture().solid(svg("M-12 30V-30H12V30z"), iron, 2),
