@@ -239,7 +239,8 @@ Prop ballCabinet() {
     body.contactShadow({0, 170}, 440).plate(shell, painted(0x2C4A5A), 16, 3).add(ballTracks(), {0, 4});
     body.add(rivetRow({shell.x + 10, shell.y + 14}, {shell.right() - 10, shell.y + 14}, 14, brass, 4));
     const Rect face = ballFace.moved({0, 4});
-    return {.body = body, .face = face, .cavity = face.inset(150, 90), .trim = brass};
+    // What the board gives lies in its empty corner, below the blue run's goal and right of the yellow rows.
+    return {.body = body, .face = face, .cavity = around({110, 104}, 170, 64), .trim = brass};
 }
 
 // The wheels of the medal box. The two large ones cross at the bottom; the small one joins their tops.
@@ -375,6 +376,16 @@ void drawAlley(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom3", {560, 455}, 64, bucketWithNote());
 }
 
+// The gallery's painting, whose back as it swings aside keeps the gilt edge of its frame, so that it is plainly the
+// same frame turned round and not a board of its own.
+Prop swungPainting() {
+    Prop picture = painting({}, gold);
+    Leaf& frame = picture.leaves.front();
+    const Rect edge = frame.reverse.bounds().inset(7);
+    frame.reverse.stroke(box(edge), gold.dark, 16).stroke(box(edge), gold.base, 11).stroke(box(edge), gold.light, 2);
+    return picture;
+}
+
 void drawGallery(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", bankHall({.wall = museumBlue, .seed = 2}));
     // Numbered so that the goal counts round the ring.
@@ -383,7 +394,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                         art.puzzle<Swap>("zoom12").goal());
     scene.onWall(
         "zoom12", {260, 160}, 82,
-        {painting({}, gold), tileBoard({.faces = counters(portraits), .places = onACircle(6, 0.36), .size = 56})});
+        {swungPainting(), tileBoard({.faces = counters(portraits), .places = onACircle(6, 0.36), .size = 56})});
     scene.onWall("zoom17", {365, 135}, 56, {wallSafe(museumBlue.darker(), gold), dials(codes.wallSafe)});
     scene.onWall("zoom16", {365, 215}, 58,
                  {puzzleBox(walnut, brass).showing(clueTiles(codes.wallSafe)),
@@ -441,7 +452,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});
     art.view("iner4", {loaderView(knobSettings), loaderChambers()});
     const Prop weighing = readingScale(clueTiles(codes.cabinet));
-    art.view("iner5", Subject(weighing, hollows(), weighedRounds(weighing.cavity, 3)).opensIn(1));
+    art.view("iner5", Subject(weighing, hollows({}, 0, 105, {}, -20), weighedRounds(weighing.cavity, 3)).opensIn(1));
     // The magazine goes up into the grip, and the pistol it loads is made where the empty one lies, as large.
     art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),
                             .face = around({-88, 34}, 80, 120),
