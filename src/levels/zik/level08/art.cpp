@@ -174,6 +174,11 @@ Fitting weighedRounds(const Rect& base, int rounds) {
     };
 }
 
+// The badge that the chess box's card and the mag loader's engraved settings share: the chess box waits for them.
+Picture loaderBadge() {
+    return motifBadge(magazine(false));
+}
+
 // The mag loader seen close: a bar of four chambers below, and the knob settings engraved on its side plate.
 Prop loaderView(const Picture& settings) {
     Picture body;
@@ -188,7 +193,7 @@ Prop loaderView(const Picture& settings) {
 Fitting loaderChambers() {
     return [](Mount& mount) {
         ClipArt chambers(mount.clip.frameCount());
-        drawApart(mount, chambers, hollows({}, 0, 80));
+        drawApart(mount, chambers, hollows({}, 0, 80, {}, -20));
         mount.clip.put(chambers).synced().until(mount.end - 1).fadeOut(mount.acted, mount.end);
     };
 }
@@ -398,7 +403,8 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {365, 135}, 56, {wallSafe(museumBlue.darker(), gold), dials(codes.wallSafe)});
     scene.onWall("zoom16", {365, 215}, 58,
                  {puzzleBox(walnut, brass).showing(clueTiles(codes.wallSafe)),
-                  lampBoard({.values = chess(5), .lampMarks = numbers(4), .lamp = emerald, .knobs = true})});
+                  badgedBoard(lampBoard({.values = chess(5), .lampMarks = numbers(4), .lamp = emerald, .knobs = true}),
+                              loaderBadge())});
     const Symbols medals = iconSymbols({"medal", "ribbon-medal", "star-medal", "laurels-trophy", "shield"},
                                        {gold, ruby, silver, gold, steel});
     scene.onWall(
@@ -448,8 +454,9 @@ void drawRange(LevelArt& art, const Codes& codes) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", foldedNote(paper).showing(clueRow(codes.mailbox)));
     art.view("iner3", clueCard(clueRow(codes.safe)));
-    const Picture knobSettings =
+    Picture knobSettings =
         lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});
+    knobSettings.fit(loaderBadge(), around(knobSettings.bounds().at(1, 0), 56));
     art.view("iner4", {loaderView(knobSettings), loaderChambers()});
     const Prop weighing = readingScale(clueTiles(codes.cabinet));
     art.view("iner5", Subject(weighing, hollows({}, 0, 105, {}, -20), weighedRounds(weighing.cavity, 3)).opensIn(1));
