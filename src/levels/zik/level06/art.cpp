@@ -281,10 +281,8 @@ Prop winePress() {
         body.stroke(line({x, basket.y}, {x, basket.y + basket.h}), ink.faded(0.45), 2.5);
     for (const double y : {-62.0, 80.0}) body.plate({-126, y, 252, 14}, iron, 3, 1.6);
     body.plate({-112, -96, 224, 20}, oak.lighter(0.1), 4, 1.8);
-    // Pressed: the board has come down on the bunches, the must stands dark between the staves, and the spout runs
-    // into the bottle standing under it.
+    // Pressed: the must stands dark between the staves, and the spout runs into the bottle standing under it.
     Picture pressed;
-    pressed.column(box({-9, -84, 18, 8}), iron, 1.8).plate({-112, -80, 224, 18}, oak.lighter(0.1), 4, 1.8);
     pressed.fill(box({-118, -48, 236, 128}), wine.darker(0.35).base.faded(0.92));
     for (double x = basket.x + 20; x < basket.x + basket.w; x += 20)
         pressed.stroke(line({x, -48}, {x, 80}), ink.faded(0.45), 2.5);
