@@ -25,7 +25,7 @@ const Material vineLeaf = painted(0x6E8A36);
 const Material bottleGlass = painted(0x2F5A34);
 const Material cork = painted(0xC79A5E);
 const Material binRed = painted(0xA8432E);
-const Material gloveHide = painted(0xC9A27A);
+const Material gloveHide = painted(0xB4582A);
 const Color lateSun = rgb(0xFFC37A);
 
 constexpr people::Person vintner{.sex = people::Sex::Woman,
@@ -281,14 +281,20 @@ Prop winePress() {
         body.stroke(line({x, basket.y}, {x, basket.y + basket.h}), ink.faded(0.45), 2.5);
     for (const double y : {-62.0, 80.0}) body.plate({-126, y, 252, 14}, iron, 3, 1.6);
     body.plate({-112, -96, 224, 20}, oak.lighter(0.1), 4, 1.8);
-    const Picture running = Picture()
-                                .solid(svg("M188 132Q196 150 190 176H200Q204 150 200 132Z"), wine, 1.2)
-                                .fill(ellipse(around({196, 180}, 40, 10)), wine.base.faded(0.3));
+    // Pressed: the must stands dark between the staves, and the spout runs into the bottle standing under it.
+    Picture pressed;
+    pressed.fill(box({-118, -48, 236, 128}), wine.darker(0.35).base.faded(0.92));
+    for (double x = basket.x + 20; x < basket.x + basket.w; x += 20)
+        pressed.stroke(line({x, -48}, {x, 80}), ink.faded(0.45), 2.5);
+    Scatter skins(6);
+    for (int skin = 0; skin < 14; ++skin)
+        pressed.ball({skins.between(-104, 104), skins.between(-36, 70)}, skins.between(4, 7), grape, 1);
+    pressed.solid(svg("M196 130Q203 138 202 150H208Q209 138 204 130Z"), wine, 1.2);
     return {.body = body,
-            .contents = running,
+            .contents = pressed,
             .face = around({0, 10}, 230, 150),
             .faceOnLeaf = false,
-            .cavity = around({222, 96}, 90, 150)};
+            .cavity = around({206, 186}, 48, 74)};
 }
 
 // A cork in a bottle's neck seen end on: standing out, it shows its side and casts a shadow; home, it is flush.
@@ -373,7 +379,13 @@ Prop niche() {
     Picture body;
     body.plate({-150, -150, 300, 300}, fieldstone, 12, 2).recess({-120, -130, 240, 250}, ebony, 60);
     body.plate({-100, 96, 200, 16}, stone, 3, 1.5);
-    const Picture dark = Picture().fill(box({-118, -128, 236, 246}, 58), rgb(0x0B0908).faded(0.94));
+    // The dark leaves the flame's own shape bare, and the body darkens it as deeply beneath, so that the flame burns
+    // in its full colour from the first moment while the light spreads through the niche.
+    const Color gloom = rgb(0x0B0908).faded(0.94);
+    body.fill(svg("M-70 30Q-82 16-70 0Q-58 16-70 30Z"), gloom);
+    const Picture dark = Picture().fill(svg("M-60-128H60A58 58 0 0 1 118-70V60A58 58 0 0 1 60 118H-60A58 58 0 0 1 "
+                                            "-118 60V-70A58 58 0 0 1-60-128ZM-70 30Q-58 16-70 0Q-82 16-70 30Z"),
+                                        gloom);
     const Picture flame = Picture()
                               .glow(around({-70, 40}, 240, 240), firelight.faded(0.7))
                               .solid(svg("M-70 30Q-82 16-70 0Q-58 16-70 30Z"), amber, 1);
@@ -543,7 +555,9 @@ void drawBarrelCellar(LevelArt& art, const Codes& codes) {
                  {niche().showing(cluePart(codes.chest, {0, 1})), inlay(0, 80).in(around({-70, 70}, 90, 90)).kept(),
                   inlay(0, 60).in(around({50, 75}, 80, 70))});
     scene.onWall("zoom27", {580, 150}, 52, note(paper).showing(cluePart(codes.chest, {2, 3})));
-    scene.onFloor("zoom24", {250, 455}, 104, {chest(oak, iron), tool(Motion::Cut, waxSeal()), dials(codes.chest)});
+    scene.onFloor(
+        "zoom24", {250, 455}, 104,
+        {chest(oak, iron), tool(Motion::Cut, waxSeal(), Pose{.y = -20, .rotation = -45}), dials(codes.chest)});
     scene.onFloor("zoom28", {100, 460}, 70, basket());
     scene.onFloor("zoom26", {650, 345}, 160, {door(driftwood, iron), tool(Motion::Pry, planks())});
     scene.passage("main2", {560, 455}, Sign::Up);

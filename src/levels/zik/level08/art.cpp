@@ -174,6 +174,11 @@ Fitting weighedRounds(const Rect& base, int rounds) {
     };
 }
 
+// The badge that the chess box's card and the mag loader's engraved settings share: the chess box waits for them.
+Picture loaderBadge() {
+    return motifBadge(magazine(false));
+}
+
 // The mag loader seen close: a bar of four chambers below, and the knob settings engraved on its side plate.
 Prop loaderView(const Picture& settings) {
     Picture body;
@@ -188,7 +193,7 @@ Prop loaderView(const Picture& settings) {
 Fitting loaderChambers() {
     return [](Mount& mount) {
         ClipArt chambers(mount.clip.frameCount());
-        drawApart(mount, chambers, hollows({}, 0, 80));
+        drawApart(mount, chambers, hollows({}, 0, 80, {}, -20));
         mount.clip.put(chambers).synced().until(mount.end - 1).fadeOut(mount.acted, mount.end);
     };
 }
@@ -239,7 +244,8 @@ Prop ballCabinet() {
     body.contactShadow({0, 170}, 440).plate(shell, painted(0x2C4A5A), 16, 3).add(ballTracks(), {0, 4});
     body.add(rivetRow({shell.x + 10, shell.y + 14}, {shell.right() - 10, shell.y + 14}, 14, brass, 4));
     const Rect face = ballFace.moved({0, 4});
-    return {.body = body, .face = face, .cavity = face.inset(150, 90), .trim = brass};
+    // What the board gives lies in its empty corner, below the blue run's goal and right of the yellow rows.
+    return {.body = body, .face = face, .cavity = around({110, 104}, 170, 64), .trim = brass};
 }
 
 // The wheels of the medal box. The two large ones cross at the bottom; the small one joins their tops.
@@ -343,6 +349,17 @@ Picture shotClue(const Picture& gun) {
 
 // ---- Scenes
 
+// A folded note lies on the bucket's floor, over its seam, so that the bucket shows what it holds; it is lifted out
+// as the note comes up.
+Prop bucketWithNote() {
+    Prop pail = bucket();
+    const Picture note = Picture()
+                             .solid(polygon({{-34, -34}, {30, -40}, {40, -18}, {-26, -12}}), paper, 1.8)
+                             .stroke(line({-2, -37}, {8, -15}), paper.dark, 1.5);
+    pail.leaves.push_back({.picture = note, .hinge = {0, -26}, .open = {.y = -30, .alpha = 0}});
+    return pail;
+}
+
 void drawAlley(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", alley({.wall = brick, .sky = Sky::Night, .seed = 3}));
     scene.add(Picture()
@@ -361,7 +378,17 @@ void drawAlley(LevelArt& art, const Codes& codes) {
                   {gasMeter().showing(clueTiles(codes.meter)), inlay(0, 120, buttonPlace()), bigButton(emerald)});
     scene.onFloor("zoom4", {655, 400}, 100, {mailbox(), dials(codes.mailbox)});
     scene.onFloor("zoom7", {250, 450}, 96, {locker(painted(0x5A6E3A)), dials(codes.safe)});
-    scene.onFloor("zoom3", {560, 455}, 64, bucket());
+    scene.onFloor("zoom3", {560, 455}, 64, bucketWithNote());
+}
+
+// The gallery's painting, whose back as it swings aside keeps the gilt edge of its frame, so that it is plainly the
+// same frame turned round and not a board of its own.
+Prop swungPainting() {
+    Prop picture = painting({}, gold);
+    Leaf& frame = picture.leaves.front();
+    const Rect edge = frame.reverse.bounds().inset(7);
+    frame.reverse.stroke(box(edge), gold.dark, 16).stroke(box(edge), gold.base, 11).stroke(box(edge), gold.light, 2);
+    return picture;
 }
 
 void drawGallery(LevelArt& art, const Codes& codes) {
@@ -372,11 +399,12 @@ void drawGallery(LevelArt& art, const Codes& codes) {
                                         art.puzzle<Swap>("zoom12").goal());
     scene.onWall(
         "zoom12", {260, 160}, 82,
-        {painting({}, gold), tileBoard({.faces = counters(portraits), .places = onACircle(6, 0.36), .size = 56})});
+        {swungPainting(), tileBoard({.faces = counters(portraits), .places = onACircle(6, 0.36), .size = 56})});
     scene.onWall("zoom17", {365, 135}, 56, {wallSafe(museumBlue.darker(), gold), dials(codes.wallSafe)});
     scene.onWall("zoom16", {365, 215}, 58,
                  {puzzleBox(walnut, brass).showing(clueTiles(codes.wallSafe)),
-                  lampBoard({.values = chess(5), .lampMarks = numbers(4), .lamp = emerald, .knobs = true})});
+                  badgedBoard(lampBoard({.values = chess(5), .lampMarks = numbers(4), .lamp = emerald, .knobs = true}),
+                              loaderBadge())});
     const Symbols medals = iconSymbols({"medal", "ribbon-medal", "star-medal", "laurels-trophy", "shield"},
                                        {gold, ruby, silver, gold, steel});
     scene.onWall(
@@ -426,15 +454,19 @@ void drawRange(LevelArt& art, const Codes& codes) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner2", foldedNote(paper).showing(clueRow(codes.mailbox)));
     art.view("iner3", clueCard(clueRow(codes.safe)));
-    const Picture knobSettings =
+    Picture knobSettings =
         lampClue(art.puzzle<LampPanel>("zoom16"), {.values = chess(5), .lampMarks = numbers(4), .lamp = emerald});
+    knobSettings.fit(loaderBadge(), around(knobSettings.bounds().at(1, 0), 56));
     art.view("iner4", {loaderView(knobSettings), loaderChambers()});
     const Prop weighing = readingScale(clueTiles(codes.cabinet));
-    art.view("iner5", Subject(weighing, hollows(), weighedRounds(weighing.cavity, 3)).opensIn(1));
+    art.view("iner5", Subject(weighing, hollows({}, 0, 105, {}, -20), weighedRounds(weighing.cavity, 3)).opensIn(1));
+    // The magazine goes up into the grip, and the pistol it loads is made where the empty one lies, as large.
     art.view("iner6", {Prop{.body = Picture().add(pistol(false), {0, -10}, 3.2),
-                            .face = around({10, 0}, 130),
-                            .cavity = around({}, 220)},
-                       inlay(0, 90)});
+                            .face = around({-88, 34}, 80, 120),
+                            .cavity = around({0, -10}, 330),
+                            .rewardScale = 3.2,
+                            .madeRoom = around({0, -10}, 330)},
+                       inlay(8, 90)});
     art.view("iner7", clueCard(shotClue(pistol(true))));
     art.view("iner8", clueCard(lampClue(art.puzzle<LampPanel>("zoom23"),
                                         {.values = {Picture().solid(svg("M-12 30V-30H12V30z"), iron, 2),

@@ -99,10 +99,11 @@ Point turnMarkPlace(bool blue) {
     return blue ? at(0, 2) : at(0, 4);
 }
 
+// Long enough to hold both balls side by side, each in its own half.
 Picture goalCup() {
     return Picture()
-        .ball({}, 22, gold, 2)
-        .fill(circle({}, 14), ink)
+        .solid(box({-37, -23, 74, 46}, 23), gold, 2)
+        .fill(box({-31, -17, 62, 34}, 17), ink)
         .stroke(line({0, -8}, {0, -50}), ink, 3)
         .solid(svg("M0-50L24-42L0-34z"), ruby, 1.2);
 }
