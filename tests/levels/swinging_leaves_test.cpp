@@ -10,6 +10,17 @@
 namespace vantorels::levels {
 namespace {
 
+// A blue cabinet that opens by `leaf`, which covers `door`, over a phase `lasts` frames long, as its close-up draws it.
+FixtureArt opening(const art::Leaf& leaf, const Rect& door, int lasts) {
+    const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
+                            .leaves = {leaf},
+                            .face = door.inset(20),
+                            .cavity = door.inset(20)};
+    const Room room =
+        resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(lasts)}});
+    return drawFixture(room.screens[1].fixtures.front(), Subject(cabinet), ItemPictures{}, Screen::Kind::CloseUp);
+}
+
 // A red door on a blue cabinet, hinged on either side: at no frame of its swing does the door, its edge or its back
 // vanish, as a leaf drawn only by its face did for the frames in which it was edge-on.
 TEST(SwingingLeaves, ADoorIsSeenAtEveryFrameOfItsSwing) {
@@ -21,14 +32,7 @@ TEST(SwingingLeaves, ADoorIsSeenAtEveryFrameOfItsSwing) {
         // Phases of these lengths bring the door to a frame where it stands edge-on.
         for (const int lasts : {22, 32}) {
             SCOPED_TRACE((hinge == art::Side::Left ? "hinged left, " : "hinged right, ") + std::to_string(lasts));
-            const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
-                                    .leaves = {art::swinging(face, hinge, face)},
-                                    .face = door.inset(20),
-                                    .cavity = door.inset(20)};
-            const Room room =
-                resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(lasts)}});
-            const FixtureArt drawn =
-                drawFixture(room.screens[1].fixtures.front(), Subject(cabinet), ItemPictures{}, Screen::Kind::CloseUp);
+            const FixtureArt drawn = opening(art::swinging(face, hinge, face), door, lasts);
             stage::Stage stage;
             const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
             box.setPosition({200, 200});
@@ -58,14 +62,7 @@ TEST(SwingingLeaves, APaneIsSeenInPerspectiveBeforeItIsEdgeOn) {
     for (const art::Side hinge : {art::Side::Left, art::Side::Right}) {
         SCOPED_TRACE(hinge == art::Side::Left ? "hinged left" : "hinged right");
         const art::Picture back = art::Picture().fill(art::swungPart(door, door, hinge, 24), art::rgb(0x10C010));
-        const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
-                                .leaves = {art::swinging(face, hinge, back)},
-                                .face = door.inset(20),
-                                .cavity = door.inset(20)};
-        const Room room =
-            resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(32)}});
-        const FixtureArt drawn =
-            drawFixture(room.screens[1].fixtures.front(), Subject(cabinet), ItemPictures{}, Screen::Kind::CloseUp);
+        const FixtureArt drawn = opening(art::swinging(face, hinge, back), door, 32);
         stage::Stage stage;
         const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
         box.setPosition({200, 200});
