@@ -277,8 +277,10 @@ TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
 }
 
 // A key in its lock shows its bow whole, with a stub of its shank: cut off at one share of its length for every bow,
-// a big ring or a clover of loops was cut through and read as a broken picture.
-TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShank) {
+// a big ring or a clover of loops was cut through and read as a broken picture. And it is seated in its hole: the
+// hole's dark opening is covered where the key goes in, as a bow set over a hole left open below it read as a key
+// floating in front of the plate.
+TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShankSeatedInItsHole) {
     const Phase phase{.task = Drop{.items = {key}, .flag = "key_in"}};
     for (const art::Bow bow : {art::Bow::Ring, art::Bow::Trefoil, art::Bow::Heart, art::Bow::Diamond, art::Bow::Crown,
                                art::Bow::Square, art::Bow::Modern}) {
@@ -307,6 +309,35 @@ TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShank) {
         const int cut = *std::ranges::max_element(widths.end() - 3, widths.end());
         EXPECT_LT(cut, widest * 0.6) << "the head is cut off through its bow";
         EXPECT_GT(cut, 0) << "no stub of the shank stands under the bow";
+
+        // The open hole, before the key comes, and what is left of it once the key is in and turned: dark pixels that
+        // are dark all round, as a hole is and the thin outlines of what covers it are not.
+        stage::Stage stage;
+        stage::Clip box = stage.root().add(timeline, "box");
+        box.setPosition({400, 240});
+        render::Painter painter{800, 480};
+        const Rect plate = box.find("keyPlate").bounds();
+        const Rect round{plate.centre().x - plate.w / 4, plate.y + plate.h * 0.12, plate.w / 2, plate.h / 2};
+        const auto holeAt = [&](int frame) {
+            box.gotoAndStop(frame);
+            painter.paint(stage);
+            const auto dark = [&](int x, int y) {
+                const std::uint32_t pixel = painter.image().row(y)[x];
+                return (pixel >> 16 & 255) < 60 && (pixel >> 8 & 255) < 60 && (pixel & 255) < 60;
+            };
+            std::vector<Point> hole;
+            for (int y = int(round.y); y < int(round.bottom()); ++y)
+                for (int x = int(round.x); x < int(round.right()); ++x) {
+                    bool all = true;
+                    for (int dy = -2; dy <= 2 && all; ++dy)
+                        for (int dx = -2; dx <= 2 && all; ++dx) all = dark(x + dx, y + dy);
+                    if (all) hole.push_back({double(x), double(y)});
+                }
+            return hole;
+        };
+        const std::size_t open = holeAt(mount.rest).size(), showing = holeAt(mount.acted).size();
+        ASSERT_GT(open, 100u) << "no open hole before the key";
+        EXPECT_LT(showing, open / 20) << "the hole is open beside the turned key";
     }
 }
 

@@ -10,6 +10,17 @@
 namespace vantorels::levels {
 namespace {
 
+// A blue cabinet that opens by `leaf`, which covers `door`, over a phase `lasts` frames long, as its close-up draws it.
+FixtureArt opening(const art::Leaf& leaf, const Rect& door, int lasts) {
+    const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
+                            .leaves = {leaf},
+                            .face = door.inset(20),
+                            .cavity = door.inset(20)};
+    const Room room =
+        resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(lasts)}});
+    return drawFixture(room.screens[1].fixtures.front(), Subject(cabinet), ItemPictures{}, Screen::Kind::CloseUp);
+}
+
 // A red door on a blue cabinet, hinged on either side: at no frame of its swing does the door, its edge or its back
 // vanish, as a leaf drawn only by its face did for the frames in which it was edge-on.
 TEST(SwingingLeaves, ADoorIsSeenAtEveryFrameOfItsSwing) {
@@ -21,14 +32,7 @@ TEST(SwingingLeaves, ADoorIsSeenAtEveryFrameOfItsSwing) {
         // Phases of these lengths bring the door to a frame where it stands edge-on.
         for (const int lasts : {22, 32}) {
             SCOPED_TRACE((hinge == art::Side::Left ? "hinged left, " : "hinged right, ") + std::to_string(lasts));
-            const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
-                                    .leaves = {art::swinging(face, hinge, face)},
-                                    .face = door.inset(20),
-                                    .cavity = door.inset(20)};
-            const Room room =
-                resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(lasts)}});
-            const FixtureArt drawn =
-                drawFixture(room.screens[1].fixtures.front(), Subject(cabinet), ItemPictures{}, Screen::Kind::CloseUp);
+            const FixtureArt drawn = opening(art::swinging(face, hinge, face), door, lasts);
             stage::Stage stage;
             const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
             box.setPosition({200, 200});
@@ -46,6 +50,51 @@ TEST(SwingingLeaves, ADoorIsSeenAtEveryFrameOfItsSwing) {
                 EXPECT_GT(reds, 800) << "frame " << frame + 1;
             }
         }
+}
+
+// A pane whose back is drawn turned out towards the player, its free edge much the taller, is seen turning all the way
+// round: as it swings from facing the player to edge-on, its free edge comes nearer and stands steadily taller than
+// its hinged one, as it does once past edge-on, not squeezed flat at one height until its back comes.
+TEST(SwingingLeaves, APaneIsSeenInPerspectiveBeforeItIsEdgeOn) {
+    const art::Color red = art::rgb(0xE01010);
+    const Rect door{-60, -100, 120, 200};
+    const art::Picture face = art::Picture().fill(art::box(door), red);
+    for (const art::Side hinge : {art::Side::Left, art::Side::Right}) {
+        SCOPED_TRACE(hinge == art::Side::Left ? "hinged left" : "hinged right");
+        const art::Picture back = art::Picture().fill(art::swungPart(door, door, hinge, 24), art::rgb(0x10C010));
+        const FixtureArt drawn = opening(art::swinging(face, hinge, back), door, 32);
+        stage::Stage stage;
+        const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
+        box.setPosition({200, 200});
+        render::Painter painter{int(stageWidth), int(stageHeight)};
+        int seen = 0;
+        double before = 0;
+        for (int frame = 0; frame < drawn.clip.frameCount(); ++frame) {
+            box.gotoAndStop(frame + 1);
+            painter.paint(stage);
+            const auto redsIn = [&](int x) {
+                int reds = 0;
+                for (int y = 60; y < 340; ++y) {
+                    const std::uint32_t pixel = painter.image().row(y)[x];
+                    reds += (pixel >> 16 & 255) > 100 && (pixel >> 8 & 255) < 60 && (pixel & 255) < 60;
+                }
+                return reds;
+            };
+            int from = 400, to = -1;
+            for (int x = 0; x < 400; ++x)
+                if (redsIn(x) > 0) from = std::min(from, x), to = x;
+            // Part way round, its face still towards the player; past edge-on, only its back is seen.
+            const int across = to - from + 1;
+            if (across < 30 || across > 110) continue;
+            const bool left = hinge == art::Side::Left;
+            const double taller = redsIn(left ? to - 2 : from + 2) - redsIn(left ? from + 2 : to - 2);
+            EXPECT_GE(taller, 3) << "frame " << frame + 1 << ": the free edge is not seen nearer";
+            EXPECT_GE(taller, before - 1) << "frame " << frame + 1 << ": the free edge shrinks as the door turns";
+            before = taller;
+            ++seen;
+        }
+        EXPECT_GE(seen, 3) << "too few frames part way round";
+    }
 }
 
 }  // namespace

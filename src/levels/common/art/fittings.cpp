@@ -177,21 +177,39 @@ double bowEnd(const Picture& standing, const Rect& whole) {
 }
 
 // A key as it stands in its lock, seen from the front: its blade runs into the hole, straight away from the player,
-// and is out of sight behind its bow, which stands out of the hole with a short stub of its shank. The key's picture
-// is set bow up and cut off a little below where its bow ends, so that the bow is whole; the head is then `height`
-// tall, with its middle on the origin, the hole, so that it turns about the hole in place and nothing of it ever
-// points across the plate.
-Picture keyHead(const Picture& key, double bowAt, double height) {
-    const Picture standing = Picture().add(key, Point{}, 1, -bowAt);
-    const Rect whole = drawnBounds(*standing.shape(), Matrix{});
-    constexpr double stub = 0.08;
-    const double headOfKey = bowEnd(standing, whole) + stub;
-    constexpr double bowOfHead = 0.5;
-    const Rect head{whole.x - 4, whole.y - 4, whole.w + 8, whole.h * headOfKey + 4};
-    const double scale = height / head.h;
-    const Point bow{head.centre().x * scale, (head.y + head.h * bowOfHead) * scale};
-    const Rect shown{head.x * scale - bow.x, head.y * scale - bow.y, head.w * scale, head.h * scale};
-    return Picture().within(box(shown), Picture().add(standing, Point{-bow.x, -bow.y}, scale));
+// and is out of sight; its bow stands out from the hole on a short stub of its shank. The key's picture is set bow up
+// and cut off `stub` below where its bow ends, so that the bow is whole and `bowHeight` tall; the cut is on the origin,
+// the hole, so that the head turns about the hole in place, its bow swinging round it.
+Picture keyHead(const Picture& standing, const Rect& whole, double bowHeight, double stub) {
+    const double bowBottom = whole.y + whole.h * bowEnd(standing, whole);
+    const double scale = bowHeight / (bowBottom - whole.y + 4);
+    const double cut = std::min(bowBottom + stub / scale, whole.bottom());
+    const Rect head{whole.x - 4, whole.y - 4, whole.w + 8, cut - whole.y + 4};
+    const Point into{head.centre().x * scale, cut * scale};
+    const Rect shown{head.x * scale - into.x, head.y * scale - into.y, head.w * scale, head.h * scale};
+    return Picture().within(box(shown), Picture().add(standing, Point{-into.x, -into.y}, scale));
+}
+
+// The metal of a key standing bow up, as the middle of its shank shows it a little below the bow: what the collar that
+// stands in the hole is made of.
+Material shankMetal(const Picture& standing, const Rect& whole) {
+    constexpr int rows = 96, across = 64;
+    const render::Image image = render::rasterise(*standing.shape(), whole, across, rows);
+    const int from = static_cast<int>(rows * bowEnd(standing, whole)) + 3;
+    double sum[3] = {}, count = 0;
+    for (int y = from; y < std::min(rows, from + rows / 6); ++y) {
+        int first = across, last = -1;
+        for (int x = 0; x < across; ++x)
+            if ((image.row(y)[x] >> 24) >= 250) first = std::min(first, x), last = x;
+        if (last < first) continue;
+        const std::uint32_t pixel = image.row(y)[(first + last) / 2];
+        for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel >> (16 - 8 * channel) & 255;
+        ++count;
+    }
+    if (count == 0) return steel;
+    const auto channel = [&](int at) { return static_cast<std::uint8_t>(sum[at] / count + 0.5); };
+    const Color base{channel(0), channel(1), channel(2), 255};
+    return {mix(base, rgb(0xFFF6E0), 0.45), base, mix(base, rgb(0x0A0810), 0.45)};
 }
 
 // Where the key's bow lies in its picture, in degrees from straight up; none where it is set over the hole as drawn.
@@ -201,10 +219,16 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         const double scale = scaleFor(mount.area, 125);
         const Rect plate = around({}, 62, 100);
         constexpr Point hole{0, -20};
+        // The plate, and its hole apart from it: a key that is in its hole covers it, and no open hole is seen below
+        // or beside it.
         Picture escutcheon;
         escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
-        escutcheon.fill(circle(hole, 10).append(polygon({{-4, -18}, {4, -18}, {8, 4}, {-8, 4}})), ink);
         mount.clip.put(escutcheon, "keyPlate").at(mount.area.centre(), scale);
+        const int in = mount.first + 5;
+        mount.clip.put(Picture().fill(circle(hole, 10).append(polygon({{-4, -18}, {4, -18}, {8, 4}, {-8, 4}})), ink))
+            .at(mount.area.centre(), scale)
+            .until(in)
+            .untouchable();
         // The outline that a tap brings up is the key's, on the plate and within it, so that it says what the hole
         // wants without spilling over what is round it.
         const Picture outline = hollowFor(key);
@@ -215,24 +239,31 @@ Fitting keyholeFor(std::optional<double> bowAt) {
             .hidden()
             .untouchable();
 
-        // In the lock the key is seen from the front, as a player faces the lock: its blade is in the hole, and its
-        // head stands out of it, centred on it and foreshortened, as a bow seen a little from aside is, with its
-        // shadow on the plate. The quarter turn is the bow's, about the hole, from upright to level, and the head is
-        // small enough to stay on the plate either way. A key of a drawing of its own is set over the hole as it is
-        // drawn.
+        // In the lock the key is seen from the front, as a player faces the lock: its blade is in the hole, which the
+        // collar of its shank fills, and its bow stands out from there on a stub of the shank, foreshortened, as a bow
+        // seen a little from aside is, with its shadow on the plate. The quarter turn is the bow's, about the hole.
+        // A key of a drawing of its own is set over the hole as it is drawn.
         const bool standsIn = bowAt.has_value();
-        constexpr double headHeight = 44;
-        constexpr double foreshortened = 0.72;
-        const Picture inLock = standsIn ? keyHead(key, *bowAt, headHeight) : key;
+        constexpr double bowHeight = 32;
+        constexpr double stub = 21;
+        constexpr double collar = 6.5;
+        constexpr double foreshortened = 0.8;
+        const Picture standing = Picture().add(key, Point{}, 1, -bowAt.value_or(0));
+        const Rect whole = drawnBounds(*standing.shape(), Matrix{});
+        const Picture inLock = standsIn ? keyHead(standing, whole, bowHeight, stub) : key;
         const Point holeAt = mount.area.centre() + Point{hole.x, hole.y} * scale;
         Pose inserted =
             standsIn ? posed(holeAt, scale) : posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
-        if (standsIn) inserted.scaleX *= foreshortened;
+        // It goes in with its bow level, pointing to the right, and turns a quarter on, to hang from its hole: the
+        // plate has room below the hole for the whole head, and not beside it.
+        if (standsIn) {
+            inserted.scaleX *= foreshortened;
+            inserted = turned(inserted, 90);
+        }
         // The key is in and turned within a third of a second, and then stays turned in plain sight, still, for a
         // second before what it unlocks opens or comes up over it; where the phase is too short for that, until a
         // third of a second before its end, which the prop keeps to open in. A glance that comes late still sees the
         // key that worked.
-        const int in = mount.first + 5;
         const int turnedBy = mount.first + 11;
         mount.acted = std::clamp(mount.end - 10, turnedBy, turnedBy + movie::framesPerSecond);
         // The key that fits is shown on an enamel disc beneath the hole until it is in, when the key itself says it.
@@ -242,12 +273,12 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         // It comes from the player's hand, a little larger, and stays in the lock, turned, so that the lock is plainly
         // open.
         Pose held = inserted;
-        held.y -= 26 * scale;
+        held.y -= 12 * scale;
         held.scaleX *= 1.3;
         held.scaleY *= 1.3;
-        // A head standing out of its hole casts its shadow on the plate, down and to the right of it whichever way it
-        // is turned: the shadow turns with the head, and keeps to the same side of it.
         if (standsIn) {
+            // A head standing out of its hole casts its shadow on the plate, down and to the right of it whichever
+            // way it is turned: the shadow turns with the head, and keeps to the same side of it.
             const auto cast = [&](Pose pose) {
                 pose.x += 3 * scale;
                 pose.y += 4 * scale;
@@ -265,6 +296,16 @@ Fitting keyholeFor(std::optional<double> bowAt) {
             .from(mount.first)
             .move(mount.first, in, inserted, Ease::QuadOut)
             .move(in, turnedBy, turned(inserted, 90));
+        if (!standsIn) return;
+        // Once in, the shank's collar stands in the hole, in the shadow of its rim, and covers it: the stub of the
+        // shank runs into it, and the bow stands out from there.
+        const Material metal = shankMetal(standing, whole);
+        mount.clip
+            .put(Picture().fill(circle({0.5, 0.5}, collar + 2.5), ink.faded(0.5)).ball({}, collar, metal, 1.5),
+                 "keyCollar")
+            .at(posed(holeAt, scale))
+            .from(in)
+            .untouchable();
     };
 }
 

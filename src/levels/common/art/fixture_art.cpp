@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "art/warp.h"
 #include "levels/common/art/fittings.h"
 
 namespace vantorels::levels {
@@ -301,7 +302,19 @@ private:
             if (pose.scaleX * pose.scaleY < 0) turned = frame;
         }
         ClipArt moving(fixture_.last.frame);
-        moving.put(leaf.picture).at(-leaf.hinge).until(turned - 1);
+        const double flare = turnedFlare(leaf);
+        if (flare > 0 && turned > first + 1) {
+            // Turning towards the player, its free edge comes nearer and is seen taller, steadily, from the first
+            // frame of the swing until it stands as tall as its other side shows it once past edge-on: the leaf is
+            // seen turning all the way round, not squeezed flat at one height until its back comes.
+            moving.put(leaf.picture).at(-leaf.hinge).until(first);
+            for (int frame = first + 1; frame < turned; ++frame) {
+                const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
+                moving.put(taperedLeaf(leaf, flareAt(flare, pose.scaleX, open.scaleX))).at(-leaf.hinge).on(frame);
+            }
+        } else {
+            moving.put(leaf.picture).at(-leaf.hinge).until(turned - 1);
+        }
         if (carried) {
             art::Layer fittings = moving.put(*carried).synced().at(-leaf.hinge).until(turned - 1);
             // On a leaf that ends edge-on they would be a smear.
@@ -315,6 +328,39 @@ private:
         if (!leaf.reverse.empty() && open.scaleX < 0) putEdge(leaf, closed, open, first, last);
     }
 
+    // How much taller than its hinged edge a leaf's free edge is seen once it has swung round: what its other side
+    // is drawn taller by, above and below, than the leaf itself. None for a leaf that does not swing past edge-on,
+    // and none for one seen only a little taller, as a wooden door is, whose turn its back and its edge show well
+    // enough: each frame of a turn in depth is a drawing of its own, worth it for a pane of glass, which shows
+    // nothing else of its turn.
+    static double turnedFlare(const art::Leaf& leaf) {
+        if (leaf.reverse.empty() || leaf.open.scaleX >= 0) return 0;
+        const double height = leaf.picture.bounds().h;
+        const double flare = (leaf.reverse.bounds().h - height) / 2;
+        return flare > height * 0.08 ? flare : 0;
+    }
+
+    // The flare of a leaf whose free edge is seen `across` from its hinge, as a share of its width, on its way to
+    // `ends` across: it grows as the leaf turns from facing the player, and is whole by where its turn ends, or by
+    // edge-on.
+    static double flareAt(double flare, double across, double ends) {
+        const auto turn = [](double share) { return std::sqrt(std::max(0.0, 1 - share * share)); };
+        return flare * std::min(1.0, turn(across) / std::max(turn(ends), 0.1));
+    }
+
+    // The leaf as it is seen turned part way round towards the player: its hinged edge as it is, and the rest of it
+    // taller the further it lies from the hinge, by `flare` above and below at its free edge.
+    static Picture taperedLeaf(const art::Leaf& leaf, double flare) {
+        const Rect door = leaf.picture.bounds();
+        const bool hingedLeft = leaf.hinge.x - door.x < door.right() - leaf.hinge.x;
+        const double free = hingedLeft ? door.right() : door.x;
+        const double half = door.h / 2;
+        return art::warped(leaf.picture, [&](Point point) {
+            const double away = std::clamp((point.x - leaf.hinge.x) / (free - leaf.hinge.x), 0.0, 1.0);
+            return Point{point.x, leaf.hinge.y + (point.y - leaf.hinge.y) * (1 + flare / half * away)};
+        });
+    }
+
     // A door that swings out past edge-on shows its thickness as it turns, so that it never thins to nothing: a strip
     // of its own frame along its free edge, as wide as the door is thick times how far it has turned from facing the
     // player, on the side away from the hinge. The frame is taken from the hinge's side, where no handle is.
@@ -325,6 +371,7 @@ private:
         const double hinged = hingedLeft ? door.x : door.right();
         const double rim = std::max(4.0, door.w / 20);
         const double thickness = std::clamp(door.w * 0.07, 5.0, 14.0);
+        const double flare = turnedFlare(leaf);
         // The stile, a little in shade, with its outer edge on the origin and the rest of it towards the middle. The
         // shade keeps to the door's own outline: a door with rounded corners leaves no dark square ends beside it.
         const Rect slice{hingedLeft ? hinged : hinged - rim, door.y, rim, door.h};
@@ -335,10 +382,12 @@ private:
         const auto at = [&](int frame) {
             const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
             const double turned = std::sqrt(std::max(0.0, 1 - pose.scaleX * pose.scaleX));
+            // As tall as the free edge is seen, turned towards the player.
+            const double taller = 1 + flareAt(flare, pose.scaleX, open.scaleX) / (door.h / 2);
             return Pose{.x = pose.x + pose.scaleX * (free - leaf.hinge.x),
                         .y = pose.y + pose.shear * (free - leaf.hinge.x),
                         .scaleX = thickness * std::max(turned, 0.01) / rim,
-                        .scaleY = pose.scaleY};
+                        .scaleY = pose.scaleY * taller};
         };
         art::Layer layer = result_.clip.put(edge).synced().at(at(first)).from(first);
         for (int frame = first + 1; frame <= last; ++frame) layer.move(frame - 1, frame, at(frame), Ease::Linear);
