@@ -802,14 +802,30 @@ Fitting closingScene(std::vector<Actor> cast, std::vector<Line> lines) {
             }
             if (actor.appears > 0) layer.fadeIn(first + actor.appears, first + actor.appears + 10);
             if (!changes) continue;
-            layer.until(first + actor.change - 1);
-            mount.clip.put(actor.becomes).at(actor.at, actor.size).from(first + actor.change);
+            const int change = first + actor.change;
+            layer.until(change - 1);
+            if (!actor.leaves.empty()) mount.clip.put(actor.leaves).at(actor.at, actor.size).from(change);
+            Layer changed = mount.clip.put(actor.becomes).at(actor.at, actor.size).from(change);
+            if (actor.aside != 0)
+                changed.move(change + 2, change + 12, posed(actor.at + Point{actor.aside, 0}, actor.size),
+                             Ease::QuadOut);
         }
         for (const Line& line : lines) {
             mount.clip.put(speech(line.key, line.area, line.towards), "txt" + std::to_string(&line - lines.data() + 1))
                 .fadeIn(first + line.said, first + line.said + 8);
         }
     };
+}
+
+Actor freedFromChair(const art::people::Person& person, Point at, int change, double size, double aside) {
+    using enum art::people::Stance;
+    return {.look = art::people::figure(person, {.stance = TiedToChair, .mood = art::people::Mood::Worried}),
+            .at = at,
+            .size = size,
+            .becomes = art::people::figure(person, {.stance = HandsUp, .mood = art::people::Mood::Happy}),
+            .change = change,
+            .leaves = art::people::emptyChair(person),
+            .aside = aside};
 }
 
 Prop wholeCloseUp() {

@@ -6,6 +6,7 @@
 
 #include "art/code.h"
 #include "art/items.h"
+#include "art/people.h"
 #include "levels/common/art/subject.h"
 
 namespace vantorels::levels {
@@ -147,8 +148,9 @@ Fitting shutters(art::Code code, const art::Material& material = art::ruby);
 
 // One who takes part in a case's last scene, drawn as `look`, at `size` of its own scale. It stands at `at` from the
 // start, or, if it `enters`, walks there from that pose over the fitting's first `walk` frames. Frames are counted
-// from the fitting's first. Where it `becomes` another look (untied, hands up) it does so on frame `change`; where it
-// `appears`, it fades in from that frame.
+// from the fitting's first. Where it `becomes` another look (untied, hands up) it does so on frame `change`, and
+// what it `leaves` stays where it was from then on, such as the chair that it was tied to, while the new look steps
+// `aside` by so many units; where it `appears`, it fades in from that frame.
 struct Actor {
     art::Picture look;
     Point at;
@@ -158,8 +160,14 @@ struct Actor {
     Ease ease = Ease::QuadOut;
     art::Picture becomes;
     int change = 0;
+    art::Picture leaves;
+    double aside = 0;
     int appears = 0;
 };
+
+// One tied to a chair at `at`, freed on frame `change`: worried while tied, then glad, up with their arms raised, and
+// stepping `aside` from the chair, which stays where it stood, empty, with the cut rope round its feet.
+Actor freedFromChair(const art::people::Person& person, Point at, int change, double size = 0.9, double aside = 80);
 
 // A line said in a bubble over `area`, its tail towards the speaker, fading in from frame `said`.
 struct Line {
