@@ -105,10 +105,11 @@ Fitting badgedBoard(Fitting board, art::Picture badge);
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);
-// A plate wedged on by four nails, for a hammer: each blow knocks two of them out, the plate sags and then drops off
-// out of sight, clear of what it uncovers, and its nail holes stay where it was. Keep it so that they stay through the
-// next phase. The hammer's chalk outline is drawn on the plate, `place` if given, and a tap on it makes its rim pulse,
-// so that the plate says what knocks it off.
+// A plate nailed over the whole face at its four corners, for a hammer: each blow knocks two nails out, the plate
+// sags from the other two and then tips forward off the wall, gone within the face's frame, and its nail holes stay
+// in the face's corners, clear of what it uncovers. Keep it so that they stay through the next phase. The hammer's
+// chalk outline is drawn on the plate, `place` if given, and a tap on it makes its rim pulse, so that the plate says
+// what knocks it off.
 Fitting knockedLoose(const art::Material& plate = art::steel, art::Picture place = {});
 art::Picture planks(const art::Material& wood = art::pine);
 // Rope tied in a cross. If named, what cuts it is chalked as a hollow over the knot, so that the knot says what it
