@@ -30,7 +30,7 @@ double scaleFor(const Rect& area, double largest) {
 Layer setDown(ClipArt& clip, const Picture& item, const Pose& place, int first, int last) {
     Pose held = place;
     held.y -= 8 * place.scaleY;
-    return clip.put(item).at(held).from(first).move(first, last, place, Ease::QuadOut);
+    return clip.put(item, std::string(fittedName)).at(held).from(first).move(first, last, place, Ease::QuadOut);
 }
 
 Pose turned(Pose pose, double degrees) {

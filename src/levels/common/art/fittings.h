@@ -215,6 +215,9 @@ Rect facesStrip(int count, double side, bool downwards, int lines);
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 // The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
+// An item once set down in its place, its hollow or the work that holds its outline: where the place is turned to face
+// the player, as on a scene's copy of a prop that lies flat, what is set in it is turned with it.
+inline constexpr std::string_view fittedName = "fitted";
 // The hollow drawn within the item's own edge rather than with its rim past it, for a place drawn for an item (an
 // inlay's or a socket's `place`): the item once set in covers it to the rim, and is seen as large as its place.
 art::Picture snugPlace(const art::Picture& item);

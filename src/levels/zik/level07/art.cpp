@@ -277,8 +277,7 @@ void drawHoneyHouse(LevelArt& art, const Codes& codes) {
     const auto bench = scene.add(workbench(pine.darker(0.2), 190), {175, 372});
     scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
     scene.onFloor("zoom12", {350, 440}, 130, {machine(steel, brass), inlay()});
-    // Drawn face-on, as its close-up is, so that the wax bees set in its seal keep the shape of their hollows.
-    scene.onFloor("zoom13", {530, 462}, 150, {trapdoor(oak, iron), hollows()});
+    scene.flat("zoom13", {530, 424}, 150, {trapdoor(oak, iron), hollows()});
     scene.passage("main3", {530, 440}, Sign::Down, {480, 410, 100, 60});
     art.screen("zoom13").passage("main3", {359, 330}, Sign::Down, {260, 200, 200, 200});
     scene.passage("main1", {30, 320}, Sign::Left);
