@@ -635,8 +635,8 @@ Fitting knockedLoose(const Material& material, Picture drawn) {
         // After the first blow the plate hangs from its right-hand nails, its left side dropped a little; after the
         // second it tips forward off the wall from its foot and is gone, within the face's frame, so that it lies
         // over nothing that it uncovered and over nothing round it. Its four empty holes say that it is off.
-        const Pose sagging = about(place, nailAt(sheet, 1), -3);
-        Pose fallen = about(sagging, {0, sheet.bottom()}, -3, 0.08);
+        const Pose sagging = about(place, nailAt(sheet, 1), -2);
+        Pose fallen = about(sagging, {0, sheet.bottom()}, -2, 0.08);
         fallen.alpha = 0;
         mount.clip.put(plate)
             .at(place)
