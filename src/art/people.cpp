@@ -106,6 +106,19 @@ public:
 
     double hipHeight() const { return -bones_.hips.y; }
 
+    // The chair once its person has stood up: the cut rope has dropped round its feet in loose coils.
+    Picture emptyChair() const {
+        const double half = body_.shoulders + 14;
+        Picture coils;
+        for (const double across : {-0.7, -0.05, 0.6}) {
+            const Path coil = ellipse(around({across * half, -5}, half * 0.95, 13));
+            coils.stroke(coil, ink, 7)
+                .stroke(coil, pine.base, 4.8)
+                .overlay(Picture().stroke(coil, pine.light, 1.6), {0, -1});
+        }
+        return Picture().add(chair()).add(coils);
+    }
+
     Picture draw() const {
         constexpr Pose headPose = posed({3, -131}, 0.56);
         const bool tied = acting_.stance == Stance::TiedToChair;
@@ -239,6 +252,11 @@ double mirrorOf(Facing facing) {
 
 Picture figure(const Person& person, const Acting& acting) {
     return Picture().contactShadow({}, 100).add(Puppet(person, acting).draw(), Pose{.scaleX = mirrorOf(acting.facing)});
+}
+
+Picture emptyChair(const Person& person) {
+    const Acting tied{.stance = Stance::TiedToChair};
+    return Picture().contactShadow({}, 100).add(Puppet(person, tied).emptyChair());
 }
 
 Picture bust(const Person& person, const Acting& acting) {

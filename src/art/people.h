@@ -47,6 +47,10 @@ struct Acting {
 // The whole person with a shadow, about 300 units tall, with the origin on the ground between the feet.
 Picture figure(const Person& person, const Acting& acting = {});
 
+// The chair that `figure` draws one tied to it on, left empty once they stand up, with the cut rope lying in coils
+// round its feet: at the same scale and place as the figure.
+Picture emptyChair(const Person& person);
+
 // From the chest up, about 300 units tall, with the origin in the middle of the cut.
 Picture bust(const Person& person, const Acting& acting = {});
 

@@ -188,8 +188,22 @@ Symbols moonPhases(int count) {
         // Two arcs from pole to pole: the second adds to the half disc or, running the other way round, bites into it.
         const Path light = arc({}, radius, 0, 180).append(arc({}, radius, 180, 0).transformed({.a = 1 - 2 * lit}));
         Picture moon = Picture().ball({}, 47, painted(0x1F2A55), 3);
-        if (index > 0) moon.add(Picture().fill(light, lemon.light), Pose{.scaleX = age <= 1 ? 1.0 : -1.0});
-        return moon;
+        if (index == 0) return moon;
+        // A waxing moon is lit gold and a waning one cold silver, pitted with craters, so that the first quarter and
+        // the last, each the other's mirror image, are told apart at a glance and not only by their side.
+        const bool waning = age > 1;
+        Picture shine = Picture().fill(light, waning ? silver.base : lemon.base);
+        if (waning) {
+            Picture craters;
+            for (const auto& [at, size] : {std::pair{Point{18, -20}, 9.0},
+                                           {Point{28, 12}, 7.0},
+                                           {Point{10, 26}, 6.0},
+                                           {Point{-14, -4}, 8.0},
+                                           {Point{-22, 22}, 6.0}})
+                craters.fill(circle(at, size), silver.dark.faded(0.55));
+            shine.within(light, craters);
+        }
+        return moon.add(shine, Pose{.scaleX = waning ? -1.0 : 1.0});
     });
 }
 

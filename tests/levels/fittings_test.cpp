@@ -251,7 +251,8 @@ TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
         const auto& parts = timeline->children;
         const auto tool = std::ranges::find_if(parts, [&](const movie::Placement& part) {
             const auto* shape = std::get_if<movie::ShapePtr>(&part.symbol);
-            return shape && (*shape)->bounds() == bar.bounds() && part.name.empty();
+            return shape && (*shape)->bounds() == bar.bounds() &&
+                   (part.name.empty() || part.name == std::string(fittedName));
         });
         ASSERT_NE(tool, parts.end());
         Pose place;

@@ -70,7 +70,7 @@ Prop locket(const Material& metal = gold, const Material& jewel = ruby);
 
 // ---- Vessels
 
-// Stands, 330x330, face 240x130; the head comes off.
+// Stands, 330x330, face 240x130; the head is lifted off and stays leant against its side.
 Prop barrel(const Material& wood = oak, const Material& hoops = iron);
 // Stands, 340x330, face 200x130; slumps open. Small.
 Prop sack(const Material& fabric = painted(0xB0925E));

@@ -60,7 +60,9 @@ Prop barrel(const Material& wood, const Material& hoops) {
                             .solid(ellipse({44, -104, 36, 18}), pine);
     return {.body = body,
             .contents = Picture().column(ellipse(head.inset(9, 6)), wood.darker(0.65)).glow(head, lamplight.faded(0.2)),
-            .leaves = {falling(lid, {130, -20}, 35)},
+            // The head is lifted off and stood on its edge against the barrel's side, in sight, so that what opened it
+            // is plain and the mouth is clear.
+            .leaves = {sliding(lid, {176, 112}, 86)},
             .face = {-120, 6, 240, 130},
             .faceOnLeaf = false,
             .cavity = around(head.centre(), 220, 110)};

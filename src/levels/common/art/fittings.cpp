@@ -30,7 +30,7 @@ double scaleFor(const Rect& area, double largest) {
 Layer setDown(ClipArt& clip, const Picture& item, const Pose& place, int first, int last) {
     Pose held = place;
     held.y -= 8 * place.scaleY;
-    return clip.put(item).at(held).from(first).move(first, last, place, Ease::QuadOut);
+    return clip.put(item, std::string(fittedName)).at(held).from(first).move(first, last, place, Ease::QuadOut);
 }
 
 Pose turned(Pose pose, double degrees) {
@@ -608,41 +608,76 @@ Picture screws(const Material& plate) {
     return fastenedPlate(plate, screwHead());
 }
 
+namespace {
+
 // A nail driven flush: a domed head, nothing to turn.
 const Picture& nailHead() {
     static const Picture head = Picture().ball({}, 12, iron.lighter(0.2)).ball({-3, -3}, 4, iron.lighter(0.5), 0);
     return head;
 }
 
+// A sheet nailed over the whole of a face, at its corners, so that the holes that its nails leave stand clear of what
+// it covered. It is drawn in units of `unit` of the face's, in which its nails are as large as those of the plates
+// above, and never larger.
+Rect nailedSheet(const Rect& face, double& unit) {
+    unit = std::min(1.0, std::min(face.w / fastened.w, face.h / fastened.h));
+    return around({}, face.w / unit, face.h / unit);
+}
+
+Point nailAt(const Rect& sheet, int corner) {
+    const Rect inner = sheet.inset(20);
+    return {corner % 2 == 0 ? inner.x : inner.right(), corner < 2 ? inner.y : inner.bottom()};
+}
+
+Picture sheetPlate(const Rect& sheet, const Material& material, const Picture& head) {
+    Picture picture;
+    picture.dropShadow(box(sheet, 8)).plate(sheet, material, 8);
+    for (double y = -18; y <= 18; y += 18) picture.recess(around({0, y}, sheet.w * 0.36, 7), material, 3, 1);
+    for (int corner = 0; corner < 4; ++corner) picture.add(head, nailAt(sheet, corner), 1, corner * 25);
+    return picture;
+}
+
+// Where a layer drawn at `pose` stands once turned by `degrees` and squeezed to `squash` of its height about `pivot`,
+// in its own units, so that the pivot stays where it was.
+Pose about(const Pose& pose, Point pivot, double degrees, double squash = 1) {
+    Pose moved = pose;
+    moved.rotation = degrees;
+    moved.scaleY = pose.scaleY * squash;
+    const Point held = moved.matrix()(pivot);
+    const Point was = pose.matrix()(pivot);
+    moved.x += was.x - held.x;
+    moved.y += was.y - held.y;
+    return moved;
+}
+
+}  // namespace
+
 Fitting knockedLoose(const Material& material, Picture drawn) {
     return [material, drawn = std::move(drawn)](Mount& mount) {
-        const Picture plate = fastenedPlate(material, Picture().ball({}, 7, ebony));
-        Pose place = fitting(plate.bounds(), mount.area);
-        if (place.scaleX > 1) place = posed(mount.area.centre() - plate.bounds().centre());
+        double unit = 1;
+        const Rect sheet = nailedSheet(mount.area, unit);
+        const Picture plate = sheetPlate(sheet, material, Picture().ball({}, 7, ebony));
+        const Pose place = posed(mount.area.centre(), unit);
         // The hammer's two blows land at the second and the fourth of its poses.
         const int each = (mount.acted - 3 - mount.first) / 3;
         const int firstBlow = mount.first + each;
         const int secondBlow = mount.first + 3 * each;
         const int gone = std::min(mount.acted + 4, mount.end);
 
-        // Where the plate was: only its four nail holes, so that nothing like the plate is left there.
+        // Where the plate was: only its four nail holes, in the corners of the face, so that nothing like the plate
+        // is left there and nothing that it uncovered is marked.
         Picture scar;
-        for (int corner = 0; corner < 4; ++corner)
-            scar.ball(fastenerAt(corner), 7, ebony).stroke(circle(fastenerAt(corner), 9), ink.faded(0.5), 2);
+        for (int corner = 0; corner < 4; ++corner) {
+            const Point hole = nailAt(sheet, corner);
+            scar.ball(hole, 7, ebony).stroke(circle(hole, 9), ink.faded(0.5), 2);
+        }
         mount.clip.put(scar).at(place).from(secondBlow).fadeIn(secondBlow, gone);
 
-        // After the first blow the plate hangs from its right-hand nails; after the second it drops off, tumbling
-        // down past the foot of the face and out of sight, so that it lies over nothing that it uncovered. Its four
-        // empty holes say that it is off.
-        Pose sagging = place;
-        sagging.rotation = -7;
-        sagging.y += 6;
-        Pose fallen = place;
-        fallen.rotation = -24;
-        fallen.x += mount.area.w * 0.2;
-        fallen.y += mount.area.h * 1.3;
-        fallen.scaleX *= 0.8;
-        fallen.scaleY *= 0.8;
+        // After the first blow the plate hangs from its right-hand nails, its left side dropped a little; after the
+        // second it tips forward off the wall from its foot and is gone, within the face's frame, so that it lies
+        // over nothing that it uncovered and over nothing round it. Its four empty holes say that it is off.
+        const Pose sagging = about(place, nailAt(sheet, 1), -2);
+        Pose fallen = about(sagging, {0, sheet.bottom()}, -2, 0.08);
         fallen.alpha = 0;
         mount.clip.put(plate)
             .at(place)
@@ -652,21 +687,20 @@ Fitting knockedLoose(const Material& material, Picture drawn) {
         for (int corner = 0; corner < 4; ++corner) {
             const bool left = corner % 2 == 0;
             const int blow = left ? firstBlow : secondBlow;
-            const Point at = placed(place, fastenerAt(corner));
-            Pose out =
-                posed(at + Point{left ? -46.0 : 46.0, -30} * place.scaleX, place.scaleX * 1.2, corner * 25 + 200);
+            const Point at = placed(place, nailAt(sheet, corner));
+            Pose out = posed(at + Point{left ? -20.0 : 20.0, -16} * unit, unit * 1.2, corner * 25 + 200);
             out.alpha = 0;
             mount.clip.put(nailHead())
-                .at(posed(at, place.scaleX, corner * 25))
+                .at(posed(at, unit, corner * 25))
                 .move(blow, blow + 4, out, Ease::QuadOut)
                 .until(blow + 4);
         }
         // The hammer's outline, chalked across the plate, goes at the first blow.
         const Picture hollow = drawn.empty() ? hollowFor(wanted(mount)) : drawn;
-        const Pose onPlate = posed(place.position(), place.scaleX * 0.8);
+        const Pose onPlate = posed(place.position(), unit * 0.8);
         mount.clip.put(hollow, std::string(emptyPlaceName)).at(onPlate).until(firstBlow);
         tool(Motion::Strike).draw()(mount);
-        mount.mark = Picture().add(fastenedPlate(material, nailHead()), place).add(hollow, onPlate);
+        mount.mark = Picture().add(sheetPlate(sheet, material, nailHead()), place).add(hollow, onPlate);
         mount.mark.add(markedPlace({}, mount.area));
     };
 }
@@ -843,14 +877,30 @@ Fitting closingScene(std::vector<Actor> cast, std::vector<Line> lines) {
             }
             if (actor.appears > 0) layer.fadeIn(first + actor.appears, first + actor.appears + 10);
             if (!changes) continue;
-            layer.until(first + actor.change - 1);
-            mount.clip.put(actor.becomes).at(actor.at, actor.size).from(first + actor.change);
+            const int change = first + actor.change;
+            layer.until(change - 1);
+            if (!actor.leaves.empty()) mount.clip.put(actor.leaves).at(actor.at, actor.size).from(change);
+            Layer changed = mount.clip.put(actor.becomes).at(actor.at, actor.size).from(change);
+            if (actor.aside != 0)
+                changed.move(change + 2, change + 12, posed(actor.at + Point{actor.aside, 0}, actor.size),
+                             Ease::QuadOut);
         }
         for (const Line& line : lines) {
             mount.clip.put(speech(line.key, line.area, line.towards), "txt" + std::to_string(&line - lines.data() + 1))
                 .fadeIn(first + line.said, first + line.said + 8);
         }
     };
+}
+
+Actor freedFromChair(const art::people::Person& person, Point at, int change, double size, double aside) {
+    using enum art::people::Stance;
+    return {.look = art::people::figure(person, {.stance = TiedToChair, .mood = art::people::Mood::Worried}),
+            .at = at,
+            .size = size,
+            .becomes = art::people::figure(person, {.stance = HandsUp, .mood = art::people::Mood::Happy}),
+            .change = change,
+            .leaves = art::people::emptyChair(person),
+            .aside = aside};
 }
 
 Prop wholeCloseUp() {

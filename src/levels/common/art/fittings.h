@@ -6,6 +6,7 @@
 
 #include "art/code.h"
 #include "art/items.h"
+#include "art/people.h"
 #include "levels/common/art/subject.h"
 
 namespace vantorels::levels {
@@ -104,10 +105,11 @@ Fitting badgedBoard(Fitting board, art::Picture badge);
 // Work for tools.
 art::Picture bolts(const art::Material& plate = art::steel);
 art::Picture screws(const art::Material& plate = art::steel);
-// A plate wedged on by four nails, for a hammer: each blow knocks two of them out, the plate sags and then drops off
-// out of sight, clear of what it uncovers, and its nail holes stay where it was. Keep it so that they stay through the
-// next phase. The hammer's chalk outline is drawn on the plate, `place` if given, and a tap on it makes its rim pulse,
-// so that the plate says what knocks it off.
+// A plate nailed over the whole face at its four corners, for a hammer: each blow knocks two nails out, the plate
+// sags from the other two and then tips forward off the wall, gone within the face's frame, and its nail holes stay
+// in the face's corners, clear of what it uncovers. Keep it so that they stay through the next phase. The hammer's
+// chalk outline is drawn on the plate, `place` if given, and a tap on it makes its rim pulse, so that the plate says
+// what knocks it off.
 Fitting knockedLoose(const art::Material& plate = art::steel, art::Picture place = {});
 art::Picture planks(const art::Material& wood = art::pine);
 // Rope tied in a cross. If named, what cuts it is chalked as a hollow over the knot, so that the knot says what it
@@ -148,8 +150,9 @@ Fitting shutters(art::Code code, const art::Material& material = art::ruby);
 
 // One who takes part in a case's last scene, drawn as `look`, at `size` of its own scale. It stands at `at` from the
 // start, or, if it `enters`, walks there from that pose over the fitting's first `walk` frames. Frames are counted
-// from the fitting's first. Where it `becomes` another look (untied, hands up) it does so on frame `change`; where it
-// `appears`, it fades in from that frame.
+// from the fitting's first. Where it `becomes` another look (untied, hands up) it does so on frame `change`, and
+// what it `leaves` stays where it was from then on, such as the chair that it was tied to, while the new look steps
+// `aside` by so many units; where it `appears`, it fades in from that frame.
 struct Actor {
     art::Picture look;
     Point at;
@@ -159,8 +162,14 @@ struct Actor {
     Ease ease = Ease::QuadOut;
     art::Picture becomes;
     int change = 0;
+    art::Picture leaves;
+    double aside = 0;
     int appears = 0;
 };
+
+// One tied to a chair at `at`, freed on frame `change`: worried while tied, then glad, up with their arms raised, and
+// stepping `aside` from the chair, which stays where it stood, empty, with the cut rope round its feet.
+Actor freedFromChair(const art::people::Person& person, Point at, int change, double size = 0.9, double aside = 80);
 
 // A line said in a bubble over `area`, its tail towards the speaker, fading in from frame `said`.
 struct Line {
@@ -207,6 +216,9 @@ Rect facesStrip(int count, double side, bool downwards, int lines);
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 // The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
+// An item once set down in its place, its hollow or the work that holds its outline: where the place is turned to face
+// the player, as on a scene's copy of a prop that lies flat, what is set in it is turned with it.
+inline constexpr std::string_view fittedName = "fitted";
 // The hollow drawn within the item's own edge rather than with its rim past it, for a place drawn for an item (an
 // inlay's or a socket's `place`): the item once set in covers it to the rim, and is seen as large as its place.
 art::Picture snugPlace(const art::Picture& item);

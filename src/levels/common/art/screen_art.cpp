@@ -305,7 +305,8 @@ movie::TimelinePtr facingThePlayer(const movie::Timeline& timeline, const Matrix
     };
     for (std::size_t index = 0; index < timeline.children.size(); ++index) {
         const movie::Placement& child = timeline.children[index];
-        if (child.name == emptyPlaceName || child.name == workName || child.name == wantedName) {
+        if (child.name == emptyPlaceName || child.name == workName || child.name == wantedName ||
+            child.name == fittedName) {
             movie::Placement& faced = own().children[index];
             if (faced.keys.empty()) faced.keys.push_back({});
             const Point middle = middleOf(child.symbol);
@@ -364,7 +365,7 @@ movie::TimelinePtr withLegibleBadges(const movie::Timeline& timeline, double onS
 }
 
 // A scene's copy of a fixture. A prop that lies flat is drawn foreshortened, but the hollows and chalk on it face the
-// player.
+// player, and so does what is set in them, which keeps the shape of its hollow.
 Figure seenAs(const ClipArt& clip, Stance stance, double onStage) {
     movie::TimelinePtr drawn = clip.timeline();
     if (movie::TimelinePtr legible = withLegibleBadges(*drawn, onStage)) drawn = std::move(legible);

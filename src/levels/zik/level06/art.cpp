@@ -452,14 +452,11 @@ Subject freeingTheVintner() {
                                      {.stance = HandsUp, .mood = people::Mood::Angry, .facing = people::Facing::Left}),
               .at = {640, 440},
               .size = 0.8},
-             {.look = people::figure(vintner, {.stance = TiedToChair, .mood = people::Mood::Worried}),
-              .at = {470, 440},
-              .becomes = people::figure(vintner, {.stance = HandsUp, .mood = people::Mood::Happy}),
-              .change = 41},
+             freedFromChair(vintner, {470, 440}, 41, 0.9, -80),
              {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
               .at = {200, 440},
               .enters = posed({40, 440}, 0.9)}},
-            {{"rescued", {420, 40, 260, 90}, {470, 170}, 17}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 48}}));
+            {{"rescued", {420, 40, 260, 90}, {440, 170}, 17}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 48}}));
 }
 
 // ---- Scenes

@@ -277,8 +277,7 @@ void drawHoneyHouse(LevelArt& art, const Codes& codes) {
     const auto bench = scene.add(workbench(pine.darker(0.2), 190), {175, 372});
     scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
     scene.onFloor("zoom12", {350, 440}, 130, {machine(steel, brass), inlay()});
-    // Drawn face-on, as its close-up is, so that the wax bees set in its seal keep the shape of their hollows.
-    scene.onFloor("zoom13", {530, 462}, 150, {trapdoor(oak, iron), hollows()});
+    scene.flat("zoom13", {530, 424}, 150, {trapdoor(oak, iron), hollows()});
     scene.passage("main3", {530, 440}, Sign::Down, {480, 410, 100, 60});
     art.screen("zoom13").passage("main3", {359, 330}, Sign::Down, {260, 200, 200, 200});
     scene.passage("main1", {30, 320}, Sign::Left);
@@ -311,55 +310,18 @@ void drawCellar(LevelArt& art, const Codes& codes) {
 
 // ---- The honey store: the beekeeper, free
 
-// Cut ropes lying in loose coils where they fell.
-Picture fallenRopes() {
-    Picture ropes;
-    for (const double dx : {-18.0, 4.0, 22.0}) {
-        const Path coil = ellipse(around({dx, 0}, 46, 14));
-        ropes.stroke(coil, ink, 7).stroke(coil, pine.base, 4.8);
-    }
-    return ropes;
-}
-
 // The beekeeper, tied to her chair, is freed: the ropes drop to the floor, she gets up and steps aside with her arms
 // raised, and the chair stays where it stood, empty.
-Fitting keeperFreed() {
-    return [](Mount& mount) {
-        using enum people::Stance;
-        constexpr Point seat{470, 440};
-        constexpr Point standing{560, 440};
-        constexpr double size = 0.72;
-        const int untied = mount.first + 28;
-        const int up = untied + 8;
-        const int aside = up + 10;
-        mount.clip.put(chair(oak, oak).picture).at(seat + Point{-8, 0}, 1.1).from(untied);
-        mount.clip.put(people::figure(beekeeper, {.stance = TiedToChair, .mood = people::Mood::Worried}))
-            .at(seat, size)
-            .fadeOut(untied, up);
-        Pose onFloor = posed(seat + Point{0, -4}, 0.9);
-        mount.clip.put(fallenRopes())
-            .at(seat + Point{0, -70}, 0.9)
-            .from(untied)
-            .move(untied, up, onFloor, Ease::QuadIn);
-        mount.clip.put(people::figure(beekeeper, {.stance = HandsUp, .mood = people::Mood::Happy}))
-            .at(seat + Point{10, 0}, size)
-            .fadeIn(untied, up)
-            .move(up, aside, posed(standing, size), Ease::QuadOut);
-    };
-}
-
 Subject freeingTheKeeper() {
     using enum people::Stance;
-    const Fitting scene = closingScene(
-        {{.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
-          .at = {220, 440},
-          .enters = posed({40, 440}, 0.9)}},
-        {{"rescued", {440, 40, 260, 90}, {540, 220}, 48}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 56}});
-    const Fitting freed = keeperFreed();
-    return Subject(wholeCloseUp(), Fitting([scene, freed](Mount& mount) {
-                       freed.draw()(mount);
-                       scene.draw()(mount);
-                   }));
+    return Subject(
+        wholeCloseUp(),
+        closingScene(
+            {freedFromChair(beekeeper, {470, 440}, 28, 0.72, 90),
+             {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
+              .at = {220, 440},
+              .enters = posed({40, 440}, 0.9)}},
+            {{"rescued", {440, 40, 260, 90}, {540, 220}, 48}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 56}}));
 }
 
 // Pails of stolen honey stacked along the walls.

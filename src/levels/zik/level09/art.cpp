@@ -502,14 +502,11 @@ Subject freeingTheChef() {
     return Subject(
         wholeCloseUp(),
         closingScene(
-            {{.look = people::figure(chef, {.stance = TiedToChair, .mood = people::Mood::Worried}),
-              .at = {470, 440},
-              .becomes = people::figure(chef, {.stance = HandsUp, .mood = people::Mood::Happy}),
-              .change = 41},
+            {freedFromChair(chef, {470, 440}, 41),
              {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
               .at = {220, 440},
               .enters = posed({40, 440}, 0.9)}},
-            {{"rescued", {420, 40, 260, 90}, {470, 170}, 17}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 48}}));
+            {{"rescued", {420, 40, 260, 90}, {530, 170}, 17}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 48}}));
 }
 
 void drawCellar(LevelArt& art) {

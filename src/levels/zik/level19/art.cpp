@@ -371,16 +371,11 @@ void drawLounge(LevelArt& art, const Codes& codes) {
 }
 
 Subject freeingTheCroupier() {
-    using enum people::Stance;
-    // He stands up in front of the chair that he was tied to, which stays where it was; his thanks keep clear of the
-    // right of the close-up, where the panel that ends the level would cut them off.
+    // He stands up and steps away from the chair that he was tied to, which stays where it was, to the left: his thanks
+    // keep clear of the right of the close-up, where the panel that ends the level would cut them off.
     const Fitting freed = closingScene(
-        {{.look = Picture().add(chair(walnut, claret).picture, {}, 1.5), .at = {470, 440}, .appears = 31},
-         {.look = people::figure(croupier, {.stance = TiedToChair, .mood = people::Mood::Worried}),
-          .at = {470, 440},
-          .becomes = people::figure(croupier, {.stance = HandsUp, .mood = people::Mood::Happy}),
-          .change = 31}},
-        {{"rescued", {340, 40, 250, 90}, {470, 170}, 32}, {"mystery_solved", {40, 40, 240, 70}, {200, 160}, 44}});
+        {freedFromChair(croupier, {470, 440}, 31, 0.9, -80)},
+        {{"rescued", {340, 40, 250, 90}, {400, 170}, 32}, {"mystery_solved", {40, 40, 240, 70}, {200, 160}, 44}});
     // The ropes that he is tied with are cut first, by the knife at its own size over the knot, and the croupier
     // stands up out of them.
     const auto rescue = [cut = tool(Motion::Cut), freed](Mount& mount) {

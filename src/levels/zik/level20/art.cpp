@@ -420,15 +420,11 @@ Subject freeingTheTailor() {
     return Subject(
         wholeCloseUp(),
         closingScene(
-            {{.look = people::figure(tailor, {.stance = TiedToChair, .mood = people::Mood::Worried}),
-              .at = {470, 440},
-              .size = 0.72,
-              .becomes = people::figure(tailor, {.stance = HandsUp, .mood = people::Mood::Happy}),
-              .change = 31},
+            {freedFromChair(tailor, {470, 440}, 31, 0.72),
              {.look = people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}),
               .at = {220, 440},
               .enters = posed({40, 440}, 0.9)}},
-            {{"rescued", {420, 40, 260, 90}, {470, 220}, 38}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 56}}));
+            {{"rescued", {420, 40, 260, 90}, {530, 220}, 38}, {"mystery_solved", {60, 40, 240, 70}, {200, 160}, 56}}));
 }
 
 // Mirrors and curtains, and the wedding suit on its form.

@@ -391,14 +391,6 @@ Prop cardTrunk(const Code& code) {
     return trunk;
 }
 
-// A barrel whose lid, once the lock gives, is pushed back and left tipped on the rim, in sight, rather than falling
-// out of sight.
-Prop openedLidAside(Prop barrel) {
-    Leaf& lid = barrel.leaves.front();
-    lid = sliding(lid.picture, {84, -40}, 14);
-    return barrel;
-}
-
 // The magnet lies out of a hand's reach behind the bars; the hollow of a rod reaches in to it.
 Picture caughtMagnet(const LevelArt& art) {
     return Picture().add(hollowFor(art.picture(rod)), {-70, -62}, 1.1).icon("magnet", around({}, 90), ruby);
@@ -527,7 +519,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
     scene.add(inShade(sacks(painted(0xB0925E))), {430, 472}, 0.8);
     scene.onFloor("cage", {359, 380}, grilleSize, grille());
     scene.onFloor("zoom37", {359, 380}, cageSize, vanishingCage());
-    scene.onFloor("zoom31", {80, 452}, 96, {openedLidAside(barrel(oak, iron)), dials(codes.barrel)});
+    scene.onFloor("zoom31", {80, 452}, 96, {barrel(oak, iron), dials(codes.barrel)});
     scene.onFloor("zoom32", {196, 462}, 88, {crate(pine, iron), dials(codes.toyCrate)});
     scene.onFloor("zoom33", {540, 462}, 94, {strongbox(iron, steel), dials(codes.strongbox)});
     scene.onWall("zoom34", {120, 226}, 74, {birdhouse(pine, painted(0xA83A2C)), keyhole()});
