@@ -110,8 +110,8 @@ Leaf fading(const Picture& cover) {
     return {.picture = cover, .open = {.alpha = 0}};
 }
 
-Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell,
-               const Material& lining) {
+Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell, const Material& lining,
+               const Picture& marks) {
     const Path rim = tapered(top, boxTaper);
     const Rect mouth = top.inset(12, 7);
     const Rect back{mouth.x + boxTaper, mouth.y, mouth.w - 2 * boxTaper, mouth.h};
@@ -189,6 +189,9 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const M
         .fill(rimOf(edge), inShade(shell.darker(0.25)))
         .fill(hollow, inShade(lined))
         .glow({centre - inner * 0.7, middle - plain.h * 0.05, inner * 1.4, plain.h * 0.4}, lined.light.faded(0.35))
+        // The marks come in to the width of the rim at the hinge, and lie in the box's shadow there as the lid does.
+        .within(rimOf(0), marks, {.x = centre * (1 - hinged / plain.w), .scaleX = hinged / plain.w})
+        .fill(rimOf(0), downwards(plain, ink.faded(0.4), ink.faded(0)))
         .stroke(hollow, shell.darker(0.6).dark, 2.5)
         .stroke(rimOf(edge), ink.faded(0.5), 1.5)
         .stroke(rimOf(0), ink, 2.5);
