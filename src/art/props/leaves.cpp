@@ -64,7 +64,18 @@ Leaf swinging(const Picture& door, Side hinge, const Material& inside, double re
 }
 
 Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach) {
-    return swinging(door, hinge, inside, reach / door.bounds().w);
+    // Laid flat against the frame it is square to the player's eye: its free edge is seen no taller than its hinged
+    // one, and does not sag, so that neither end of it stands out past the frame above or below.
+    const Rect area = door.bounds();
+    const Rect edge{hinge == Side::Left ? area.right() - area.w / 7 : area.x, area.y, area.w / 7, area.h};
+    Leaf leaf = swinging(door, hinge,
+                         Picture()
+                             .solid(box(area.inset(2)), inside.darker(0.15), 4)
+                             .solid(box(area.inset(area.w / 5, area.h / 9)), inside, 3)
+                             .solid(box(edge.inset(2)), inside.lighter(0.15), 4),
+                         reach / area.w);
+    leaf.open.shear = 0;
+    return leaf;
 }
 
 Leaf swingingIn(const Picture& door, Side hinge) {
