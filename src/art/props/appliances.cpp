@@ -146,7 +146,8 @@ Prop radio(const Material& wood, const Material& trim) {
         .add(tube(box(mouth, 8), 4, trim));
     return {.body = body,
             .contents = compartment(mouth, wood),
-            .leaves = {swinging(cloth, Side::Left, wood)},
+            // The grille swings open beside the mouth and no further out than the cabinet's own side.
+            .leaves = {swinging(cloth, Side::Left, wood, (mouth.x - shell.x - 6) / mouth.w)},
             .face = around(mouth.centre(), 270, 135),
             .cavity = mouth.inset(28, 14),
             .trim = trim};

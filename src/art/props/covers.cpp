@@ -60,8 +60,10 @@ Picture paintingLeaf(const Picture& subject, const Material& frame, const Rect& 
 
 Prop framedOnWall(Picture leaf, const Material& frame, const Rect& outer, Picture wallBehind = {}) {
     const Rect canvas = outer.inset(30);
+    // Swung open it shows its back as a plain board, but within its own gilt frame, so that it is still plainly the
+    // painting that hung there.
     const Picture back =
-        Picture().solid(box(outer), paper.darker(0.35), 4).add(moulding(outer.inset(-10, 0), 30, pine));
+        Picture().solid(box(outer), paper.darker(0.35), 4).add(moulding(outer.inset(-10, 0), 30, frame));
     // The frame swings about its own edge, and takes its hanging wire with it: only the nail stays on the wall, in
     // front of the wire while the frame hangs from it.
     Leaf swung = swinging(leaf, Side::Left, back);

@@ -64,7 +64,18 @@ Leaf swinging(const Picture& door, Side hinge, const Material& inside, double re
 }
 
 Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach) {
-    return swinging(door, hinge, inside, reach / door.bounds().w);
+    // Laid flat against the frame it is square to the player's eye: its free edge is seen no taller than its hinged
+    // one, and does not sag, so that neither end of it stands out past the frame above or below.
+    const Rect area = door.bounds();
+    const Rect edge{hinge == Side::Left ? area.right() - area.w / 7 : area.x, area.y, area.w / 7, area.h};
+    Leaf leaf = swinging(door, hinge,
+                         Picture()
+                             .solid(box(area.inset(2)), inside.darker(0.15), 4)
+                             .solid(box(area.inset(area.w / 5, area.h / 9)), inside, 3)
+                             .solid(box(edge.inset(2)), inside.lighter(0.15), 4),
+                         reach / area.w);
+    leaf.open.shear = 0;
+    return leaf;
 }
 
 Leaf swingingIn(const Picture& door, Side hinge) {
@@ -110,8 +121,8 @@ Leaf fading(const Picture& cover) {
     return {.picture = cover, .open = {.alpha = 0}};
 }
 
-Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell,
-               const Material& lining) {
+Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell, const Material& lining,
+               const Picture& marks) {
     const Path rim = tapered(top, boxTaper);
     const Rect mouth = top.inset(12, 7);
     const Rect back{mouth.x + boxTaper, mouth.y, mouth.w - 2 * boxTaper, mouth.h};
@@ -189,6 +200,9 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const M
         .fill(rimOf(edge), inShade(shell.darker(0.25)))
         .fill(hollow, inShade(lined))
         .glow({centre - inner * 0.7, middle - plain.h * 0.05, inner * 1.4, plain.h * 0.4}, lined.light.faded(0.35))
+        // The marks come in to the width of the rim at the hinge, and lie in the box's shadow there as the lid does.
+        .within(rimOf(0), marks, {.x = centre * (1 - hinged / plain.w), .scaleX = hinged / plain.w})
+        .fill(rimOf(0), downwards(plain, ink.faded(0.4), ink.faded(0)))
         .stroke(hollow, shell.darker(0.6).dark, 2.5)
         .stroke(rimOf(edge), ink.faded(0.5), 1.5)
         .stroke(rimOf(0), ink, 2.5);

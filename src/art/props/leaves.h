@@ -41,8 +41,11 @@ Leaf fading(const Picture& cover);
 
 // A box seen from the front and above, without its front: `lid` covers `top`, which is lined and holds the cavity.
 // `outline` is the lid's own shape, without what stands on it or hangs from it: what the lid shows of itself once it
-// is thrown back.
-Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell, const Material& lining);
+// is thrown back. `marks` are what runs over the lid and round its edge, its straps, bands and planks, in the lid's own
+// coordinates: the lid thrown back carries them over its underside, foreshortened with it, so that it is plainly the
+// lid that was shut.
+Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const Material& shell, const Material& lining,
+               const Picture& marks = {});
 // The inside of a pulled drawer, whose slot is `slot`.
 Picture drawerTray(const Rect& slot, const Material& material);
 

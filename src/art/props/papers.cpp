@@ -201,12 +201,14 @@ Prop book(const Material& binding, const Material& trim) {
         .solid(svg("M90 130h22v36l-11-9l-11 9z"), ruby, 1.4)
         .solid(box(page.moved({3, 11}), 3), paper.darker(0.1), 1.4)
         .stroke(svg("M-140 134H180M-140 137H180"), paper.darker().dark, 0.8)
-        .column(box({-170, -143, 28, 292}, 10), binding)
-        .add(buttons({-172, -120, 26, 30}, 1, 2, trim))
-        .add(buttons({-172, 92, 26, 30}, 1, 2, trim));
+        .column(box({-170, -143, 28, 292}, 10), binding);
+    // The spine is banded across, as a bound book's is, and the cover is capped only at its free corners: it turns at
+    // the spine, and nothing along that edge may read as a door's hinge, either on the spine or on the edge of the
+    // cover swung open.
+    for (const double y : {-118.0, -104.0, 98.0, 112.0}) body.plate({-171, y, 30, 6}, trim, 2, 1.2);
     Picture front = padded(box(cover, 8), binding);
     front.add(pinstripe(cover.inset(22), trim))
-        .add(cornerCaps(cover, 44, trim))
+        .within(box({cover.centre().x, cover.y - 4, cover.w, cover.h + 8}), cornerCaps(cover, 44, trim))
         .add(flourish({20, -98}, 150, trim))
         .add(flourish({20, 92}, 150, trim))
         .icon("fleur-de-lys", around(cover.centre(), 92), trim);

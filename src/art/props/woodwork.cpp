@@ -65,19 +65,24 @@ Prop chest(const Material& wood, const Material& trim) {
     Picture staves;
     staves.add(grain({-195, -120, 390, 120}, Run::Across, 3))
         .add(engraved(svg("M-200-108H200M-200-84H200M-200-52H200")));
-    Picture lid;
-    lid.roller(svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z"), wood)
-        .within(svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z"), staves)
+    // The straps and the band along the front edge, which the lid keeps when it is thrown back.
+    Picture straps;
+    straps
         .add(bothSides(Picture()
                            .roller(svg("M166 4C170-60 162-110 138-124H162C192-110 200-60 196 4z"), trim)
                            .roller(svg("M62 4C64-60 62-105 54-124H76C86-105 88-60 86 4z"), trim)
                            .add(rivetRow({182, -34}, {176, -84}, 3, trim))
                            .add(rivetRow({75, -34}, {72, -98}, 3, trim))))
         .plate({-198, -17, 396, 22}, trim, 4)
-        .add(rivetRow({-180, -6}, {180, -6}, 12, trim, 3.5))
+        .add(rivetRow({-180, -6}, {180, -6}, 12, trim, 3.5));
+    Picture lid;
+    lid.roller(svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z"), wood)
+        .within(svg("M-194 4C-198-60-190-110-160-122H160C190-110 198-60 194 4z"), staves)
+        .add(straps)
         .solid(svg("M-24 4V-26Q-24-40 0-50Q24-40 24-26V4z"), trim.lighter(0.1))
         .ball({0, -22}, 9, ruby);
-    Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), dome, wood, painted(0x8C2236));
+    Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), dome, wood, painted(0x8C2236),
+                          Picture().add(straps, Point{0, sunk}));
     // A box of boards, square at its corners, banded top and foot, with an iron strap down each end.
     prop.body.add(feet(front, 7, trim))
         .add(bothSides(tube(ellipse({184, 62, 24, 48}), 6, trim)))
@@ -99,15 +104,17 @@ Prop crate(const Material& wood, const Material& trim) {
     const Rect top{-185, -116 + sunk, 370, 120};
     const Rect front{-185, 2 + sunk, 370, 166 - sunk};
     const Path slab = tapered({-188, -117, 376, 106}, 23);
+    // The planks, their battens and the rail along the front edge, which the lid keeps when it is thrown back.
+    const Picture boards = planks({-190, -117, 380, 106}, 4, wood.lighter(0.15));
+    const Picture battens = Picture()
+                                .add(bothSides(Picture()
+                                                   .solid(svg("M118-120h30l20 106h-36z"), wood.lighter(0.08))
+                                                   .add(rivetRow({135, -106}, {148, -28}, 4, trim, 3))))
+                                .add(timber({-190, -13, 380, 18}, wood, 4));
     Picture lid;
-    lid.within(slab, planks({-190, -117, 380, 106}, 4, wood.lighter(0.15)))
-        .stroke(slab, ink, 2)
-        .add(bothSides(Picture()
-                           .solid(svg("M118-120h30l20 106h-36z"), wood.lighter(0.08))
-                           .add(rivetRow({135, -106}, {148, -28}, 4, trim, 3))))
-        .add(timber({-190, -13, 380, 18}, wood, 4));
+    lid.within(slab, boards).stroke(slab, ink, 2).add(battens);
     Prop prop = liddedBox(top, Picture().add(lid, Point{0, sunk}), tapered({-190, -117 + sunk, 380, 122}, 23), wood,
-                          wood.darker(0.2));
+                          wood.darker(0.2), Picture().add(Picture().within(slab, boards).add(battens), Point{0, sunk}));
     prop.body.contactShadow({0, 164}, 370)
         .add(planks(front, 4, wood.darker(0.18)))
         .add(timber({-185, front.y, 370, 20}, wood, 6))

@@ -432,9 +432,14 @@ Pose lyingPose(const art::Prop& prop, const Picture& item, int index, int count)
 }
 
 Pose rewardPose(const Rect& cavity, int index, int count) {
-    const int rows = count > 2 && cavity.w < cavity.h * count / 2 ? 2 : 1;
-    const Rect cell = cavity.cell(index, (count + rows - 1) / rows, rows);
-    return posed(cell.centre(), std::clamp(std::min(cell.w, cell.h) * 0.88, 48.0, 125.0) / 100);
+    const auto cellOf = [&](int at, int of) {
+        const int rows = of > 2 && cavity.w < cavity.h * of / 2 ? 2 : 1;
+        return cavity.cell(at, (of + rows - 1) / rows, rows);
+    };
+    // Two that share a cavity lie as large as three would, each in its own half: one kind of thing, two in one box
+    // and three in another like it, is drawn at one size in both.
+    const Rect sized = cellOf(0, count == 2 ? 3 : count);
+    return posed(cellOf(index, count).centre(), std::clamp(std::min(sized.w, sized.h) * 0.88, 48.0, 125.0) / 100);
 }
 
 // Its light hugs its edge as well as spreading round it, so that it shines on a pale wall or floor too, where the

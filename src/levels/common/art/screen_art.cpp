@@ -630,10 +630,16 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     const Rect bounds = pose.matrix()(drawn);
 
     if (const auto own = std::ranges::find(screen_.fixtures, name, &Fixture::clip); own != screen_.fixtures.end()) {
-        const FixtureArt& drawn = level_.fixture(screen_, *own, subject);
+        // A thing that is all one leaf, with nothing of it standing behind once it moves, such as a stone that is
+        // rolled aside, takes its shadow along: one left on the ground reads as a dark patch that waits for a tap.
+        Subject casting = subject;
+        std::vector<Leaf>& leaves = casting.prop.leaves;
+        const bool carried = casting.prop.body.empty() && leaves.size() == 1 && leaves.front().reverse.empty();
+        if (carried) leaves.front().picture = Picture().add(shadowOf(drawn, stance)).add(leaves.front().picture);
+        const FixtureArt& drawn = level_.fixture(screen_, *own, carried ? casting : subject);
         if (std::ranges::any_of(drawn.listed, [](const std::vector<ListedFaces>& listed) { return !listed.empty(); }))
             throw std::invalid_argument(name + " has no close-up to list the faces of its dials beside it");
-        dressing_.add(shadowOf(bounds, stance));
+        if (!carried) dressing_.add(shadowOf(bounds, stance));
         closedProps_.add(closed, pose);
         endProps_.push_back({name, closed, pose, finishedFixture(*own, drawn, hiddenAtTheEnd(level_, screen_, name))});
         putAtPath(props_, name, seenAs(drawn.clip, stance, scale * level_.sceneScale())).at(pose);

@@ -776,12 +776,7 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
                   tapSetItem(art.picture(multimeter))});
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
-    // Its two cells lie in the middle two thirds of the box, so that they are drawn as large as the three of the box
-    // beside it, and not larger.
-    Prop fuseBox46 = strongbox(painted(0x2F5A48), steel);
-    const Rect cells = fuseBox46.cavity;
-    fuseBox46.cavity = {cells.x + cells.w / 6, cells.y, cells.w * 2 / 3, cells.h};
-    scene.onWall("zoom46", {180, 210}, 56, {fuseBox46, dials(codes.fuses46)});
+    scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60,
                  {feeder(icon("satellite-communication", violet), fiveCells()), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56,
