@@ -83,6 +83,20 @@ Picture ladderPicture() {
 // The box from inside the pump: a flat grey steel case with its plate screwed on, nothing like the red tool chest.
 const Material caseSteel = painted(0x5E7488);
 
+// A crowbar: one red bar, hooked at its top, its foot bent and split into a claw. Drawn as an outline it read as
+// tongs.
+Picture crowbarPicture() {
+    const Path bar = svg("M-46 58L30-42Q42-60 26-66Q12-70 6-56");
+    const Path foot = svg("M-46 58L-62 52");
+    Picture crowbar;
+    crowbar.stroke(bar, ink, 17)
+        .stroke(foot, ink, 15)
+        .stroke(bar, barrierRed.base, 11)
+        .stroke(foot, barrierRed.base, 9);
+    crowbar.stroke(svg("M-38 46L24-36"), barrierRed.light.faded(0.6), 3).stroke(svg("M-64 52L-52 55"), ink, 2);
+    return crowbar;
+}
+
 Picture file(const Material& card) {
     return Picture().fit(folder(card).closed(), around({}, 96));
 }
@@ -98,7 +112,7 @@ void drawItems(LevelArt& art) {
     art.item(liquid, icon("erlenmeyer", emerald));
     art.item(brush, icon("paint-brush", oak));
     art.item(powerCable, icon("plug", rubber));
-    art.item(tape, tapeRoll(silver));
+    art.item(tape, tapeRoll());
     art.item(truckPlate, numberPlate(paper, "TRK"));
     art.item(carPlate, numberPlate(plateYellow, "CAR"));
     art.item(accessCard, art::accessCard(customsGreen));
@@ -107,7 +121,7 @@ void drawItems(LevelArt& art) {
     art.item(deskKey, uprightKey(silver, Bow::Heart));
     art.item(blueFile, file(fileBlue));
     art.item(pinkFile, file(filePink));
-    art.item(crowbar, icon("crowbar", iron));
+    art.item(crowbar, Picture().fit(crowbarPicture(), around({}, 96)));
     art.item(puzzleBox, smallBox(walnut, brass));
     art.item(wireCutter, icon("bolt-cutter", steel));
     art.item(passport, icon("passport", painted(0x7A2430)));
@@ -263,14 +277,14 @@ Fitting inkUnderLamps(const Code& code) {
     return [code, brushed = tool(Motion::Wipe)](Mount& mount) {
         brushed.draw()(mount);
         const Rect writing = around(mount.area.centre(), mount.area.w * 0.8, mount.area.h * 0.45);
-        // Dark: a damp sheen, the bare places of the writing, and a dead bulb that says what it waits for.
+        // Dark: a damp sheen, the bare places of the writing, and an unlit lamp that says what it waits for.
         Picture dark;
         dark.fill(box(writing.inset(-8), 14), rgb(0x7C8698).faded(0.18));
         for (int place = 0; place < 3; ++place) {
             const double x = writing.x + writing.w * (place + 0.5) / 3;
             dark.stroke(line({x - 24, writing.bottom() - 12}, {x + 24, writing.bottom() - 12}), ink.faded(0.35), 3);
         }
-        dark.icon("light-bulb", around(writing.centre() - Point{0, 8}, 56), painted(0x8A8A96));
+        dark.add(lampHousing(), writing.centre() - Point{0, 4}, 1.2);
         mount.clip.put(dark, "dark").from(mount.acted);
         // Lit: the code in glowing violet.
         Picture lit;
@@ -284,10 +298,16 @@ Fitting inkUnderLamps(const Code& code) {
 // The yard's water pump, frozen solid: the bolts of its housing must come off.
 Prop frozenPump() {
     Prop pump = boiler(iron, copper);
-    Path icicles;
-    for (double x = -120; x <= 120; x += 30)
-        icicles.append(polygon({{x - 8, 0}, {x + 8, 0}, {x, 22 + std::abs(x) / 6}}));
     const Rect body = pump.body.bounds();
+    // The icicles hang from the tank's band, none past its sides and none over the firebox beside it.
+    constexpr double tankLeft = -216;
+    constexpr double tankRight = 48;
+    constexpr double tankMiddle = (tankLeft + tankRight) / 2;
+    Path icicles;
+    for (double x = tankLeft + 22; x <= tankRight - 16; x += 26) {
+        const double off = std::abs(x - tankMiddle);
+        icicles.append(polygon({{x - 8, 0}, {x + 8, 0}, {x, 30 - off / 6}}));
+    }
     pump.front.add(snowCap({body.centre().x, body.y + 10}, body.w * 0.7))
         .fill(icicles, downwards(icicles.bounds(), white.faded(0.95), frost.base.faded(0.6)));
     return pump;
@@ -492,25 +512,70 @@ Picture passportPage() {
     return page;
 }
 
-// The case closed: the boom is up and Zik is through the barrier.
-Picture borderCrossed() {
-    return Picture()
-        .add(barrier(72), {30, 20}, 0.5)
-        .add(people::figure(people::zik, {.stance = people::Stance::Pointing, .mood = people::Mood::Happy}), {-40, 60},
-             0.3);
-}
+// The case closed, told large over the last paper looked at: Zik hands the forged passport to the guard, the guard
+// raises the boom, and Zik walks through. It lies unseen in a corner of the view until it plays.
+// Where a standing figure's hand holds what it carries, from its feet, at full size.
+constexpr Point zikHand{100, -229};
+constexpr Point guardHand{-105, -225};
 
-// The case closed, told large over the last paper looked at: the boom is up and Zik is through the barrier. It lies
-// unseen in a corner of the view until it plays.
 Fitting caseClosedCard(Point centre, double width) {
     return [centre, width](Mount& mount) {
+        using enum people::Stance;
+        const double k = width / 440;
+        const auto at = [&](Point p) { return centre + p * k; };
+        const int first = mount.first;
         const Rect card = around({}, width, width * 0.62);
         Picture told;
-        told.dropShadow(box(card, 14), 6)
-            .plate(card, frost.darker(0.25), 14, 3)
-            .fit(borderCrossed(), card.inset(width * 0.06));
-        mount.clip.put(told).at(centre).from(mount.first).fadeIn(mount.first, mount.first + 10);
+        told.dropShadow(box(card, 14), 6).plate(card, frost.darker(0.25), 14, 3);
+        told.fill(box({card.x + 10, card.y + card.h * 0.8, card.w - 20, card.h * 0.2 - 10}, 8), frost.base);
+        mount.clip.put(told).at(centre).from(first).fadeIn(first, first + 8);
+
+        constexpr Point post{70, 50};
+        constexpr double postScale = 0.6;
+        const Point pivot = post + boomPivot * postScale;
+        mount.clip.put(barrierPostPicture()).at(at(post), postScale * k).from(first).fadeIn(first, first + 8);
+        mount.clip.put(barrierBoom())
+            .at(at(pivot), postScale * k)
+            .from(first)
+            .fadeIn(first, first + 8)
+            .move(first + 32, first + 48, posed(at(pivot), postScale * k, 72), Ease::QuadInOut);
+        mount.clip.put(Picture().ball({}, 9, brass)).at(at(pivot), postScale * k).from(first).fadeIn(first, first + 8);
+        // Zik holds the passport out; it passes to the guard's hand, and he raises the boom.
+        const Picture pass = Picture().icon("passport", around({}, 100), painted(0x7A2430));
+        constexpr Point guard{160, 90};
+        constexpr Point zik{-150, 90};
+        constexpr int handedAt = 30;
+        mount.clip.put(people::figure(people::policeman, {.facing = people::Facing::Left}))
+            .at(at(guard), 0.4 * k)
+            .from(first)
+            .until(first + handedAt - 1)
+            .fadeIn(first, first + 8);
+        mount.clip
+            .put(people::figure(people::policeman, {.stance = Holding, .facing = people::Facing::Left, .held = pass}))
+            .at(at(guard), 0.4 * k)
+            .from(first + handedAt);
+        mount.clip.put(people::figure(people::zik, {.stance = Holding, .mood = people::Mood::Happy, .held = pass}))
+            .at(at(zik), 0.42 * k)
+            .from(first)
+            .until(first + 13)
+            .fadeIn(first, first + 8);
+        mount.clip.put(people::figure(people::zik, {.stance = Pointing, .mood = people::Mood::Happy}))
+            .at(at(zik), 0.42 * k)
+            .from(first + 14)
+            .move(first + 50, first + 72, posed(at({20, 90}), 0.42 * k), Ease::QuadInOut);
+        mount.clip.put(Picture().add(pass, {}, 0.22))
+            .at(at(zik + zikHand * 0.42))
+            .from(first + 14)
+            .until(first + handedAt - 1)
+            .move(first + 14, first + handedAt - 1, posed(at(guard + guardHand * 0.4), k), Ease::QuadInOut);
     };
+}
+
+// The cabinet's first code hangs on the calendar in plain view, with nothing to find first, so its lock waits for no
+// clue; it still wears the calendar's badge, lit from the start, so that the two are seen to belong together.
+Code hungInPlainView(Code code, Picture motif) {
+    code.motif = std::move(motif);
+    return code;
 }
 
 void drawYard(LevelArt& art, const Codes& codes) {
@@ -644,9 +709,9 @@ movie::Movie draw() {
         .postbox = art.code("zoom3", numbers(9), icon("snowflake-1", frost)),
         .toolChest = art.code("zoom4", numbers(9), icon("wrench", barrierRed)),
         .fuses = art.code("zoom9", numbers(9), icon("power-lightning", lemon)),
-        .cabinetFirst = art.code("zoom14", numbers(9), Picture()),
+        .cabinetFirst = hungInPlainView(art.code("zoom14", numbers(9), Picture()), icon("moon", sapphire)),
         .cabinetSecond = art.code("zoom14", numbers(9), icon("files", manila), 2),
-        .locker = art.code("zoom17", numbers(9), icon("light-bulb", lemon)),
+        .locker = art.code("zoom17", numbers(9), icon("crystal-ball", lampViolet)),
         .bottleLock = art.code("zoom18", numbers(10), Picture().fit(art::bottle(emerald).closed(), around({}, 100))),
         .drawer = art.code("zoom24", numbers(9), icon("id-card", customsGreen)),
         .archive = art.code("zoom30", numbers(9), icon("stamper", ruby)),
