@@ -34,6 +34,17 @@ TEST_F(Zik13, ContinueWithTheNecklaceTakenGoesStraightToTheEnding) {
     }
 }
 
+// The lever, once in the sarcophagus, is pulled and the lid is seen sliding aside from the necklace, which lay
+// beneath it: the lid's left side, which the necklace does not cover, is then open.
+TEST_F(Zik13, PullingTheLeverSlidesTheLidAside) {
+    resume("zoom15", {lever.flag, "i21_hit"});
+    const Rect lidsSide{255, 110, 50, 260};
+    const render::Image shut = paintedArea(lidsSide);
+    tap("puz11");
+    wait();
+    EXPECT_GT(test::apart(shut, paintedArea(lidsSide)), 0.1);
+}
+
 // Taking the thread with its magnet leaves the view open until its close button, and the bare magnet is gone then.
 TEST_F(Zik13, TheMagnetsViewWaitsForItsCloseButtonAndTheMagnetLeavesWithIt) {
     resume("zoom2", {magnet.flag, thread.flag, "puzzlesolved2", "i2_hit"}, {magnet.id});

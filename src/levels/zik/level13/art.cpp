@@ -60,6 +60,21 @@ Picture magnetWithThread() {
         .add(icon("sewing-string", paper), {-26, -36}, 0.42);
 }
 
+// Cut open, the sponge is two halves, apart.
+Picture cutSpongePicture() {
+    Picture halves;
+    for (const bool left : {true, false}) {
+        const Path half = svg(left ? "M-43-29H2L-4-14L4 0L-4 14L2 29H-43Z" : "M2-29H43V29H2L-4 14L4 0L-4-14Z");
+        Picture piece;
+        piece.roller(half, lemon, 2);
+        for (const Point hole : left ? std::vector<Point>{{-24, -10}, {-8, 12}, {-30, 14}}
+                                     : std::vector<Point>{{20, -14}, {26, 6}, {14, 14}})
+            piece.fill(circle(hole, 5), amber.dark.faded(0.7));
+        halves.add(piece, {left ? -8.0 : 8.0, 0}, 1, left ? -8 : 8);
+    }
+    return halves;
+}
+
 void drawItems(LevelArt& art) {
     art.item(casketKey, key(gold, Bow::Trefoil));
     art.item(magnet, icon("magnet", ruby));
@@ -67,6 +82,7 @@ void drawItems(LevelArt& art) {
     art.items({diamond4, diamond7, diamond8, diamond19}, icon("cut-diamond", iceBlue));
     art.item(magnifier, icon("magnifying-glass", brass));
     art.item(sponge, spongePicture());
+    art.laterLook(sponge, cutSpongePicture());
     art.item(comb, icon("comb", gold));
     art.item(scissors, icon("scissors", silver));
     art.item(crown, icon("queen-crown", gold));
@@ -270,15 +286,11 @@ void drawBedchamber(LevelArt& art, const Codes& codes) {
 
 // ---- The crypt beneath the palace
 
-// Once the sceptre is in its slot the lid's seam gleams, loosened: a tap lifts it.
-Fitting sceptreSet() {
+// Once the lever is in its slot, a tap pulls it down about its bolt and the lid slides aside.
+Fitting leverPulled() {
     return [](Mount& mount) {
-        const Rect& area = mount.area;
-        const Picture seam = Picture()
-                                 .stroke(line(area.at(0.08, 0.04), area.at(0.92, 0.04)), gold.light.faded(0.2), 6)
-                                 .fill(star(area.at(0.2, 0.04), 3, 16, 4), white.faded(0.9))
-                                 .fill(star(area.at(0.8, 0.04), 3, 12, 4), white.faded(0.9));
-        mount.clip.put(seam);
+        worked(jointedLever(ruby, gold), 90).draw()(mount);
+        mount.hint = mount.mark;
     };
 }
 
@@ -333,12 +345,15 @@ void drawCrypt(LevelArt& art, const Codes& codes) {
     scene.on("zoom9", altarTop[0], 0.3, 70, {strongbox(bronze, gold), dials(codes.loot)});
     scene.on("zoom10", altarTop[0], 0.78, 62, urn(clay, ebony));
     scene.onFloor("zoom8", {130, 440}, 110, {chest(ebony, gold), dials(codes.reliquary)});
-    scene.onFloor("zoom15", {340, 420}, 220, {sarcophagus(gold, sapphire), inlay().kept(), sceptreSet()});
+    scene.onFloor("zoom15", {340, 420}, 220, Subject(sarcophagus(gold, sapphire), inlay(), leverPulled()).opensIn(2));
     scene.flat("zoom13", {600, 450}, 130, {starSlab(), starBoard()});
     scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 // ---- The thieves' cave
+
+// The crown goes on the velvet cushion inside the display case, to its left, clear of where the case's reward lies.
+constexpr Rect crownOnCushion{-126, -30, 62, 66};
 
 void drawCave(LevelArt& art, const Codes& codes) {
     const Picture sides = Picture().add(crystals(), {46, 330}, 1.2).add(crystals(), {676, 200}, 0.9, -40);
@@ -350,9 +365,9 @@ void drawCave(LevelArt& art, const Codes& codes) {
     scene.on("zoom16", rock[0], 0.5, 66, basket(pine, moss));
     scene.onFloor("zoom17", {300, 430}, 90, {chest(driftwood, iron), keyhole()});
     scene.onFloor("zoom20", {470, 440}, 90, {suitcase(leather, brass), dials(codes.coffer)});
-    scene.onFloor("zoom21", {480, 300}, 120, {glassCase(walnut, gold), inlay(), hollows({}, 0, 80)});
+    scene.onFloor("zoom21", {480, 300}, 120,
+                  {glassCase(walnut, gold), inlay(0, 100).in(crownOnCushion).kept(), hollows({}, 0, 80)});
     scene.onFloor("zoom22", {620, 440}, 100, {floorSafe(), dials(codes.strongroom)});
-    scene.passage("main1", {80, 440}, Sign::Left);
 }
 
 // ---- Inner views and the ending
@@ -407,19 +422,20 @@ Prop magnetUpClose() {
 
 ClipArt queenReturned() {
     ClipArt ending;
-    ending
-        .put(people::figure(
-            people::zik,
-            {.stance = people::Stance::Holding, .mood = people::Mood::Happy, .held = icon("gem-necklace", gold)}))
-        .at(posed({230, 452}, 1.02));
-    const Picture her = people::figure(queen, {.mood = people::Mood::Happy, .facing = people::Facing::Left});
-    ending.put(crowned(her, {0, -300}, 1)).at(posed({500, 452}, 1.12));
+    ending.put(people::figure(people::zik, {.mood = people::Mood::Happy})).at(posed({230, 452}, 1.02));
+    // She wears her necklace again; her crown stays where it was left, in the thieves' case. She stands clear of the
+    // open trapdoor.
+    ending.put(people::figure(queen, {.mood = people::Mood::Happy, .facing = people::Facing::Left}))
+        .at(posed({580, 452}, 1.12));
+    ending.put(icon("gem-necklace", gold)).at(posed({580, 192}, 0.3));
     ending.put(speech("mystery_solved", {270, 62, 230, 72}, {290, 176}), "txt1");
     return ending;
 }
 
 void drawViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {combUpClose(clueRow(codes.coffer)), tool(Motion::Hold)});
+    art.view("iner1", {combUpClose(clueRow(codes.coffer)), [](Mount& mount) {
+                           tool(Motion::Hold, hollowFor(mount.items[magnifier]), Pose{}).draw()(mount);
+                       }});
     art.view("iner2", {spongeUpClose(art.goal("zoom12")),
                        [](Mount& mount) { tool(Motion::Cut, hollowFor(mount.items[scissors])).draw()(mount); }});
     art.view("iner3", {magnetUpClose(), inlay()});
@@ -437,13 +453,13 @@ void drawViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.jewels = art.code("zoom1", gems(6), icon("gem-necklace", gold)),
+    const Codes codes{.jewels = art.code("zoom1", gems(6), icon("butterfly", royalBlue.lighter())),
                       .wardrobe = art.code("zoom2", moonPhases(6), icon("queen-crown", gold)),
-                      .reliquary = art.code("zoom8", runes(6), icon("torch", amber)),
+                      .reliquary = art.code("zoom8", runes(6), icon("anchor", iron)),
                       .coffer = art.code("zoom20", dicePips(6), icon("comb", gold)),
                       .treasury = art.code("zoom11", zodiac(6), icon("crowned-heart", ruby)),
-                      .loot = art.code("zoom9", clockHands(6), icon("crystal-growth", iceBlue)),
-                      .strongroom = art.code("zoom22", cardSuits(4), icon("perfume-bottle", rose))};
+                      .loot = art.code("zoom9", clockHands(6), icon("feather", iceBlue)),
+                      .strongroom = art.code("zoom22", cardSuits(4), icon("owl", bronze))};
     drawBedchamber(art, codes);
     drawCrypt(art, codes);
     drawCave(art, codes);

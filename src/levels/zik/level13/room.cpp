@@ -99,7 +99,7 @@ std::vector<Screen> screens() {
             .jumps({.to = "zoom23", .after = 300ms}),
 
         // The thieves' cave
-        scene("main3", "main1").leadsTo("main1"),
+        scene("main3", "main1"),
         closeUp("zoom16", "main3").lying(campNote, "puz12.obj15"),
         closeUp("zoom17", "main3", "puz13").drop(casketKey, "i1_hit").gives(casketNote, "obj16").hint(14),
         closeUp("zoom18", "main3", "obj17").click("puzzlesolved34").sound(slide),
@@ -125,7 +125,7 @@ std::vector<Screen> screens() {
             .hint(17),
 
         // The necklace is back in the queen's hands.
-        closeUp("zoom23", "main2", "finale").hides("downbtn", Needs()).awaits({}).lasts(18).endsLevel(400ms),
+        closeUp("zoom23", "main1", "finale").hides("downbtn", Needs()).awaits({}).lasts(18).endsLevel(400ms),
 
         innerView("iner1", comb, "comb").drop(magnifier, "i5_hit", "hit").hint(8),
         innerView("iner2", sponge, "sponch").drop(scissors, "i10_hit").hint(5),
@@ -183,7 +183,9 @@ Room room() {
                         {"puzzlesolved17", {"i20_hit"}},
                         {"puzzlesolved32", {"i10_hit"}}},
             // Once the necklace is in hand the case is closed: Continue and every way out lead into the ending.
-            .resumes = {{.when = necklace.flag, .label = "zoom23"}}};
+            .resumes = {{.when = necklace.flag, .label = "zoom23"}},
+            // Cut open, the sponge comes back as its two halves.
+            .laterLooks = {{sponge, {"i10_hit"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level13
