@@ -87,6 +87,11 @@ Picture registerBook() {
     return Picture().add(props::book(railGreen, gold).closed(), {}, 0.3).icon("post-stamp", around({}, 36), gold);
 }
 
+// The bell push: a red push in its brass collar, round, so that it sits in the bell box's round socket as it is drawn.
+Picture bellPushButton() {
+    return Picture().add(pushButton(ruby, brass), {}, 1.1);
+}
+
 // The porter's duster: a checked square of cloth with a fringed hem, so that hung on a hook it is not taken for a
 // bell.
 const Path& dusterSheet() {
@@ -112,7 +117,7 @@ void drawItems(LevelArt& art) {
     art.item(leverKey, key(steel, Bow::Square));
     art.item(vanKey, key(gold, Bow::Crown));
     art.item(drawerHandle, Picture().add(drawerPull(), {}, 1.1));
-    art.item(bellPush, looseButton(ruby, brass));
+    art.item(bellPush, bellPushButton());
     art.items({timer1, timer2, timer3, timer4}, timerClock());
     art.item(register_, registerBook());
     art.item(bladePart, Picture().add(blade(false), {}, 1, 40));
@@ -434,9 +439,13 @@ Picture stampedPage() {
     return page.add(mark, {10, 0}, 1, -12);
 }
 
-// The bell push's place: its hollow, with a finger on a button chalked in, so that it is not taken for a pendant.
+// The bell push's place: its round hollow with the push's cap ringed in chalk, and a finger on a button stamped in
+// the middle, so that from the van's far side it is not taken for a coin or a dish.
 Picture pushHollow() {
-    return Picture().add(hollowFor(looseButton(ruby, brass))).add(chalkedIcon("button-finger"), {}, 0.42);
+    return Picture()
+        .add(hollowFor(bellPushButton()))
+        .add(chalkedLines(circle({-1, -2}, 37)))
+        .add(chalkedEmblem("button-finger"), {-1, -2}, 0.62);
 }
 
 Fitting stampedKeyhole() {
@@ -509,7 +518,8 @@ Picture nightMail() {
     Picture train;
     train.add(wheels(-190, 110, -18)).add(vanSide({-210, -160, 340, 140}));
     train.add(wheels(180, 390, -18));
-    train.add(Picture().icon("steam-locomotive", around({0, 0}, 300, 220), railGreen.lighter(0.15)), {290, -120});
+    // Red, as the poster of the night mail paints it.
+    train.add(Picture().icon("steam-locomotive", around({0, 0}, 300, 220), ruby), {290, -120});
     return train;
 }
 
@@ -591,7 +601,7 @@ void drawBookingHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom10", {682, 300}, 66, {leverFrame(), hollows(sockets, 0, 80), throwLevers(codes.levers, sockets)});
     scene.on("zoom5", desk[0], 0.5, 60, {cashRegister(brass, walnut), dials(codes.till)});
     scene.onFloor("zoom2", {262, 445}, 100, {locker(railGreen, steel), dials(codes.locker)});
-    scene.onFloor("zoom12", {420, 470}, 92, {strongbox(iron, brass), dials(codes.bellBox)});
+    scene.onFloor("zoom12", {420, 470}, 92, {chest(leather, brass), dials(codes.bellBox)});
     const Prop office = door(oak, brass);
     scene.onFloor("zoom3", {118, 430}, 190, {office, keyhole()});
     scene.passage("main2", {118, 330}, Sign::Up, {70, 260, 96, 160});
@@ -692,13 +702,13 @@ void drawInnerViews(LevelArt& art) {
              {Prop{.body = Picture().hitArea(box(lying)), .face = lying, .cavity = lying, .rewardScale = madeScale},
               joinedParts()});
     art.view("iner2", props::book(railGreen, gold).showing(stampedPage()));
-    // The screwdriver's end cap unscrews; a spare bit rides inside the handle.
+    // The screwdriver lies whole, its blade in the grip; only the ribbed end cap of the grip unscrews, with the turn
+    // that undoes it drawn over it, and a spare bit rides inside the handle.
+    const Picture made = Picture().add(blade(false), {0, 38}).add(grip(ruby), {0, -18});
     Picture cap = Picture().roller(box(around({200, 0}, 54, 104), 14), ruby.darker(0.15), 2);
-    for (double y = -40; y <= 40; y += 10) cap.stroke(line({180, y}, {220, y}), ruby.dark, 2);
-    const Prop handle{.body = Picture()
-                                  .add(grip(ruby), {60, 0}, 3.6, 90)
-                                  .add(blade(false), {-170, 0}, 2.4, 90)
-                                  .icon("anticlockwise-rotation", around({200, -92}, 56), paper.light),
+    for (double x = 180; x <= 220; x += 8) cap.stroke(line({x, -44}, {x, 44}), ruby.dark, 2);
+    cap.icon("anticlockwise-rotation", around({200, -92}, 56), paper.light);
+    const Prop handle{.body = Picture().add(made, {}, 3.2, 90),
                       .leaves = {{.picture = cap, .hinge = {200, 0}, .open = {.x = 80, .alpha = 0}}},
                       .cavity = around({0, 110}, 200, 90)};
     art.view("iner3", handle);
