@@ -39,11 +39,13 @@ void onToTheSwitch(Play& play) {
     if (!play.watches() && play.is(alarmOff)) play.goTo("zoom25");
 }
 
-// Until the pump has drained it, the pool says no to a tap: what lies under the water cannot be reached yet.
+// Until the pump has drained it, the pool answers a tap as a thing that waits, not with a no: what lies under the
+// water matters, once the pump's four wheels are in, and the pump lights as what comes first.
 void poolOutOfReach(Play& play) {
-    if (play.watches() || play.is(Needs{"clue8_saw"})) return;
+    static const Needs drained{"clue8_saw"};
+    if (play.watches() || play.is(drained)) return;
     const stage::Clip pool = play.clip()["pool"];
-    play.scope().onClick(pool, [&play, pool] { play.refuse(pool); });
+    play.scope().onClick(pool, [&play, pool] { play.answerNotReady(pool, drained); });
 }
 
 std::vector<Screen> screens() {
