@@ -505,7 +505,7 @@ void drawHall(LevelArt& art) {
     art.screen("zoom23").onWall("zoom26", {359, 200}, 160,
                                 {buttonPanel(), hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 105, {"sun", "moon"})});
     art.view("zoom25", Subject(alarmBoard()).against(hall.wall), Stance::Hangs);
-    art.screen("zoom25").passage("zoom28", {600, 250}, Sign::Right, {560, 180, 100, 140});
+    art.screen("zoom25").passage("main2", {600, 250}, Sign::Up, {560, 180, 100, 140});
 }
 
 }  // namespace

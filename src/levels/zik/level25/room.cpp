@@ -154,8 +154,9 @@ std::vector<Screen> screens() {
             .sockets(holders({sunButton, moonButton}))
             .hint(12)
             .jumps({.to = "zoom25"}),
-        // The chamber's panel brings it up once both buttons are in, as the level's rules have it.
-        closeUp("zoom25", "main3").leadsTo("zoom28", alarmOff).broughtUp(),
+        // The chamber's panel brings it up once both buttons are in, as the level's rules have it. Its way on climbs
+        // back to the gallery, where the vitrine's lamp has gone dark, rather than into the vitrine's close-up.
+        closeUp("zoom25", "main3").leadsTo("main2", alarmOff).broughtUp(),
     };
 }
 
