@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level25/room.h"
@@ -104,13 +105,17 @@ TEST(WheelRules, SetAStoneOnceAndOnlyWhereItFits) {
     EXPECT_EQ(Rules::exchanged(turnedTimes(*set, 1, 8), Rules::left.place), std::nullopt);
 }
 
-TEST_F(Zik25, AStoneThatDoesNotFitIsRefused) {
+// Every tap on a stone answers: a ringed stone that does not fit, a middle stone, a stone away from the meeting
+// points. None of them changes the board.
+TEST_F(Zik25, AStoneThatCannotBeSetIsRefused) {
     resume("zoom8", {"clue8_saw", "clue7_saw"});
     wait(1s);
-    press("q3");
-    EXPECT_EQ(shown(Rules::left.place), 2);
-    EXPECT_EQ(shown(Rules::left.partner), 3);
-    EXPECT_GE(timesPlayed("refused"), 1);
+    for (const int place : {Rules::left.place, Rules::left.partner, Rules::right.partner, 1, 20}) {
+        const int refusals = timesPlayed("refused");
+        press("q" + std::to_string(place));
+        EXPECT_GT(timesPlayed("refused"), refusals) << "q" << place;
+        for (int each = 1; each <= 24; ++each) EXPECT_EQ(shown(each), Rules::start()[each - 1]) << "q" << each;
+    }
 }
 
 // The stones that a tap sets are the ones drawn where the wheels touch. Only the outer stone takes the tap, and both
@@ -165,6 +170,9 @@ TEST_F(Zik25, TheSolvedBoardStaysSolved) {
     wait(100ms);
     EXPECT_GT(gameMc["puzz8"].frame(), board);
     wait(5s);
+    // The prize lies in the mosaic's heart, clear of the buttons that turn the wheels.
+    for (int wheel = 1; wheel <= Rules::wheels; ++wheel)
+        EXPECT_FALSE(gameMc["puzz8.bomb"].overlaps(gameMc["puzz8." + WheelExchange::buttonName(wheel)])) << wheel;
     const int frame = gameMc["puzz8"].frame();
     tap("puzz8.bomb");
     wait(2s);
@@ -228,6 +236,18 @@ TEST_F(Zik25, AShowLeftBeforeItsEndPlaysAgain) {
         EXPECT_TRUE(is({show.flag})) << show.flag;
         EXPECT_EQ(gameMc[show.clip].frame(), end) << show.clip;
     }
+}
+
+// Until the pump has drained it, the pool answers a tap as a thing that waits for something first, not with a no.
+TEST_F(Zik25, TheFullPoolWaitsForThePump) {
+    resume("main1");
+    wait(1s);
+    const int flashes = levels::flashesStarted();
+    tap("pool");
+    wait(1s);
+    EXPECT_GT(levels::flashesStarted(), flashes);
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(screen(), "main1");
 }
 
 // The badge on the door is drawn on the door itself, and stays veiled or plain through the door's phases, in the

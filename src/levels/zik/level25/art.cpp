@@ -175,6 +175,9 @@ Prop pumpHouse() {
 }
 
 // A plaster-skinned relief: the knife scrapes away the plaster and bares the carving under it.
+constexpr Point knifeInPlaster{-10, 0};
+constexpr double knifeSizeInPlaster = 1.1;
+
 Picture plasterSkin() {
     Picture skin;
     skin.plate(around({}, 250, 130), plaster, 8, 1.5);
@@ -183,7 +186,7 @@ Picture plasterSkin() {
     // Where a flake has come away the carving shows through; the knife that would scrape it waits in the plaster as
     // its hollow, drawn as the side bar shows it.
     skin.fill(svg("M70-65L125-65L125-20Q100-30 90-50Z"), sandstone.darker(0.2).base);
-    return skin.add(knifePlace(), {-10, 0}, 1.1);
+    return skin.add(knifePlace(), knifeInPlaster, knifeSizeInPlaster);
 }
 
 // The gallery's chequered marble, seen from above, for what lies in it.
@@ -280,13 +283,14 @@ Fitting cutFree() {
     };
 }
 
-// The pane falls out, and the curator, who has pleaded behind it all night, steps out to thank Zik.
+// The pane falls out, and the curator, who has pleaded behind it all night, steps out past the vitrine's post to
+// thank Zik.
 Fitting thanks() {
     using people::Facing, people::Mood;
     using enum people::Stance;
     const Fitting scene = closingScene(
         {{.look = people::figure(curator, {.stance = HandsUp, .mood = Mood::Worried, .facing = Facing::Left}),
-          .at = {150, -8},
+          .at = {250, -8},
           .size = 0.8,
           .enters = posed(insideTheVitrine, 0.8),
           .walk = 24,
@@ -296,7 +300,7 @@ Fitting thanks() {
           .at = {-170, -8},
           .size = 0.85,
           .appears = 12}},
-        {{"curator_freed", {-20, -335, 280, 84}, {150, -230}, 30},
+        {{"curator_freed", {-20, -335, 280, 84}, {250, -230}, 30},
          {"mystery_solved", {-230, -330, 200, 70}, {-170, -240}, 70}});
     return [scene](Mount& mount) {
         scene.draw()(mount);
@@ -319,8 +323,9 @@ Prop alarmBoard() {
     board.dropShadow(box(panel, 10))
         .plate(panel, iron.darker(0.2), 10, 2.5)
         .stroke(box(panel.inset(10), 6), brass.base, 2);
-    board.ball({0, -70}, 34, brass, 2).ball({0, -70}, 26, glass.darker(0.7), 0);
-    board.icon("ringing-alarm", around({0, -70}, 30), rubber.light);
+    // Its alarm lamp, behind a grille and dark now: a lamp to look at, not a button to press.
+    board.recess(around({0, -70}, 76, 60), ebony.darker(0.4), 6, 2).ball({0, -70}, 22, glass.darker(0.7), 1.5);
+    for (const double x : {-10.0, 0.0, 10.0}) board.stroke(line({x, -92}, {x, -48}), iron.base, 2.5);
     // Its card: the sun and the moon in, and the vitrine is free to open.
     board.plate(around({0, 40}, 220, 80), paper, 4, 1.5)
         .icon("sun", around({-86, 40}, 28), gold)
@@ -344,8 +349,9 @@ Prop hiddenStair() {
                     1);
     }
     stair.glow(around({0, -260}, 160, 60), torchLight.faded(0.7));
-    // The sarcophagus stands pushed aside, the mask in its face.
+    // The sarcophagus stands pushed aside, the mask that was set in it still over its face.
     stair.add(sarcophagus(gold, lapis).closed(), {180, 0}, 0.75);
+    stair.add(deathMask(), {178, -76}, 0.66);
     return {.body = stair, .face = opening.inset(30), .cavity = opening.inset(40)};
 }
 
@@ -451,25 +457,28 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom16", {220, 130}, 66, note(papyrusSheet).showing(clueRow(codes.casket)));
     scene.onWall("zoom20", {470, 130}, 50, note(paper).showing(strongroomOrder()));
     scene.onWall("zoom12", {130, 250}, 84,
-                 {stoneTablet(sandstone).showing(clueRow(codes.safe)), tool(Motion::Pry, plasterSkin())});
+                 {stoneTablet(sandstone).showing(clueRow(codes.safe)),
+                  tool(Motion::Pry, plasterSkin(), posed(knifeInPlaster, knifeSizeInPlaster))});
     scene.onWall("zoom19", {470, 240}, 70,
                  {puzzlePanel(iron, brass),
                   hollows({{0.2, 0.5}, {0.5, 0.5}, {0.8, 0.5}}, 0, 105, {"ibis", "egyptian-sphinx", "crook-flail"})});
+    // The strongroom door stands clear of the amphora in the corner, so that a tap on the one is not taken for the
+    // other.
     scene.onFloor(
-        "zoom21", {610, 390}, 170,
+        "zoom21", {592, 390}, 150,
         {steelDoor(iron, brass), badged(keyhole()).kept(), inlay(0, 100, bombPlace()).in({-108, -8, 74, 74})});
     constexpr Point vitrineFoot{359, 420};
     constexpr double vitrineSize = 200;
     scene.onFloor("zoom28", vitrineFoot, vitrineSize, Subject(greatVitrine(), cutFree(), thanks()));
     scene.onFloor("zoom13", {110, 440}, 110, {labelledCase(codes.vitrine), dials(codes.vitrine)});
     scene.onFloor("zoom14", {230, 450}, 90, {cabinet(mahogany, gold), dials(codes.cabinet)});
-    scene.onFloor("zoom17", {490, 440}, 60, pedestalCup());
+    scene.onFloor("zoom17", {482, 440}, 60, pedestalCup());
     scene.onWall("zoom18", {345, 150}, 56, niche(sandstone, "egyptian-sphinx"));
     scene.flat("zoom15", {520, 462}, 70, Subject(drainGrille(), inlay(0, 90)).against(galleryFloor()));
     scene.passage("main1", {359, 446}, Sign::Down);
-    scene.passage("main3", {610, 300}, Sign::Up, {560, 240, 100, 130});
-    scene.passage("zoom24", {610, 300}, Sign::Up, {560, 240, 100, 130});
-    scene.passage("zoom23", {610, 300}, Sign::Up, {560, 240, 100, 130});
+    constexpr Point doorway{592, 304};
+    constexpr Rect doorwayArea{547, 248, 90, 116};
+    for (const char* way : {"main3", "zoom24", "zoom23"}) scene.passage(way, doorway, Sign::Up, doorwayArea);
     for (const char* way : {"main3", "zoom24", "zoom23"})
         art.screen("zoom21").passage(way, {359, 200}, Sign::Up, {280, 100, 160, 200});
 }
@@ -496,7 +505,7 @@ void drawHall(LevelArt& art) {
     art.screen("zoom23").onWall("zoom26", {359, 200}, 160,
                                 {buttonPanel(), hollows({{0.3, 0.5}, {0.7, 0.5}}, 0, 105, {"sun", "moon"})});
     art.view("zoom25", Subject(alarmBoard()).against(hall.wall), Stance::Hangs);
-    art.screen("zoom25").passage("zoom28", {600, 250}, Sign::Right, {560, 180, 100, 140});
+    art.screen("zoom25").passage("main2", {600, 250}, Sign::Up, {560, 180, 100, 140});
 }
 
 }  // namespace

@@ -39,11 +39,13 @@ void onToTheSwitch(Play& play) {
     if (!play.watches() && play.is(alarmOff)) play.goTo("zoom25");
 }
 
-// Until the pump has drained it, the pool says no to a tap: what lies under the water cannot be reached yet.
+// Until the pump has drained it, the pool answers a tap as a thing that waits, not with a no: what lies under the
+// water matters, once the pump's four wheels are in, and the pump lights as what comes first.
 void poolOutOfReach(Play& play) {
-    if (play.watches() || play.is(Needs{"clue8_saw"})) return;
+    static const Needs drained{"clue8_saw"};
+    if (play.watches() || play.is(drained)) return;
     const stage::Clip pool = play.clip()["pool"];
-    play.scope().onClick(pool, [&play, pool] { play.refuse(pool); });
+    play.scope().onClick(pool, [&play, pool] { play.answerNotReady(pool, drained); });
 }
 
 std::vector<Screen> screens() {
@@ -152,8 +154,9 @@ std::vector<Screen> screens() {
             .sockets(holders({sunButton, moonButton}))
             .hint(12)
             .jumps({.to = "zoom25"}),
-        // The chamber's panel brings it up once both buttons are in, as the level's rules have it.
-        closeUp("zoom25", "main3").leadsTo("zoom28", alarmOff).broughtUp(),
+        // The chamber's panel brings it up once both buttons are in, as the level's rules have it. Its way on climbs
+        // back to the gallery, where the vitrine's lamp has gone dark, rather than into the vitrine's close-up.
+        closeUp("zoom25", "main3").leadsTo("main2", alarmOff).broughtUp(),
     };
 }
 

@@ -123,6 +123,15 @@ void WheelExchange::play(Board& board) const {
         board.scope().onClick(tile(board, junction.place),
                               [this, &board, &layout, junction] { setStone(board, layout, junction); });
     }
+    // A tap on any other stone is answered as well: it says no, and the two ringed stones light as the ones to tap.
+    for (int place = 1; place <= WheelRules::wheels * WheelRules::wheelSize; ++place) {
+        if (place == WheelRules::left.place || place == WheelRules::right.place) continue;
+        board.scope().onClick(tile(board, place), [this, &board, place] {
+            refuse(board, place);
+            for (const WheelRules::Junction junction : {WheelRules::left, WheelRules::right})
+                pulse(board.scope(), tile(board, junction.place), wantColour);
+        });
+    }
 }
 
 void WheelExchange::showFits(Board& board, const Layout& layout) const {

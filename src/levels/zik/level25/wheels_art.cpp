@@ -86,7 +86,11 @@ Point placeOn(Point centre, double radius, int index) {
 Picture turnButton(const Material& track, const Material& trim) {
     Picture button;
     button.ball({}, 24, trim, 2).ball({}, 19, track);
-    return button.icon("clockwise-rotation", around({}, 26), ink);
+    // Three quarters of a turn from the top round by the right, with its head at the left pointing up: clockwise, as
+    // the wheel turns.
+    constexpr double arc = 9;
+    button.stroke(svg("M0-9A9 9 0 1 1-9 0"), ink, 3.2);
+    return button.fill(polygon({{-arc - 6, 3}, {-arc + 6, 3}, {-arc, -7}}), ink);
 }
 
 }  // namespace
@@ -96,7 +100,8 @@ Prop mosaicSlab() {
     const Rect round = around({}, 470, 300);
     slab.dropShadow(ellipse(round), 6).solid(ellipse(round), sandstone.darker(0.1), 2.5);
     slab.stroke(ellipse(round.inset(10)), lapis.base.faded(0.7), 6).stroke(ellipse(round.inset(18)), gold.dark, 1.5);
-    return {.body = slab, .face = around({}, 430, 260), .cavity = around({0, 100}, 120, 60), .trim = gold};
+    // What the mosaic gives lies at its heart, on the middle wheel's hub, clear of the buttons below.
+    return {.body = slab, .face = around({}, 430, 260), .cavity = around({0, -21}, 64, 56), .trim = gold};
 }
 
 Fitting wheelBoard() {
