@@ -478,6 +478,13 @@ Subject messageScreen(const Code& panel) {
     return {monitor, show};
 }
 
+// The fuse's place in its holder: a bare outline of glass between wider caps reads as a bone, so the caps' edges and
+// the wire inside are chalked in, slanted as the fuse lies.
+Picture fusePlace() {
+    const Path lines = svg("M-15-30H15M-15 30H15M0-30V-16l-6 5l12 7l-12 7l6 5V30");
+    return hollowFor(items::fuse(amber)).add(chalkedLines(lines, 4), {}, 1, 45);
+}
+
 // A fuse box with a cover to lift, a fuse holder, a run button and a counter that keeps the last run's reading.
 Subject fuseCabinet(const Code& clock) {
     Prop cabinetProp = fuseBox(painted(0x6E7A5E), steel);
@@ -494,7 +501,8 @@ Subject fuseCabinet(const Code& clock) {
             .at(inside.at(0.5, 0.16));
         mount.hint = tapHint(runButton);
     };
-    return Subject(cabinetProp, bigButton(steel), inlay(0, 80).in(around(inside.at(0.3, 0.64), 90)).kept(), display)
+    return Subject(cabinetProp, bigButton(steel), inlay(0, 80, fusePlace()).in(around(inside.at(0.3, 0.64), 90)).kept(),
+                   display)
         .opensIn(1);
 }
 
