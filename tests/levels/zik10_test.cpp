@@ -176,10 +176,13 @@ TEST_F(Zik10, TheShedsMessageAndTheFuseBoxCountOnlyOnceWatchedToTheirEnd) {
         Needs before;
         std::string button;
         std::string flag;
+        std::string reading;  // what stays on the screen once watched
     };
-    for (const Show& show : {Show{"zoom17", {}, "puz17.screen1", "i13_hit"},
-                             Show{"zoom18", {"puzzlesolved25", "i22_hit"}, "puz18.btn", "puzzlesolved37"}}) {
+    for (const Show& show :
+         {Show{"zoom17", {}, "puz17.screen1", "i13_hit", "puz17.message"},
+          Show{"zoom18", {"puzzlesolved25", "i22_hit"}, "puz18.btn", "puzzlesolved37", "puz18.display"}}) {
         resume(show.label, show.before);
+        EXPECT_FALSE(gameMc.find(show.reading).showing()) << show.label;
         tap(show.button);
         wait(100ms);
         EXPECT_FALSE(is(show.flag)) << show.label;
@@ -187,6 +190,7 @@ TEST_F(Zik10, TheShedsMessageAndTheFuseBoxCountOnlyOnceWatchedToTheirEnd) {
         wait(15s);
         EXPECT_TRUE(is(show.flag)) << show.label;
         EXPECT_TRUE(gameMc.input()) << show.label;
+        EXPECT_TRUE(gameMc.find(show.reading).showing()) << show.label;
         // It can be watched again.
         tap(show.button);
         wait(100ms);

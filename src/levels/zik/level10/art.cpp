@@ -307,6 +307,67 @@ Prop plasterPatch() {
     return wall;
 }
 
+// The bucket of well water, brought to the basin: it tips over it, empties itself and is carried off again, so that
+// nothing is left hanging there mid-pour.
+Fitting pouredIntoTheBasin() {
+    return [](Mount& mount) {
+        const Picture& full = mount.items[bucket];
+        mount.hint = full;
+        const Pose place =
+            posed(mount.area.centre(), std::min({mount.area.w * 0.92, mount.area.h * 0.92, 110.0}) / 100);
+        const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
+        mount.acted = std::max(mount.acted, in + 14);
+        const int poured = (in + mount.acted) / 2;
+        const Picture hollow = hollowFor(full);
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
+        mount.mark = Picture().add(hollow, place);
+        Pose held = place;
+        held.y -= 8 * place.scaleY;
+        Pose tipped = place;
+        tipped.rotation += 35;
+        Pose gone = tipped;
+        gone.y -= 50 * place.scaleY;
+        gone.alpha = 0;
+        mount.clip.put(full)
+            .at(held)
+            .from(mount.first)
+            .move(mount.first, in, place, Ease::QuadOut)
+            .move(in, poured, tipped, Ease::QuadInOut)
+            .move(poured, mount.acted, gone, Ease::QuadIn)
+            .until(mount.acted);
+    };
+}
+
+// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the thing itself.
+Fitting tapToOpen() {
+    return [](Mount& mount) {
+        cueTap(mount, mount.area.centre() + Point{10, 10});
+        mount.hint = Picture().hitArea(box(mount.area));
+    };
+}
+
+// The marble ball, large, with the fine seam round its middle where its two halves meet; a tap parts them, the upper
+// lifting away, and what it holds lies in the lower.
+Prop splitBall() {
+    const Picture whole = Picture().add(items::ball(marble), {}, 3);
+    const Rect bounds = whole.bounds();
+    const double seam = bounds.centre().y;
+    const double radius = bounds.w / 2 - 6;
+    const Path upper = box({bounds.x - 10, bounds.y - 10, bounds.w + 20, seam - bounds.y + 10});
+    const Path lower = box({bounds.x - 10, seam, bounds.w + 20, bounds.bottom() - seam + 10});
+    // The lower half is a bowl: its hollow, seen from a little above, shows once the upper half has gone.
+    Prop halves{.body = Picture().within(lower, whole),
+                .face = around({0, 10}, 200, 120),
+                .cavity = around({0, seam - 8}, radius * 1.2, 44)};
+    halves.body.solid(ellipse(around({0, seam - 2}, radius * 2, 40)), marble.darker(0.45), 2)
+        .fill(ellipse(around({0, seam + 2}, radius * 1.8, 30)), marble.darker(0.6).base);
+    Picture cap = Picture().within(upper, whole);
+    cap.stroke(line({bounds.x + 8, seam}, {bounds.right() - 8, seam}), ink, 3);
+    halves.leaves.push_back(
+        {.picture = cap, .hinge = {bounds.right(), seam}, .open = {.x = 40, .y = -90, .rotation = 35}});
+    return halves;
+}
+
 // The signal board of the engine house: two small test buttons with their lamps, and the big one that throws it.
 void drawSignalBoard(Mount& mount) {
     const Rect face = mount.area;
@@ -388,11 +449,26 @@ Subject messageScreen(const Code& panel) {
         const int presses = panel.size();
         const int each = (mount.end - mount.first) / (presses + 2);
         const Rect grid = screenArea.inset(14, 12);
-        for (int press = 0; press < presses; ++press) {
+        const auto tileAt = [&grid](int press) {
             const Rect cell = grid.cell(press, 5, 2);
-            const Rect tile = around(cell.centre(), std::min(cell.w, cell.h) - 8);
-            mount.clip.put(Picture().plate(tile, paper, 5, 1.5).fit(panel.symbol(press), tile.inset(5)))
-                .fadeIn(mount.first + press * each, mount.first + press * each + 6);
+            return around(cell.centre(), std::min(cell.w, cell.h) - 8);
+        };
+        const auto pressed = [&panel](int press, const Rect& tile) {
+            return Picture().plate(tile, paper, 5, 1.5).fit(panel.symbol(press), tile.inset(5));
+        };
+        // Once watched, the whole message stays lit on the glass.
+        Picture message = Picture().plate(screenArea, signalGreen.darker(0.4), 6, 1);
+        for (int press = 0; press < presses; ++press) message.add(pressed(press, tileAt(press)));
+        mount.clip.put(message, std::string(messageShown)).on(mount.rest);
+        for (int press = 0; press < presses; ++press) {
+            const Rect tile = tileAt(press);
+            // Every press has its dim place on the glass from the first, so that one who looks in early sees how
+            // many are still to come.
+            mount.clip
+                .put(
+                    Picture().recess(tile, signalGreen.darker(0.6), 5).stroke(box(tile, 5), paper.base.faded(0.7), 1.5))
+                .from(mount.first);
+            mount.clip.put(pressed(press, tile)).fadeIn(mount.first + press * each, mount.first + press * each + 6);
         }
         // The glass only lights up as the message ends.
         mount.acted = mount.end - 2;
@@ -400,6 +476,13 @@ Subject messageScreen(const Code& panel) {
         mount.hint = tapHint(Picture().recess(around({}, 120, 80), ebony, 6));
     };
     return {monitor, show};
+}
+
+// The fuse's place in its holder: a bare outline of glass between wider caps reads as a bone, so the caps' edges and
+// the wire inside are chalked in, slanted as the fuse lies.
+Picture fusePlace() {
+    const Path lines = svg("M-15-30H15M-15 30H15M0-30V-16l-6 5l12 7l-12 7l6 5V30");
+    return hollowFor(items::fuse(amber)).add(chalkedLines(lines, 4), {}, 1, 45);
 }
 
 // A fuse box with a cover to lift, a fuse holder, a run button and a counter that keeps the last run's reading.
@@ -418,7 +501,8 @@ Subject fuseCabinet(const Code& clock) {
             .at(inside.at(0.5, 0.16));
         mount.hint = tapHint(runButton);
     };
-    return Subject(cabinetProp, bigButton(steel), inlay(0, 80).in(around(inside.at(0.3, 0.64), 90)).kept(), display)
+    return Subject(cabinetProp, bigButton(steel), inlay(0, 80, fusePlace()).in(around(inside.at(0.3, 0.64), 90)).kept(),
+                   display)
         .opensIn(1);
 }
 
@@ -781,7 +865,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom26", {270, 120}, 64, {wallClock(oak, brass), dials(codes.clockLock)});
     scene.onWall("zoom25", {470, 150}, 70, officePanel(codes.panel));
     scene.onWall("zoom23", {370, 200}, 76,
-                 {fountain(), inlay(0, 100).kept(), inlay(30, 110).in(around({0, 70}, 200, 80))});
+                 {fountain(), inlay(0, 100).kept(), Fitting(pouredIntoTheBasin()).in(around({0, 70}, 200, 80))});
     scene.on("zoom24", desktop[0], 0.3, 70, {drawers(walnut, brass), dials(codes.deskLock)});
     scene.on("zoom28", desktop[0], 0.8, 44, tray(steel, tarpaulin).opened());
     scene.onFloor("zoom22", {620, 340}, 170, {steelDoor(iron, brass), keyhole()});
@@ -822,17 +906,14 @@ void drawPowderStore(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    const auto atLarge = [](const Picture& item) {
-        return Prop{.body = Picture().add(item, {}, 3), .face = around({0, 150}, 200, 60), .cavity = around({}, 200)};
-    };
     art.view("iner1", {remade(horseshoeMagnet()), inlay()});
     art.view("iner2", {puzzleBox(walnut, brass), dials(codes.boxLock)});
     art.view("iner3", {remade(woodBlock()), inlay()});
     // The crane's paper: the order its blocks must end in, and how the crane moves them.
     Picture cranePaper;
     cranePaper.fit(art.goal("zoom8"), around({0, -40}, 420, 60)).fit(craneRule(), around({0, 50}, 420, 90));
-    art.view("iner4", Subject(foldedNote().showing(cranePaper)));
-    art.view("iner5", Subject(atLarge(items::ball(marble))));
+    art.view("iner4", {foldedNote().showing(cranePaper), tapToOpen()});
+    art.view("iner5", {splitBall(), tapToOpen()});
     art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
                             .face = around({}, 400, 260),
                             .cavity = around({}, 400, 260)},
@@ -845,13 +926,13 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.blockLock = art.code("zoom5", shapes(8), icon("stone-block", limestone)),
-                      .hutLock = art.code("zoom7", arrows(8), items::lever(quarryRed)),
+    const Codes codes{.blockLock = art.code("zoom5", shapes(8), icon("triquetra", quarryRed)),
+                      .hutLock = art.code("zoom7", arrows(8), icon("anchor", sapphire)),
                       .officeSafe = art.code("zoom21", gems(8), brassPlate()),
                       .deskLock = art.code("zoom24", tools(6), weatherBoxBadge()),
                       .clockLock = art.code("zoom26", clockHands(12), fuseBoxBadge()),
                       .engineBox = art.code("zoom33", weather(6), switchPlatePicture()),
-                      .boxLock = art.code("iner2", numbers(9), icon("circular-sawblade", steel)),
+                      .boxLock = art.code("iner2", numbers(9), icon("fleur-de-lys", signalGreen)),
                       .panel = sequenceOf(art, "zoom25", numbers(12), icon("tv", signalGreen)),
                       .signals = sequenceOf(art, "zoom39", runes(9), signalCard())};
     drawYard(art, codes);

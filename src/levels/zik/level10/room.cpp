@@ -110,8 +110,14 @@ std::vector<Screen> screens() {
         closeUp("zoom14", "main2").marks("puzzlesolved8"),
         closeUp("zoom15", "main2").marks("puzzlesolved9"),
         closeUp("zoom16", "main2").lying(limeLog, "obj9"),
-        // The message counts as read once it has been watched to its end.
-        closeUp("zoom17", "main2", "puz17").click("", "screen1").lasts(240).sound("").repeats(100ms).sets("i13_hit"),
+        // The message counts as read once it has been watched to its end, and from then on it stays on the screen.
+        closeUp("zoom17", "main2", "puz17")
+            .click("", "screen1")
+            .lasts(180)
+            .sound("")
+            .repeats(100ms)
+            .sets("i13_hit")
+            .shows(std::string("puz17.") + messageShown, "i13_hit"),
         closeUp("zoom18", "main2", "puz18")
             .click("puzzlesolved25", "hit1")
             .sound("")

@@ -24,6 +24,9 @@ inline std::string switchLamp(int number) {
 // The plate's code, printed above the lamps; it shows once all five lamps are lit.
 inline constexpr const char* switchCode = "code";
 
+// The message screen's whole message, which stays on its glass once it has been watched to its end.
+inline constexpr const char* messageShown = "message";
+
 // The counter of the fuse box, which shows the code of the office safe once the box has run.
 inline constexpr const char* fuseDisplay = "display";
 
