@@ -77,17 +77,18 @@ Prop instantPrint(const Picture& shown) {
     return prop.showing(shown);
 }
 
+// The card goes into the adapter's slot, and the adapter with the card in it is what is left to take.
 Subject emptyAdapterView() {
-    const Picture big = Picture().add(adapterArt(false), {}, 3.4);
-    const Prop prop{.body = big, .face = around({-27, 0}, 150, 130), .cavity = around({}, 240, 170)};
-    return {prop, inlay(90, 120)};
+    return {remade(adapterArt(false), around({-8, 0}, 46, 40)), inlay(90, 120)};
 }
 
 // What the letter says can be read only through a lens.
 Fitting magnified(Code code) {
     return [code = std::move(code)](Mount& mount) {
         inlay(-20).draw()(mount);
-        const Rect lens = around(mount.area.centre(), 300, 150);
+        // As large as the view has room for, so that every mark of the tallies can be counted at a glance, and over
+        // the whole of the magnifier that lies beneath it.
+        const Rect lens = around(mount.area.centre(), 360, 200);
         Picture read;
         read.dropShadow(box(lens, 20)).solid(box(lens, 20), glass.lighter(0.5), 3).fit(clueRing(code), lens.inset(12));
         mount.clip.put(read).from(mount.end);
@@ -178,7 +179,7 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.passage("main4", {604, 270}, Sign::Up, {560, 170, 88, 150});
     scene.onFloor("zoom17", {250, 462}, 104, {suitcase(leather, brass), dials(codes.cameraCase)});
     scene.flat("zoom16", {110, 440}, 82, folder());
-    scene.onFloor("zoom18", {480, 452}, 96, holder(tripod({})));
+    scene.onFloor("zoom18", {480, 452}, 96, cameraTripod());
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
@@ -191,7 +192,10 @@ void drawDarkroom(LevelArt& art, const Codes& codes) {
     conduit("M560 118V100H440V118");
     conduit("M580 182V236H622V262");
     const auto bench = scene.add(counter(ebony, 300, slate), {330, 350});
-    scene.on("zoom23", bench[0], 0.18, 70, {developingTank(), inlay(), inlay()});
+    // The bottle of developer stays on the tank's front beside the negative that it is for.
+    scene.on("zoom23", bench[0], 0.18, 70,
+             {developingTank(), inlay(0, 90).in(around({-90, -75}, 110, 100)).kept(),
+              inlay().in(around({70, -75}, 170, 100))});
     scene.on("zoom28", bench[0], 0.52, 62, {drawers(ebony.lighter(0.2), steel), inlay()});
     scene.on("zoom31", bench[0], 0.85, 56, toolbox(painted(0x3F74A8)));
     scene.onFloor("zoom24", {96, 380}, 100,
@@ -240,7 +244,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.mailbox = art.code("zoom5", fruit(6), icon("mailbox", ruby)),
+    const Codes codes{.mailbox = art.code("zoom5", fruit(6), icon("pocket-watch", gold)),
                       .safe = art.code("zoom10", digits(), icon("laptop", steel)),
                       .strongbox = art.code("zoom13", numbers(12), icon("portrait", gold)),
                       .cabinet = art.code("zoom14", dicePips(6), icon("clapperboard", marble)),

@@ -141,11 +141,13 @@ Picture negative(Stage stage) {
                 wet.solid(svg("M0-9Q7 0 7 4Q7 10 0 10Q-7 10-7 4Q-7 0 0-9Z"), glass, 1).add({}, drop);
             return wet;
         }
-        case Stage::Dried:
-            return Picture()
-                .solid(box(around({}, 66, 52), 2), filmBase.lighter(0.15), 1.5)
-                .fill(box(around({}, 52, 38), 2), rgb(0x2A1A10, 0.8))
-                .icon("hooded-figure", around({}, 30), paper.base.faded(0.6));
+        // Dried and cut, it is still a strip of film, with its sprocket holes: never the square card that mounts it.
+        case Stage::Dried: {
+            Picture cut = strip(2, filmBase.lighter(0.15), rgb(0x2A1A10, 0.8));
+            for (int frame = 0; frame < 2; ++frame)
+                cut.icon("hooded-figure", around({-16.0 + 32 * frame, 0}, 20), paper.base.faded(0.6));
+            return Picture().add(cut, {}, 1.3, -10);
+        }
         case Stage::Mounted:
             return Picture()
                 .solid(box(around({}, 86, 86), 4), paper, 2)
@@ -215,7 +217,8 @@ Picture adapterArt(bool holdsCard) {
     adapter.solid(svg("M-40-30H30L40-20V30H-40Z"), ebony.lighter(0.2), 2);
     adapter.recess(around({-8, 0}, 46, 40), ebony.darker(), 2).plate(around({34, 0}, 10, 44), gold, 1, 1);
     if (holdsCard) adapter.add(memoryCard(), {-8, 0}, 0.55, 90);
-    return adapter;
+    // Its plug stands out of its side, so that the reader is never taken for the card that it holds.
+    return adapter.plate(around({52, 0}, 26, 30), silver, 2, 1.5).fill(box(around({54, 0}, 12, 6), 1), ink.faded(0.7));
 }
 
 // The lid carries no badge: a badge is what ties a clue to its lock, and neither laptop's clue is for a lock of that
@@ -255,9 +258,14 @@ Prop developingTank() {
     Picture lid;
     lid.solid(ellipse(bath.inset(-10, -4)), iron, 2)
         .roller(box(around(bath.centre() + Point{0, -6}, 80, 14), 6), steel);
+    // Raised, the lid shows its plain underside, held up on the two hinges at the back of the rim.
+    Picture underside;
+    underside.solid(ellipse(bath.inset(-10, -4)), iron.darker(0.25), 2)
+        .stroke(ellipse(bath.inset(6, 8)), ink.faded(0.5), 1.5);
+    for (const double x : {-90.0, 90.0}) underside.roller(box(around({x, bath.y - 2}, 30, 12), 5), steel, 1.5);
     return {.body = body,
             .contents = Picture().glow(bath.inset(20, 6), rgb(0xFFB060, 0.4)),
-            .leaves = {lifting(lid, lid, 120)},
+            .leaves = {lifting(lid, underside, 120)},
             .face = front.inset(40, 28),
             .faceOnLeaf = false,
             .cavity = around(bath.centre() + Point{0, -30}, 240, 110),
@@ -302,6 +310,16 @@ Picture tripod(const Picture& head) {
     Picture stand;
     stand.add(tube(svg("M0-150L-44 0M0-150L44 0M0-150V-4"), 5, iron));
     return stand.add(head, {0, -190}, 0.8);
+}
+
+Prop cameraTripod() {
+    Picture stand = tripod({});
+    stand.plate(around({0, -154}, 60, 10), iron, 3, 1.5);
+    Prop prop = holder(stand);
+    // The camera stands on the head of the tripod, not at its foot.
+    const double top = 164 - Picture().fit(stand, around({}, 360, 300)).bounds().h;
+    prop.cavity = {-80, top - 100, 160, 100};
+    return prop;
 }
 
 Picture softbox() {

@@ -45,6 +45,8 @@ art::Prop developingTank();
 // A tripod with any picture on its head.
 art::Picture tripod(const art::Picture& head);
 art::Picture softbox();
+// The studio's tripod, whose head holds what stands on it.
+art::Prop cameraTripod();
 
 // Two wheels of twelve positions, each turned by the button beneath it.
 Fitting wheels(art::Code code);
