@@ -35,7 +35,7 @@ Codes codesOf(const LevelArt& art) {
         .safe13 = art.code(
             "zoom13",
             iconSymbols({"gears", "lightning-helix", "water-drop", "turbine"}, {steel, lemon, sapphire, emerald}),
-            icon("circuitry", silver)),
+            icon("chess-knight", silver)),
         .locker22 = art.code("zoom22", numbers(10), icon("toolbox", sapphire)),
         .cabinet26 = art.code("zoom26", shapes(8), icon("cog", jade)),
         .console28 = art.code("zoom28", numbers(8), icon("hourglass", amber)),
