@@ -544,19 +544,24 @@ TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
     EXPECT_TRUE(is({"puzzlesolved5", "puzzlesolved4"}));
 }
 
-// A hall door's way on is there from the moment the door starts to swing: an open door without one reads as a dead end
-// to a player who turns away before it has done swinging.
-TEST_F(QoLevel6, AHallDoorLeadsOnAsSoonAsItStartsToOpen) {
-    for (const auto& [used, door, room] :
-         {std::tuple{"violetpendrive_hit", "pendoor", "main3"}, std::tuple{"yellowkey_hit", "keydoor", "main4"}}) {
-        resume("main2", used);
-        wait(300ms);
-        EXPECT_TRUE(gameMc[door].playing()) << door;
-        ASSERT_TRUE(gameMc[room].showing()) << room;
-        tap(room);
-        wait();
-        EXPECT_EQ(screen(), room);
-    }
+// The violet door's way on is there from the moment it starts to swing, so that a player who turns away early is not
+// left facing an open door without one; the gold door's waits until it stands open, never showing on a shut door.
+TEST_F(QoLevel6, AHallDoorLeadsOnOnlyOnceItIsSeenOpening) {
+    resume("main2", "violetpendrive_hit");
+    wait(300ms);
+    EXPECT_TRUE(gameMc["pendoor"].playing());
+    EXPECT_TRUE(gameMc["main3"].showing());
+
+    resume("main2", "yellowkey_hit");
+    wait(300ms);
+    EXPECT_TRUE(gameMc["keydoor"].playing());
+    EXPECT_FALSE(gameMc["main4"].showing());
+    wait();
+    EXPECT_TRUE(is("puzzlesolved9"));
+    ASSERT_TRUE(gameMc["main4"].showing());
+    tap("main4");
+    wait();
+    EXPECT_EQ(screen(), "main4");
 }
 
 // The keyboard's field has a place for each letter of the code; a letter too many lights the mark that more came

@@ -35,7 +35,7 @@ Codes codesOf(const LevelArt& art) {
         .safe13 = art.code(
             "zoom13",
             iconSymbols({"gears", "lightning-helix", "water-drop", "turbine"}, {steel, lemon, sapphire, emerald}),
-            icon("circuitry", silver)),
+            icon("chess-knight", silver)),
         .locker22 = art.code("zoom22", numbers(10), icon("toolbox", sapphire)),
         .cabinet26 = art.code("zoom26", shapes(8), icon("cog", jade)),
         .console28 = art.code("zoom28", numbers(8), icon("hourglass", amber)),
@@ -331,11 +331,34 @@ Fitting tapSetItem(Picture item, double size = 120) {
     };
 }
 
+// The silver key unlocks a hatch in the panel's face: from its turn on the hatch stands open on its hinge, and what
+// goes in after has its place in the compartment behind, not on a face that was never seen to open.
+void openHatch(Mount& mount, const Material& enamel) {
+    const Rect mouth = around(mount.area.centre(), mount.area.w * 0.66, mount.area.h * 0.7);
+    const Rect leaf{mouth.x - 34, mouth.y - 6, 28, mouth.h + 12};
+    const double hinge = leaf.x + leaf.w / 2;
+    mount.clip
+        .put(Picture()
+                 .add(compartment(mouth, iron))
+                 .plate(leaf, enamel.darker(0.15), 4, 2)
+                 .add(rivetRow({hinge, leaf.y + 14}, {hinge, leaf.y + leaf.h - 14}, 4, steel, 3)))
+        .from(mount.rest)
+        .untouchable();
+}
+
+Fitting behindHatch(Fitting inside, const Material& enamel) {
+    return [inside = std::move(inside), enamel](Mount& mount) {
+        openHatch(mount, enamel);
+        inside.draw()(mount);
+    };
+}
+
 // The rope set into the panel is its fuse: a cord that runs from the panel's face over to the firebox and down into
 // its mouth, its free end frayed into a wick on the face. The match's place lies at that wick, its flame on the end,
 // so that the lit match is plainly put to the fuse; once lit, the cord is burnt black into the firebox.
-Fitting fuseSocket(const LevelArt& art) {
-    return [&art](Mount& mount) {
+Fitting fuseSocket(const LevelArt& art, const Material& enamel) {
+    return [&art, enamel](Mount& mount) {
+        openHatch(mount, enamel);
         const Rect face = mount.area;
         const Point wick = face.at(0.5, 0.3);
         const Point rim{face.right() + face.w * 0.12, face.y + face.h * 0.12};
@@ -604,9 +627,10 @@ void drawRoad(LevelArt& art) {
                     .face = around({0, 0}, 300, 120),
                     .cavity = around({0, 0}, 300, 120)};
     scene.onFloor("car", {520, 470}, 260, jeep);
-    scene.onFloor(
-        "zoom7", {610, 420}, 70,
-        {machine(signalOrange.darker(0.2), steel).showing(fireboxBlaze()), keyhole(), inlay(), fuseSocket(art)});
+    const Material enamel = signalOrange.darker(0.2);
+    scene.onFloor("zoom7", {610, 420}, 70,
+                  {machine(enamel, steel).showing(fireboxBlaze()), keyhole(), behindHatch(inlay(), enamel),
+                   fuseSocket(art, enamel)});
     scene.onFloor("zoom5", {450, 410}, 56, damCabinet(signalOrange.darker(0.3), 240, 200));
     say(art.screen("zoom7"), "pop2", "qo6_no_charge", {359, 112});
 

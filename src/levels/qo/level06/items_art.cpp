@@ -204,11 +204,11 @@ void drawItems(LevelArt& art) {
     art.item(leverPlan, paperWith("dam", sapphire));  // the badge of the sluice code that it holds
     art.item(buckle, iconItem("belt-buckles", gold, 76));
     art.item(multimeter, Picture()
-                             .plate(around({0, 0}, 58, 86), lemon, 8, 1.5)
-                             .recess(around({0, -20}, 42, 26), painted(0x9EC29E), 3)
-                             .stroke(line({-12, -10}, {8, -28}), ink, 2)
-                             .ball({0, 16}, 11, rubber, 1)
-                             .stroke(svg("M-14 42q-14 16 -30 4M14 42q14 16 30 4"), ruby.base, 4));
+                             .plate(around({0, -8}, 56, 76), lemon, 8, 1.5)
+                             .recess(around({0, -26}, 40, 24), painted(0x9EC29E), 3)
+                             .stroke(line({-12, -17}, {8, -34}), ink, 2)
+                             .ball({0, 6}, 10, rubber, 1)
+                             .stroke(svg("M-12 30q-12 12 -26 4M12 30q12 12 26 4"), ruby.base, 4));
     art.items({cell1, cell2, cell3, cell4, cell5, cell6}, battery(ruby));
     art.item(dotPaper, paperWith("dice-six-faces-six", ebony));
     art.item(logBook, Picture().add(book(painted(0x2F4F7A), silver).closed(), {}, 0.24));
@@ -220,7 +220,8 @@ void drawItems(LevelArt& art) {
     art.item(orangeArrow, tile(Outline::Square, signalOrange, "plain-arrow"));
     art.item(greenArrow, tile(Outline::Round, emerald, "plain-arrow"));
     art.item(gateLever, Picture().add(sluiceLever(), {}, 1.1));
-    art.item(yellowKey, uprightKey(gold, Bow::Trefoil));  // it hangs by its bow from the shield's hook
+    art.item(yellowKey, Picture().add(uprightKey(gold, Bow::Trefoil), {0, 5},
+                                      0.86));  // it hangs by its bow from the shield's hook
     art.item(gearPaper, paperWith("gears", amber));
 }
 

@@ -201,9 +201,10 @@ std::vector<Screen> screens() {
         scene("main2")
             .leadsTo("main1")
             // A door's way on shows as it starts to swing, since the way is clear from then on: an open door with no
-            // sign on it read as a dead end to a player who left before it had done swinging.
+            // sign on it read as a dead end to a player who left before it had done swinging. The gold door is slow to
+            // leave its frame, so its way on waits until it stands open: before that it showed on a door still shut.
             .leadsTo("main3", "violetpendrive_hit")
-            .leadsTo("main4", "yellowkey_hit")
+            .leadsTo("main4", "puzzlesolved9")
             // Each door swings open with the hall live around it, and one left swinging swings again on coming back.
             .with("pendoor")
             .awaits("violetpendrive_hit", "puzzlesolved7")
