@@ -90,7 +90,6 @@ TEST_F(QoLevel3, InputIsOffFromSolvingUntilTheSceneIsBack) {
 TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
     for (const bool turned : {false, true}) {
         resume("zoom9", turned ? Needs{"i12_hit"} : Needs{});
-        wait();  // the hours' door rises first
         press("m2zoom9.n1");
         EXPECT_EQ(gameMc["m2zoom9.n1"].frame(), turned ? 2 : 1);
         EXPECT_EQ(gameMc["hours"].frame() > 1, turned);
@@ -118,54 +117,32 @@ TEST_F(QoLevel3, ADoorThatWaitsSaysWhatItWaitsFor) {
     }
 }
 
-// The shutter over the hours rises in sight on the first showing after the key, and is found risen ever after.
-TEST_F(QoLevel3, TheHoursAreSeenToComeOnce) {
-    resume("zoom9", {"i12_hit"});
-    const int risen = gameMc["hours"].frameCount();
-    EXPECT_LT(gameMc["hours"].frame(), risen) << "the shutter is already up";
-    wait();
-    EXPECT_EQ(gameMc["hours"].frame(), risen);
-    resume("zoom9", {"i12_hit", "hours_risen"});
-    EXPECT_EQ(gameMc["hours"].frame(), risen);
-}
-
-// The key turns in the packing room's cupboard, and at once the player is shown the clock cabinet downstairs as its
-// door rises, and then brought back to the open cupboard to take what it holds; once only. No tap made meanwhile lands
-// on the clock cabinet. The courtyard then shows that door risen, and a tap on it still opens the cabinet.
-TEST_F(QoLevel3, TurningTheCupboardsKeyShowsTheHoursRisingDownstairs) {
+// The key turns in the packing room's cupboard, and the player stays there, free, to take the radio it holds and leave
+// by the way they came. The clock cabinet downstairs is found with its little door open on the next visit, in the
+// courtyard and in its close-up alike, and a tap on the courtyard's copy still opens the cabinet.
+TEST_F(QoLevel3, TheCupboardsKeyLeavesTheHoursOpenForTheNextVisit) {
     resume("zoom17", {}, {cupboardKey.id});
     use(cupboardKey.id, "m3zoom17");
-    std::vector<std::string> seen;
-    for (int step = 0; step < 40; ++step) {
-        if (seen.empty() || seen.back() != screen()) seen.push_back(screen());
-        if (screen() == "zoom9") {
-            EXPECT_FALSE(gameMc.input()) << "a tap would land on the clock cabinet";
-            if (!is("hours_risen")) {
-                EXPECT_LT(gameMc["hours"].frame(), gameMc["hours"].frameCount());
-            }
-        }
+    for (int step = 0; step < 30; ++step) {
+        ASSERT_EQ(screen(), "zoom17") << "taken away from the cupboard after " << step * 100 << "ms";
         wait(100ms);
     }
-    wait();
-    EXPECT_THAT(seen, ElementsAre("zoom17", "zoom9", "zoom17"));
-    EXPECT_TRUE(is("hours_risen"));
+    EXPECT_TRUE(gameMc.input());
     tap("m3zoom17.obj1");
     wait();
-    EXPECT_TRUE(is(cassettePlayer.flag));
+    EXPECT_TRUE(is(cassettePlayer.flag)) << "the tap on the radio went nowhere";
     tap("downbtn");
     wait();
     EXPECT_EQ(screen(), "main3");
-    resume("zoom9", {"i12_hit", "hours_risen", "hours_shown", "hours_back"});
-    wait();
-    EXPECT_EQ(screen(), "zoom9") << "sent back to the cupboard again";
 
-    for (const bool risen : {false, true}) {
-        resume("main2", risen ? Needs{"i12_hit", "hours_risen"} : Needs{"i12_hit"});
+    for (const bool turned : {false, true}) {
+        resume("main2", turned ? Needs{"i12_hit"} : Needs{});
         const stage::Clip hours = gameMc["hoursRisen"];
-        EXPECT_EQ(hours.visible(), risen);
+        EXPECT_EQ(hours.visible(), turned);
         tap(hours.toStage({}));
-        wait();
-        EXPECT_EQ(screen(), "zoom9") << risen;
+        wait(100ms);
+        ASSERT_EQ(screen(), "zoom9") << turned;
+        EXPECT_EQ(gameMc["hours"].frame() == gameMc["hours"].frameCount(), turned) << "the door opens only in sight";
     }
 }
 

@@ -113,7 +113,7 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {359, 276}, Sign::Up, {315, 200, 88, 130});
     scene.onFloor("zoom9", {216, 342}, 112, clockCabinet(codes.clocks));
     art.screen("zoom9").onWall("hours", {359, 125}, 416, hoursShutter(codes.clocks));
-    // The courtyard shows the hours as the close-up does, once their door has risen there.
+    // The courtyard shows the hours as the close-up does, once the cupboard's key has turned.
     scene.extras()
         .put(hoursShutter(codes.clocks).prop.opened().closed(), "hoursRisen")
         .at({216, 272}, 101.0 / 416)

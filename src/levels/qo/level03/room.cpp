@@ -73,17 +73,6 @@ Statement opened(const std::string& label, Item item, std::string flag, std::str
     return innerView(label, item, label + "mc").click(std::move(flag), std::move(target)).sound("");
 }
 
-// Brought here by the key that turned in the cupboard, the player goes back to it once the hours are up, to take what
-// it holds. Come here any other way, they stay.
-void backToTheCupboard(Play& play) {
-    if (play.watches() || !play.is(Needs{"hours_shown"}) || play.is(Needs{"hours_back"})) return;
-    play.enablefalse();
-    play.scope().after(700ms, [&play] {
-        play.set("hours_back");
-        play.goTo("zoom17");
-    });
-}
-
 Statement showroom() {
     Statement hall = scene("main4")
                          .leadsTo("main3")
@@ -129,7 +118,7 @@ std::vector<Screen> screens() {
             .closedWhen("i2_hit"),
 
         // The courtyard
-        scene("main2").leadsTo("main1").leadsTo("main3", "i3_hit").shows("hoursRisen", "hours_risen"),
+        scene("main2").leadsTo("main1").leadsTo("main3", "i3_hit").shows("hoursRisen", "i12_hit"),
         closeUp("zoom5", "main2").marks("clue_saw2"),
         closeUp("zoom6", "main2", "m2zoom6")
             .lock({{8, 3, 6}, "clue_saw2", "puz2_Corrected", "lock2"})
@@ -144,10 +133,9 @@ std::vector<Screen> screens() {
             .jumps({"main2"})
             .closedWhen("i3_hit"),
         closeUp("zoom9", "main2", "m2zoom9")
-            // Its hours come to light only once the key has turned in the cupboard, and are read here: its badge asks
-            // until the player has seen them, and its hint shows from the start. The key that turns there brings the
-            // player here to see the shutter rise, and then back to the open cupboard: the hours are seen to come
-            // from the key, at the moment it turns, rather than found here later.
+            // Its hours come to light only once the key has turned in the cupboard, and are read here: its little door
+            // stands open from then on, found so on the next visit, and its badge asks until the player has seen them.
+            // Its hint shows from the start.
             .marks("hours_seen", Needs("i12_hit"))
             .lock({{10, 9, 1, 7, 6, 5, 5, 4, 3, 12, 12, 2}, "hours_seen", "puz3_Corrected", "lock3"})
             .needs("i12_hit")
@@ -155,10 +143,8 @@ std::vector<Screen> screens() {
             .gives(buckle, "obj2")
             .hint(5, Needs{})
             .with("hours")
-            .awaits("i12_hit", "hours_risen")
-            .lasts(24)
-            .whenDone(backToTheCupboard)
-            .broughtUp(),
+            .awaits("i12_hit")
+            .lasts(24),
         stiffLock(closeUp("zoom10", "main2", "m2zoom10"), {{2, 4, 3, 1}, "i5_hit", "puz18_Corrected", "lock16"})
             .keepsInput()
             .sound("")
@@ -181,11 +167,7 @@ std::vector<Screen> screens() {
             .hint(11)
             .jumps({"main3"})
             .closedWhen("puz20_Corrected"),
-        closeUp("zoom17", "main3", "m3zoom17")
-            .drop(cupboardKey, "i12_hit")
-            .jumps({.to = "zoom9", .once = "hours_shown", .after = 500ms, .asItPlays = true})
-            .gives(cassettePlayer)
-            .hint(12),
+        closeUp("zoom17", "main3", "m3zoom17").drop(cupboardKey, "i12_hit").gives(cassettePlayer).hint(12),
         closeUp("zoom18", "main3", "m3zoom18").drop(buckle, "i6_hit").gives(liftButton).hint(13),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(liftButton, "i14_hit", "a1")
