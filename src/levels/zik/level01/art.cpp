@@ -2,6 +2,7 @@
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
+#include "art/props/parts.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "levels/zik/level01/room.h"
@@ -28,10 +29,26 @@ struct Codes {
 
 // ---- Items
 
+// A coil spring standing on end: its far strands in shade behind the near ones, which lean the other way, and a flat
+// end turn at each end, so that it reads as one wire wound round and not as a stack of bars.
 Picture coil() {
+    constexpr int turns = 5;
+    constexpr double halfWidth = 32, pitch = 17, top = -turns * pitch / 2;
+    const auto strand = [](Point from, Point to, double sag) {
+        const Point control{(from.x + to.x) / 2, (from.y + to.y) / 2 + sag};
+        return Path().moveTo(from).curveTo(control, control, to);
+    };
     Picture spring;
-    for (double turn = 0; turn < 6; ++turn)
-        spring.add(Picture().roller(box(around({}, 46 + turn * 9, 12), 6), lemon, 1.5), {0, turn * 15}, 1, -6);
+    for (int turn = 0; turn < turns; ++turn) {
+        const double y = top + turn * pitch;
+        spring.add(tube(strand({halfWidth, y + pitch / 2}, {-halfWidth, y + pitch}, -14), 5, lemon.darker(0.4)));
+    }
+    for (int turn = 0; turn < turns; ++turn) {
+        const double y = top + turn * pitch;
+        spring.add(tube(strand({-halfWidth, y}, {halfWidth, y + pitch / 2}, 14), 6.5, lemon));
+    }
+    for (const double y : {top, -top})
+        spring.add(tube(Path().moveTo({-halfWidth, y}).lineTo({halfWidth, y}), 6.5, lemon));
     return spring;
 }
 
