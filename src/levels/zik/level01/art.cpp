@@ -86,7 +86,9 @@ Picture screwGun() {
 }
 
 void drawItems(LevelArt& art) {
-    art.items({wheel1, wheel2}, valveWheel());
+    // Four spokes and a smooth rim: at the yard's size the boiler's places for these must not be taken for the toothed
+    // places of the gears.
+    art.items({wheel1, wheel2}, valveWheel(ruby, 4));
     art.items({spring1, spring2, spring3}, suspension());
     art.items({yellowSpring1, yellowSpring2}, coil());
     art.items({symbol1, symbol2, symbol3}, tile(Outline::Hexagon, rose, "steering-wheel"));
