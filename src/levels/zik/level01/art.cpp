@@ -131,11 +131,14 @@ Symbols trackTiles() {
     return tiles;
 }
 
-// A loose board with a gap that only something thin can get into.
+// A loose board with a gap that only something thin can get into: the stick's outline lies along it, and the stick
+// is set down on that outline.
+constexpr Pose latchGap{.scaleX = 0.95, .scaleY = 0.95, .rotation = 48};
+
 Picture jammedLatch() {
     return Picture()
         .plate(around({}, 210, 64), driftwood, 4)
-        .add(hollowFor(items::stick()), {0, 0}, 0.95, 48)
+        .add(hollowFor(items::stick()), latchGap)
         .ball({-94, 0}, 5, steel, 1)
         .ball({94, 0}, 5, steel, 1);
 }
@@ -201,10 +204,11 @@ void drawYard(LevelArt& art, const Codes& codes) {
     const auto stumpTop = scene.add(stump(), {560, 380});
     scene.add(bush(foliage, 110, rose.base), {660, 350}).add(ladder(150), {305, 338});
 
-    scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(jointedLever(), 60, 140)});
+    // The lever is set in its outline as it stands there, and is then thrown well down, so that it is seen pulled.
+    scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(jointedLever(), 90, 140)});
     scene.passage("main3", {120, 290}, Sign::Up, {72, 180, 96, 150});
     scene.onWall("zoom16", {240, 235}, 72, {fuseBox(), dials(codes.yardBox)});
-    scene.onWall("zoom3", {478, 235}, 72, {birdhouse(), tool(Motion::Pry, jammedLatch())});
+    scene.onWall("zoom3", {478, 235}, 72, {birdhouse(), tool(Motion::Pry, jammedLatch(), latchGap)});
     scene.onFloor("zoom4", {385, 362}, 118, {boiler(), hollows({}, 270)});
     scene.on("zoom7", stumpTop[0], 0.5, 66, {chest(walnut, copper), keyhole()});
     scene.onFloor("zoom1", {215, 445}, 105, crate());
