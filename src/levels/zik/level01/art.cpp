@@ -115,6 +115,10 @@ void drawItems(LevelArt& art) {
 
 // ---- Subjects of this level's own
 
+// The screw gun's bit on the vent plate's upper right screw, its body off to the right beside the plate, so that its
+// outline says where it goes and hides none of the screws that it is for.
+constexpr Pose gunOnScrew{.x = 113, .y = -16, .scaleX = 0.85, .scaleY = 0.85};
+
 // A race track that leaves the middle tile and the last one as plain grass, so those two are alike.
 Symbols trackTiles() {
     const Path road = svg("M160 250H100Q50 250 50 200V100Q50 50 100 50H200Q250 50 250 100V160");
@@ -257,14 +261,17 @@ void drawGarage(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom32", {120, 125}, 70, poster().showing(clueTrail(codes.strongbox)));
     scene.onWall("zoom35", {205, 130}, 68, {wallCabinet(), dials(codes.cupboard, {.form = DialStyle::Form::Knob})});
-    scene.onWall("zoom28", {292, 140}, 70, {vent().showing(clueTiles(codes.floorSafe)), tool(Motion::Turn, screws())});
+    scene.onWall("zoom28", {292, 140}, 70,
+                 {vent().showing(clueTiles(codes.floorSafe)), tool(Motion::Hold, screws(), gunOnScrew)});
     scene.onWall("zoom25", {380, 150}, 70, {hatch(), inlay()});
     scene.onWall("zoom23", {468, 140}, 78,
                  {puzzlePanel(painted(0x7A2E28)), tileBoard({.faces = trackTiles(), .columns = 3})});
     scene.onWall("zoom36", {570, 105}, 76, {wallSafe(painted(0x35507A)), hollows({}, 200)});
     scene.on("zoom21", bench[0], 0.22, 68, {toolbox(), dials(codes.toolbox)});
     scene.on("zoom33", bench[0], 0.76, 66, {strongbox(), dials(codes.strongbox)});
-    scene.onFloor("zoom24", {350, 340}, 98, vendingMachine(jade));
+    // The three tokens are alike and go in any order: each place bears their emblem.
+    scene.onFloor("zoom24", {350, 340}, 98,
+                  {vendingMachine(jade), hollows({}, 0, 105, {"steering-wheel", "steering-wheel", "steering-wheel"})});
     scene.onFloor("zoom29", {458, 340}, 88, {floorSafe(), dials(codes.floorSafe)});
     scene.onFloor("zoom37", {580, 334}, 172, backRoom());
     scene.onFloor("zoom18", {85, 452}, 112, coveredHeap());
