@@ -2,6 +2,7 @@
 #include "levels/zik/framework/art.h"
 
 #include "art/kit.h"
+#include "art/props/parts.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "levels/zik/level01/room.h"
@@ -28,10 +29,26 @@ struct Codes {
 
 // ---- Items
 
+// A coil spring standing on end: its far strands in shade behind the near ones, which lean the other way, and a flat
+// end turn at each end, so that it reads as one wire wound round and not as a stack of bars.
 Picture coil() {
+    constexpr int turns = 5;
+    constexpr double halfWidth = 32, pitch = 17, top = -turns * pitch / 2;
+    const auto strand = [](Point from, Point to, double sag) {
+        const Point control{(from.x + to.x) / 2, (from.y + to.y) / 2 + sag};
+        return Path().moveTo(from).curveTo(control, control, to);
+    };
     Picture spring;
-    for (double turn = 0; turn < 6; ++turn)
-        spring.add(Picture().roller(box(around({}, 46 + turn * 9, 12), 6), lemon, 1.5), {0, turn * 15}, 1, -6);
+    for (int turn = 0; turn < turns; ++turn) {
+        const double y = top + turn * pitch;
+        spring.add(tube(strand({halfWidth, y + pitch / 2}, {-halfWidth, y + pitch}, -14), 5, lemon.darker(0.4)));
+    }
+    for (int turn = 0; turn < turns; ++turn) {
+        const double y = top + turn * pitch;
+        spring.add(tube(strand({-halfWidth, y}, {halfWidth, y + pitch / 2}, 14), 6.5, lemon));
+    }
+    for (const double y : {top, -top})
+        spring.add(tube(Path().moveTo({-halfWidth, y}).lineTo({halfWidth, y}), 6.5, lemon));
     return spring;
 }
 
@@ -69,7 +86,9 @@ Picture screwGun() {
 }
 
 void drawItems(LevelArt& art) {
-    art.items({wheel1, wheel2}, valveWheel());
+    // Four spokes and a smooth rim: at the yard's size the boiler's places for these must not be taken for the toothed
+    // places of the gears.
+    art.items({wheel1, wheel2}, valveWheel(ruby, 4));
     art.items({spring1, spring2, spring3}, suspension());
     art.items({yellowSpring1, yellowSpring2}, coil());
     art.items({symbol1, symbol2, symbol3}, tile(Outline::Hexagon, rose, "steering-wheel"));
@@ -96,6 +115,10 @@ void drawItems(LevelArt& art) {
 
 // ---- Subjects of this level's own
 
+// The screw gun's bit on the vent plate's upper right screw, its body off to the right beside the plate, so that its
+// outline says where it goes and hides none of the screws that it is for.
+constexpr Pose gunOnScrew{.x = 113, .y = -16, .scaleX = 0.85, .scaleY = 0.85};
+
 // A race track that leaves the middle tile and the last one as plain grass, so those two are alike.
 Symbols trackTiles() {
     const Path road = svg("M160 250H100Q50 250 50 200V100Q50 50 100 50H200Q250 50 250 100V160");
@@ -112,11 +135,14 @@ Symbols trackTiles() {
     return tiles;
 }
 
-// A loose board with a gap that only something thin can get into.
+// A loose board with a gap that only something thin can get into: the stick's outline lies along it, and the stick
+// is set down on that outline.
+constexpr Pose latchGap{.scaleX = 0.95, .scaleY = 0.95, .rotation = 48};
+
 Picture jammedLatch() {
     return Picture()
         .plate(around({}, 210, 64), driftwood, 4)
-        .add(hollowFor(items::stick()), {0, 0}, 0.95, 48)
+        .add(hollowFor(items::stick()), latchGap)
         .ball({-94, 0}, 5, steel, 1)
         .ball({94, 0}, 5, steel, 1);
 }
@@ -182,10 +208,11 @@ void drawYard(LevelArt& art, const Codes& codes) {
     const auto stumpTop = scene.add(stump(), {560, 380});
     scene.add(bush(foliage, 110, rose.base), {660, 350}).add(ladder(150), {305, 338});
 
-    scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(jointedLever(), 60, 140)});
+    // The lever is set in its outline as it stands there, and is then thrown well down, so that it is seen pulled.
+    scene.onFloor("m2door", {120, 334}, 170, {door(), inlay(jointedLever(), 90, 140)});
     scene.passage("main3", {120, 290}, Sign::Up, {72, 180, 96, 150});
     scene.onWall("zoom16", {240, 235}, 72, {fuseBox(), dials(codes.yardBox)});
-    scene.onWall("zoom3", {478, 235}, 72, {birdhouse(), tool(Motion::Pry, jammedLatch())});
+    scene.onWall("zoom3", {478, 235}, 72, {birdhouse(), tool(Motion::Pry, jammedLatch(), latchGap)});
     scene.onFloor("zoom4", {385, 362}, 118, {boiler(), hollows({}, 270)});
     scene.on("zoom7", stumpTop[0], 0.5, 66, {chest(walnut, copper), keyhole()});
     scene.onFloor("zoom1", {215, 445}, 105, crate());
@@ -234,14 +261,17 @@ void drawGarage(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom32", {120, 125}, 70, poster().showing(clueTrail(codes.strongbox)));
     scene.onWall("zoom35", {205, 130}, 68, {wallCabinet(), dials(codes.cupboard, {.form = DialStyle::Form::Knob})});
-    scene.onWall("zoom28", {292, 140}, 70, {vent().showing(clueTiles(codes.floorSafe)), tool(Motion::Turn, screws())});
+    scene.onWall("zoom28", {292, 140}, 70,
+                 {vent().showing(clueTiles(codes.floorSafe)), tool(Motion::Hold, screws(), gunOnScrew)});
     scene.onWall("zoom25", {380, 150}, 70, {hatch(), inlay()});
     scene.onWall("zoom23", {468, 140}, 78,
                  {puzzlePanel(painted(0x7A2E28)), tileBoard({.faces = trackTiles(), .columns = 3})});
     scene.onWall("zoom36", {570, 105}, 76, {wallSafe(painted(0x35507A)), hollows({}, 200)});
     scene.on("zoom21", bench[0], 0.22, 68, {toolbox(), dials(codes.toolbox)});
     scene.on("zoom33", bench[0], 0.76, 66, {strongbox(), dials(codes.strongbox)});
-    scene.onFloor("zoom24", {350, 340}, 98, vendingMachine(jade));
+    // The three tokens are alike and go in any order: each place bears their emblem.
+    scene.onFloor("zoom24", {350, 340}, 98,
+                  {vendingMachine(jade), hollows({}, 0, 105, {"steering-wheel", "steering-wheel", "steering-wheel"})});
     scene.onFloor("zoom29", {458, 340}, 88, {floorSafe(), dials(codes.floorSafe)});
     scene.onFloor("zoom37", {580, 334}, 172, backRoom());
     scene.onFloor("zoom18", {85, 452}, 112, coveredHeap());
