@@ -264,6 +264,18 @@ TEST(Props, ALidThrownBackStandsOnTheBackEdgeOfItsBox) {
     EXPECT_FALSE(standing.shape()->touchedAt({0, open.y - 10}));
 }
 
+// A glass case's pane swung open stands on the line of the base's top, as it stood shut: seen nearer, it rises above
+// its hinged edge, and its near corner does not come down over the base.
+TEST(Props, AGlassCasesOpenPaneStandsOnItsBase) {
+    for (const double base : {98.0, 140.0}) {
+        SCOPED_TRACE(base);
+        const Leaf pane = glassCase(walnut, brass, base).leaves.front();
+        const Rect open = Prop{.leaves = {pane}}.opened().closed().bounds();
+        EXPECT_LE(open.bottom(), pane.picture.bounds().bottom() + 0.5);
+        EXPECT_GE(open.y, -174) << "risen past the close-up's top";
+    }
+}
+
 // Swung out past edge-on, a door is seen turned towards the player: its free edge, the nearer, is the taller. A glass
 // case's pane drawn as the same rectangle, only narrower, read as half a pane.
 TEST(Props, ASwungDoorIsSeenTallerAtItsFreeEdge) {
