@@ -1,5 +1,6 @@
 #include "art/props/props.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -161,8 +162,9 @@ TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
 }
 
 // A drawn-out drawer lies over its own carcass, within its sides, a trapdoor's lid thrown open stands on its
-// own kerb, and a puzzle panel's door swung open stands against its own flange: none is drawn past the prop, over the
-// floor or over what stands beside it, nor fades away, as the panel's front once did with the board on it.
+// own kerb, and a puzzle panel's door swung open stands within its own flange: none is drawn past the prop, over the
+// floor or over what stands beside it, nor fades away, as the panel's front once did with the board on it. Nor past
+// the prop's own outline where its box is wider: the panel's door stood out over the flange's cut-off corners.
 TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
     const std::vector<std::pair<std::string, Prop>> opening{{"drawers", drawers()},
                                                             {"trapdoor", trapdoor()},
@@ -177,6 +179,17 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
             EXPECT_TRUE(holds(whole, open))
                 << "open over " << open.x << ", " << open.y << ", " << open.w << " by " << open.h << " past " << whole.x
                 << ", " << whole.y << ", " << whole.w << " by " << whole.h;
+            const Picture swung = Prop{.leaves = {leaf}}.opened().closed();
+            const Picture outline = prop.closed();
+            for (int cell = 0; cell < 64 * 64; ++cell) {
+                const Point at = open.cell(cell, 64, 64).centre();
+                const bool past = swung.shape()->touchedAt(at) &&
+                                  !std::ranges::any_of(std::vector<Point>{{0, 0}, {3, 0}, {-3, 0}, {0, 3}, {0, -3}},
+                                                       [&](Point by) { return outline.shape()->touchedAt(at + by); });
+                if (!past) continue;
+                ADD_FAILURE() << "open past the prop's outline at " << at.x << ", " << at.y;
+                break;
+            }
             // A drawer grows as it comes out at the player, which tells it from a front that drops.
             const Rect shut = leaf.picture.bounds();
             if (name == "drawers") {
