@@ -169,7 +169,8 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
     const std::vector<std::pair<std::string, Prop>> opening{{"drawers", drawers()},
                                                             {"trapdoor", trapdoor()},
                                                             {"plain trapdoor", trapdoor(oak, iron, false)},
-                                                            {"puzzlePanel", puzzlePanel()}};
+                                                            {"puzzlePanel", puzzlePanel()},
+                                                            {"puzzleBox", puzzleBox()}};
     for (const auto& [name, prop] : opening) {
         SCOPED_TRACE(name);
         const Rect whole = prop.closed().bounds();
