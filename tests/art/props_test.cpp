@@ -1,5 +1,6 @@
 #include "art/props/props.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -161,13 +162,15 @@ TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
 }
 
 // A drawn-out drawer lies over its own carcass, within its sides, a trapdoor's lid thrown open stands on its
-// own kerb, and a puzzle panel's door swung open stands against its own flange: none is drawn past the prop, over the
-// floor or over what stands beside it, nor fades away, as the panel's front once did with the board on it.
+// own kerb, and a puzzle panel's door swung open stands within its own flange: none is drawn past the prop, over the
+// floor or over what stands beside it, nor fades away, as the panel's front once did with the board on it. Nor past
+// the prop's own outline where its box is wider: the panel's door stood out over the flange's cut-off corners.
 TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
     const std::vector<std::pair<std::string, Prop>> opening{{"drawers", drawers()},
                                                             {"trapdoor", trapdoor()},
                                                             {"plain trapdoor", trapdoor(oak, iron, false)},
-                                                            {"puzzlePanel", puzzlePanel()}};
+                                                            {"puzzlePanel", puzzlePanel()},
+                                                            {"puzzleBox", puzzleBox()}};
     for (const auto& [name, prop] : opening) {
         SCOPED_TRACE(name);
         const Rect whole = prop.closed().bounds();
@@ -177,6 +180,17 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
             EXPECT_TRUE(holds(whole, open))
                 << "open over " << open.x << ", " << open.y << ", " << open.w << " by " << open.h << " past " << whole.x
                 << ", " << whole.y << ", " << whole.w << " by " << whole.h;
+            const Picture swung = Prop{.leaves = {leaf}}.opened().closed();
+            const Picture outline = prop.closed();
+            for (int cell = 0; cell < 64 * 64; ++cell) {
+                const Point at = open.cell(cell, 64, 64).centre();
+                const bool past = swung.shape()->touchedAt(at) &&
+                                  !std::ranges::any_of(std::vector<Point>{{0, 0}, {3, 0}, {-3, 0}, {0, 3}, {0, -3}},
+                                                       [&](Point by) { return outline.shape()->touchedAt(at + by); });
+                if (!past) continue;
+                ADD_FAILURE() << "open past the prop's outline at " << at.x << ", " << at.y;
+                break;
+            }
             // A drawer grows as it comes out at the player, which tells it from a front that drops.
             const Rect shut = leaf.picture.bounds();
             if (name == "drawers") {
@@ -262,6 +276,18 @@ TEST(Props, ALidThrownBackStandsOnTheBackEdgeOfItsBox) {
     for (const double across : {-0.48, 0.0, 0.48})
         EXPECT_TRUE(standing.shape()->touchedAt({across * backEdge, top.y - 2})) << across;
     EXPECT_FALSE(standing.shape()->touchedAt({0, open.y - 10}));
+}
+
+// A glass case's pane swung open stands on the line of the base's top, as it stood shut: seen nearer, it rises above
+// its hinged edge, and its near corner does not come down over the base.
+TEST(Props, AGlassCasesOpenPaneStandsOnItsBase) {
+    for (const double base : {98.0, 140.0}) {
+        SCOPED_TRACE(base);
+        const Leaf pane = glassCase(walnut, brass, base).leaves.front();
+        const Rect open = Prop{.leaves = {pane}}.opened().closed().bounds();
+        EXPECT_LE(open.bottom(), pane.picture.bounds().bottom() + 0.5);
+        EXPECT_GE(open.y, -174) << "risen past the close-up's top";
+    }
 }
 
 // Swung out past edge-on, a door is seen turned towards the player: its free edge, the nearer, is the taller. A glass

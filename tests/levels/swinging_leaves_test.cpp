@@ -97,5 +97,42 @@ TEST(SwingingLeaves, APaneIsSeenInPerspectiveBeforeItIsEdgeOn) {
     }
 }
 
+// A lid that lifts up over the cavity towards the player, as a case's front does: what the prop gives comes to light
+// only once the lid has risen past edge-on and shows its underside. Seen while the lid's face still rose over it, it
+// was cut across by the lid, as if it stood in front of the box.
+TEST(SwingingLeaves, WhatALidRisesOverComesToLightOnceItHasRisenPast) {
+    constexpr Item key{.id = 1, .name = "key", .flag = "key_taken"};
+    const Rect top{-100, -60, 200, 120};
+    const auto plate = [&](std::uint32_t colour) { return art::Picture().fill(art::box(top), art::rgb(colour)); };
+    const art::Prop box{.body = art::Picture().fill(art::box(top.inset(-10)), art::rgb(0x808080)),
+                        .leaves = {art::lifting(plate(0x1010E0), plate(0x10C010), 80)},
+                        .cavity = top.inset(30, 20)};
+    ItemPictures items;
+    items.set(key, art::Picture().fill(art::box(around({}, 100)), art::rgb(0xE01010)));
+    const Room room =
+        resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(24).gives(key)}});
+    const FixtureArt drawn = drawFixture(room.screens[1].fixtures.front(), Subject(box), items, Screen::Kind::CloseUp);
+    stage::Stage stage;
+    const stage::Clip clip = stage.root().add(drawn.clip.timeline(), "box");
+    clip.setPosition({200, 240});
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    bool seen = false;
+    for (int frame = 0; frame < drawn.clip.frameCount(); ++frame) {
+        clip.gotoAndStop(frame + 1);
+        painter.paint(stage);
+        int reds = 0, blues = 0;
+        for (int y = 100; y < 380; ++y)
+            for (int x = 60; x < 340; ++x) {
+                const std::uint32_t pixel = painter.image().row(y)[x];
+                const int red = pixel >> 16 & 255, green = pixel >> 8 & 255, blue = pixel & 255;
+                reds += red > 120 && green < 60 && blue < 60;
+                blues += blue > 120 && red < 60 && green < 60;
+            }
+        EXPECT_TRUE(blues == 0 || reds == 0) << "frame " << frame + 1 << ": seen under the rising lid";
+        seen = seen || reds > 0;
+    }
+    EXPECT_TRUE(seen);
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -63,19 +63,15 @@ Leaf swinging(const Picture& door, Side hinge, const Material& inside, double re
                     reach);
 }
 
-Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach) {
-    // Laid flat against the frame it is square to the player's eye: its free edge is seen no taller than its hinged
-    // one, and does not sag, so that neither end of it stands out past the frame above or below.
+Leaf swingingAside(const Picture& door, Side hinge, double reach) {
+    // So steeply turned, it is seen square to the player's eye: its free edge no taller than its hinged one, and with
+    // no sag, so that neither end of it stands out past the frame above or below. Turned on past edge-on it showed
+    // its bare back, and the board that the player had just solved on it seemed to have gone.
     const Rect area = door.bounds();
-    const Rect edge{hinge == Side::Left ? area.right() - area.w / 7 : area.x, area.y, area.w / 7, area.h};
-    Leaf leaf = swinging(door, hinge,
-                         Picture()
-                             .solid(box(area.inset(2)), inside.darker(0.15), 4)
-                             .solid(box(area.inset(area.w / 5, area.h / 9)), inside, 3)
-                             .solid(box(edge.inset(2)), inside.lighter(0.15), 4),
-                         reach / area.w);
-    leaf.open.shear = 0;
-    return leaf;
+    return {.picture = door,
+            .hinge = hingeOf(area, hinge),
+            .open = {.scaleX = std::min(reach, area.w) / area.w},
+            .keepsFittings = true};
 }
 
 Leaf swingingIn(const Picture& door, Side hinge) {
@@ -207,12 +203,17 @@ Prop liddedBox(const Rect& top, const Picture& lid, const Path& outline, const M
         .stroke(rimOf(edge), ink.faded(0.5), 1.5)
         .stroke(rimOf(0), ink, 2.5);
     // It turns over its own top and comes down onto the back edge of the rim, so that it stands on the box with no
-    // gap under it and nothing of it in the box, as far as the room above lets it.
+    // gap under it and nothing of it in the box, as far as the room above lets it. It draws in to the width of that
+    // edge all the way up, as its front edge goes back from the player: lifted part way it was seen as wide as when
+    // shut, a slab hanging out over the box's sides, and then at once the narrower lid standing on it.
     const double reach = std::min(highestReach + top.y, top.h * 0.7);
-    const Leaf thrownBack{.picture = lid,
-                          .hinge = plain.at(0.5, 0),
-                          .open = {.y = top.y - plain.y, .scaleY = -reach / plain.h},
-                          .reverse = underside};
+    const Point hinge = plain.at(0.5, 0);
+    const double narrowed = std::min(1.0, hinged / plain.w);
+    const Leaf thrownBack{
+        .picture = lid,
+        .hinge = hinge,
+        .open = {.y = top.y - plain.y, .scaleX = narrowed, .scaleY = -reach / plain.h},
+        .reverse = Picture().add(underside, Pose{.x = hinge.x * (1 - 1 / narrowed), .scaleX = 1 / narrowed})};
     return {.contents = inside, .leaves = {thrownBack}, .faceOnLeaf = false, .cavity = top.inset(boxTaper + 16, 4)};
 }
 

@@ -20,9 +20,10 @@ double swungFlare(const Rect& door, double share = 0.05, double most = 9);
 // `part`, which lies within `door`, as it is seen on the door swung round: widening away from the hinge, by `by` above
 // and below at the door's free edge. A back, or a pane, drawn so reads as turned out towards the player.
 Path swungPart(const Rect& part, const Rect& door, Side hinge, double by);
-// The same, for a front that has no room beside it to swing into: it swings open flat against the frame round it
-// and is seen edge-on, its back no further out than `reach` past its hinge.
-Leaf swingingAside(const Picture& door, Side hinge, const Material& inside, double reach);
+// The same, for a front that has no room beside it to swing into: it swings open until it stands nearly edge-on over
+// the margin by its hinge, `reach` across, still facing the player, so that what is fitted on it is seen to go with
+// it. It never comes out past the frame round it, nor over the opening.
+Leaf swingingAside(const Picture& door, Side hinge, double reach);
 // A door that swings away from the player.
 Leaf swingingIn(const Picture& door, Side hinge);
 // Hinged along its top edge; when open it stands `height` above that edge.

@@ -7,6 +7,7 @@ namespace {
 
 constexpr Rect panelFlange = around({}, 400, 334);
 constexpr Rect panelFront = around({}, 326, 300);
+constexpr double panelMargin = 40;  // between the front's edge and its hollow
 
 Picture panelBody(const Material& metal, const Material& trim) {
     return Picture()
@@ -27,15 +28,15 @@ Picture panelPlate(const Material& metal, const Material& trim) {
 
 Prop puzzlePanel(const Material& metal, const Material& trim) {
     const Picture door = panelPlate(metal, trim).plate(around(panelFront.at(1, 0.5), 14, 46), trim, 4);
-    // Once its puzzle is done the front swings open on its hinges, with all that is fitted on it, and stands edge-on
-    // against the flange, no further out than the flange's side: the board goes with the door that carries it, and
+    // Once its puzzle is done the front swings open on its hinges, with all that is fitted on it, and stands nearly
+    // edge-on over the margin between its hinges and the hollow: the board goes with the door that carries it, and
     // what it gives lies in the hollow behind. The hinges stay where they are, on the line that it turns about.
     return {.body = panelBody(metal, trim),
             .contents = compartment(panelFront, metal),
-            .leaves = {swingingAside(door, Side::Left, metal.darker(0.35), panelFront.x - panelFlange.x)},
+            .leaves = {swingingAside(door, Side::Left, panelMargin)},
             .front = hinges(panelFront, Side::Left, trim),
             .face = panelFront.inset(8),
-            .cavity = panelFront.inset(44, 60),
+            .cavity = panelFront.inset(panelMargin + 4, 60),
             .trim = trim};
 }
 

@@ -18,6 +18,9 @@ struct Leaf {
     // place of the picture, and of what is fitted on it, from the moment the leaf is seen edge-on.
     Picture reverse;
     Ease ease = Ease::QuadInOut;
+    // What is fitted on it stays in sight on it once it is open, however steeply it then stands: a board goes with the
+    // door that carries it. Otherwise it fades from a leaf that ends nearly edge-on, where it would be a smear.
+    bool keepsFittings = false;
 };
 
 // A prop is drawn around the origin at the size it has in its close-up: at most 480 wide and 340 high, also when

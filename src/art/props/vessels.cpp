@@ -231,10 +231,15 @@ Prop glassCase(const Material& wood, const Material& trim, double base) {
         paneOf(box(pane), polyline({{clear, pane.y}, pane.at(1, 0), pane.at(1, 1), {clear, pane.bottom()}}));
     // Swung round, its free edge is the nearer and is seen the taller, so that the open pane reads as a whole pane
     // turned out towards the player, not as half of one; and it is soon past edge-on, so that it is seen so for most
-    // of its swing.
-    const Path swung = swungPart(pane, pane, Side::Left, swungFlare(front.bounds(), 0.12, 24));
+    // of its swing. It stands on the line of the base's top, as it stood shut: seen taller, it rises above its hinged
+    // edge and comes no lower, where its near corner came down over the base.
+    const Rect shut = front.bounds();
+    const double rise = std::min(2 * swungFlare(shut, 0.12, 24), pane.y + 168);
+    const Path swung = polygon({pane.at(0, 0), {pane.right(), pane.y - rise}, pane.at(1, 1), pane.at(0, 1)});
     const Picture turned = paneOf(swung, swung);
     Leaf opening = swinging(front, Side::Left, turned);
+    opening.hinge = {opening.hinge.x, pane.bottom()};
+    opening.open.shear = 0;
     opening.ease = Ease::QuadOut;
     return {.body = body,
             .contents = Picture().glow(pane, lamplight.faded(0.4)),

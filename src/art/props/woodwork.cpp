@@ -229,11 +229,14 @@ Prop puzzleBox(const Material& wood, const Material& trim) {
         .add(bothSides(Picture().add(fretwork({-112, -6, 224, 12}, trim.base), Point{171, 3}, 1, 90)))
         .add(cornerCaps(carcass, 42, trim));
     const Picture leaf = timber(door, wood.darker(0.3), 4).add(moulding(door, 8, trim));
+    // The door carries the puzzle: it opens to stand within the box, over the margin by its hinges, with the board
+    // still on it, where swung out past the box's side it showed a bare back beside the box.
+    constexpr double margin = 38;
     return {.body = body,
             .contents = compartment(door, painted(0x2B3F7A)),
-            .leaves = {swinging(leaf, Side::Left, wood, doorReach(door, carcass))},
+            .leaves = {swingingAside(leaf, Side::Left, margin)},
             .face = door.inset(8),
-            .cavity = door.inset(42, 60),
+            .cavity = door.inset(margin + 4, 60),
             .trim = trim};
 }
 

@@ -253,7 +253,10 @@ private:
                                       : rewardPose(rewardRoom_.empty() ? prop_.cavity : rewardRoom_, place++, total);
                 const ClipArt picture = onOffer(items_[reward.item]);
                 if (layering == Layering::Coming) {
-                    bringToLight(picture, pose, index, comingName(reward.child)).until(end(index) - 1);
+                    art::Layer coming =
+                        bringToLight(picture, pose, index, comingName(reward.child)).until(end(index) - 1);
+                    if (const int lifted = liftedOver(); index == opening_ && lifted > 0)
+                        coming.fadeIn(lifted - 1, std::min(lifted + 2, end(index)));
                     continue;
                 }
                 if (on_ != Screen::Kind::InnerView) {
@@ -271,6 +274,25 @@ private:
                 result_.clip.put(offered, reward.child).at(pose).from(end(index));
             }
         }
+    }
+
+    // The frame from which a lid or a case's front that swings up over the cavity, towards the player, has risen past
+    // edge-on and shows its other side: what lies in the cavity comes to light from then, so that it is never seen cut
+    // across by the front still rising over it, as if it lay in front of the cavity. None, 0, where nothing lifts.
+    int liftedOver() const {
+        const int first = acted_[opening_];
+        const int last = end(opening_);
+        int from = 0;
+        for (const art::Leaf& leaf : prop_.leaves) {
+            if (leaf.reverse.empty() || leaf.open.scaleY >= 0) continue;
+            int turned = last;
+            for (int frame = last; frame > first; --frame)
+                if (blend(posed(leaf.hinge), leaf.open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)))
+                        .scaleY < 0)
+                    turned = frame;
+            from = std::max(from, turned);
+        }
+        return from;
     }
 
     // Where the thing stood, as large as it was; a thing of another shape is made smaller, and moved, so far as it
@@ -318,7 +340,7 @@ private:
         if (carried) {
             art::Layer fittings = moving.put(*carried).synced().at(-leaf.hinge).until(turned - 1);
             // On a leaf that ends edge-on they would be a smear.
-            if (leaf.reverse.empty() && std::abs(open.scaleX * open.scaleY) < 0.3)
+            if (leaf.reverse.empty() && !leaf.keepsFittings && std::abs(open.scaleX * open.scaleY) < 0.3)
                 fittings.until(last - 1).fadeOut(first, last);
         }
         moving.put(leaf.reverse).at(-leaf.hinge).from(turned);

@@ -141,8 +141,7 @@ Picture written(std::string_view text, const Material& ground = paper) {
 Prop board(const Material& frame, double width = 420, double height = 280) {
     const Rect face = around({}, width, height);
     return {.body = Picture().plate(face.inset(-14), frame, 10, 2.5).recess(face, ebony.darker(0.3), 4),
-            .leaves = {swingingAside(Picture().plate(face, painted(0x27423A), 4, 1.5), Side::Left,
-                                     painted(0x27423A).darker(0.3), 14)},
+            .leaves = {swingingAside(Picture().plate(face, painted(0x27423A), 4, 1.5), Side::Left, 14)},
             .face = face,
             .cavity = face.inset(20),
             .trim = steel};
@@ -161,8 +160,7 @@ Prop bigPanel(const Material& paint, bool givesSomething = false) {
                .trim = steel};
     if (givesSomething) {
         panel.body.recess(face, ebony.darker(0.3), 6);
-        panel.leaves = {
-            swingingAside(Picture().plate(face, paint.darker(0.2), 6, 1.5), Side::Left, paint.darker(0.35), 16)};
+        panel.leaves = {swingingAside(Picture().plate(face, paint.darker(0.2), 6, 1.5), Side::Left, 16)};
     }
     return panel;
 }
@@ -173,7 +171,7 @@ Prop coveredBoard(const Material& paint, double width = 400, double height = 280
     const Rect face = around({}, width, height);
     return {.body = Picture().plate(face.inset(-14), paint.darker(0.3), 10, 2.5).recess(face, painted(0x27423A), 4),
             .leaves = {swingingAside(Picture().plate(face, paint, 6, 2).add(rivets(face.inset(10), steel, 4)),
-                                     Side::Left, paint.darker(0.3), 10)},
+                                     Side::Left, 10)},
             .face = face.inset(18),
             .cavity = face.inset(20),
             .trim = steel};

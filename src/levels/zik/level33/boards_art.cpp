@@ -22,7 +22,7 @@ Prop wideCase(const Material& frame, const Picture& front) {
     body.dropShadow(box(outer), 8).add(moulding(outer, 20, frame)).add(cornerCaps(outer, 30, brass));
     return {.body = body,
             .contents = compartment(wideFace, frame),
-            .leaves = {swingingAside(front, Side::Left, frame.darker(0.35), wideFace.x - outer.x)},
+            .leaves = {swingingAside(front, Side::Left, wideFace.x - outer.x)},
             .front = hinges(wideFace, Side::Left, brass),
             .face = wideFace,
             .cavity = wideFace.inset(80, 60)};
