@@ -160,16 +160,31 @@ TEST_F(BareTaps, ATapOrADragOnAnEmptySlotOrATapOnAnItemWithNothingInsideOpensThe
     EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
 }
 
-// A drop that nothing takes is refused, and the ring, which answers a tap, stays away.
-TEST_F(BareTaps, AnItemLetGoOnTheBareSetOpensNoRing) {
-    resume("main1", {key.flag}, {key.id});
+// A drop that nothing takes is refused where it was let go, on scenery as on the bare set: a red ring flashes there,
+// and the ring, which answers a tap, stays away. Let go over the side bar, the item's own slot says it.
+TEST_F(BareTaps, AnItemLetGoWhereNothingTakesItFlashesRedThereAndOpensNoRing) {
+    const auto refused = [&] { return gameMc[refusedSignName]; };
+    const auto letGoAt = [&](Point at) {
+        resume("main1", {key.flag}, {key.id});
+        wait();
+        const Point from = slotOf(key.id);
+        stage.pointerPress(from);
+        for (int step = 1; step <= 10; ++step) stage.pointerMove(from + (at - from) * (step / 10.0));
+        stage.pointerRelease(at);
+        wait(50ms);
+    };
+    for (const Point at : {Point{200, 150}, Point{60, 400}}) {
+        letGoAt(at);
+        EXPECT_TRUE(refused().showing()) << "at " << at.x << ", " << at.y;
+        EXPECT_LT(distance(refused().bounds().centre(), at), 3);
+        EXPECT_TRUE(refused().glowing()) << "in the red of a no";
+        EXPECT_FALSE(ringsAt(at));
+        EXPECT_FALSE(refused().showing()) << "gone a moment later";
+        EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
+    }
+    letGoAt(slotOf(key.id) + Point{0, 90});
+    EXPECT_FALSE(refused().showing()) << "over the side bar";
     wait();
-    const Point from = slotOf(key.id);
-    stage.pointerPress(from);
-    for (int step = 1; step <= 10; ++step) stage.pointerMove(from + (Point{200, 150} - from) * (step / 10.0));
-    stage.pointerRelease({200, 150});
-    EXPECT_FALSE(ringsAt({200, 150}));
-    EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ art::Picture endingSign();
 art::Picture endingSignMiddle();
 // Where a tap meets a thing that an item was set in and that has done all it does: a green tick, "done".
 art::Picture doneSign();
+// Where an item is let go on scenery or the bare set, which takes nothing: a red ring, the no that a place that does
+// not want the item flashes, at the spot where it was let go.
+art::Picture refusedSign();
 
 // A bubble that fills the area, with a tail that points towards the speaker.
 art::ClipArt speech(std::string_view key, Rect area, Point towards);
