@@ -97,19 +97,23 @@ TEST_F(BareTaps, ATapOnAPropThatHasNothingMoreToDoOpensTheRing) {
 }
 
 // Set in its place, the key has done its part: a tap on it says so, and never that nothing is there, which reads as a
-// failure. A prop whose last deed was a tap, above, still rings.
+// failure. A prop whose last deed was a tap, above, still rings. The tick stands in the middle of the thing wherever
+// on it the tap landed, so that a tap at its edge is not read as said of what lies beside it.
 TEST_F(BareTaps, ATapOnAThingWhoseItemIsSetAndDoneShowsATickAndNoRing) {
     resume("zoom2", {key.flag, "safe_open"});
     wait();
-    const Point at = gameMc["safe"].bounds().centre();
-    tap(at);
-    wait(50ms);
+    const Rect safe = gameMc["safe"].bounds();
     const stage::Clip done = gameMc[doneSignName];
-    EXPECT_TRUE(done.showing());
-    EXPECT_LT(distance(done.bounds().centre(), at), 3);
-    EXPECT_FALSE(ring().showing());
-    wait();
-    EXPECT_FALSE(done.showing()) << "gone a moment later";
+    for (const Point at : {safe.centre(), safe.at(0.1, 0.85)}) {
+        ASSERT_TRUE(gameMc["safe"].contains(stage.clipAt(at, stage::InputOff::Counts)));
+        tap(at);
+        wait(50ms);
+        EXPECT_TRUE(done.showing());
+        EXPECT_LT(distance(done.bounds().centre(), safe.centre()), 3) << "at " << at.x << ", " << at.y;
+        EXPECT_FALSE(ring().showing());
+        wait();
+        EXPECT_FALSE(done.showing()) << "gone a moment later";
+    }
 }
 
 TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {

@@ -1039,8 +1039,11 @@ bool Game::onPlacedThing(Point at) const {
     return false;
 }
 
+// The tick stands in the middle of the thing, so that it is read as said of the thing, and never of whatever lies
+// under the finger at its edge, as a plank beside a crate that was uncovered.
 void Game::showDoneSign(Point at) {
-    popUp(doneSignName, at, 1);
+    const Clip thing = showing_->thingAt(at, stage::InputOff::Counts);
+    popUp(doneSignName, thing ? thing.bounds().centre() : at, 1);
 }
 
 // A tap on a thing that waits for an item, off the place that shows where the item goes, as on a chisel set in a chain
