@@ -68,7 +68,10 @@ art::Picture doneSign();
 // not want the item flashes, at the spot where it was let go.
 art::Picture refusedSign();
 
-// A bubble that fills the area, with a tail that points towards the speaker.
+// A bubble that fills the area, with a tail that points towards the speaker. It holds an empty child of this name, by
+// which the room's picture at the end, behind the completion panel, leaves it out: its words are of the moment, and
+// a bubble without them, cut by the panel, reads as a grey band.
+inline constexpr std::string_view spokenName = "_spoken";
 art::ClipArt speech(std::string_view key, Rect area, Point towards);
 
 }  // namespace vantorels::levels

@@ -131,7 +131,9 @@ ClipArt speech(std::string_view key, Rect area, Point towards) {
     const Paint sheet = downwards(area, rgb(0xFFFBEE), paper.light);
     Picture bubble;
     bubble.dropShadow(body, 4).stroke(body, ink, 4.5).stroke(tail, ink, 4.5).fill(tail, sheet).fill(body, sheet);
-    return textClip(key, area.inset(14, 7), {.size = 17, .color = ink, .wraps = true}, bubble);
+    ClipArt spoken = textClip(key, area.inset(14, 7), {.size = 17, .color = ink, .wraps = true}, bubble);
+    spoken.put(ClipArt(), std::string(spokenName));
+    return spoken;
 }
 
 }  // namespace vantorels::levels
