@@ -97,19 +97,23 @@ TEST_F(BareTaps, ATapOnAPropThatHasNothingMoreToDoOpensTheRing) {
 }
 
 // Set in its place, the key has done its part: a tap on it says so, and never that nothing is there, which reads as a
-// failure. A prop whose last deed was a tap, above, still rings.
+// failure. A prop whose last deed was a tap, above, still rings. The tick stands in the middle of the thing wherever
+// on it the tap landed, so that a tap at its edge is not read as said of what lies beside it.
 TEST_F(BareTaps, ATapOnAThingWhoseItemIsSetAndDoneShowsATickAndNoRing) {
     resume("zoom2", {key.flag, "safe_open"});
     wait();
-    const Point at = gameMc["safe"].bounds().centre();
-    tap(at);
-    wait(50ms);
+    const Rect safe = gameMc["safe"].bounds();
     const stage::Clip done = gameMc[doneSignName];
-    EXPECT_TRUE(done.showing());
-    EXPECT_LT(distance(done.bounds().centre(), at), 3);
-    EXPECT_FALSE(ring().showing());
-    wait();
-    EXPECT_FALSE(done.showing()) << "gone a moment later";
+    for (const Point at : {safe.centre(), safe.at(0.1, 0.85)}) {
+        ASSERT_TRUE(gameMc["safe"].contains(stage.clipAt(at, stage::InputOff::Counts)));
+        tap(at);
+        wait(50ms);
+        EXPECT_TRUE(done.showing());
+        EXPECT_LT(distance(done.bounds().centre(), safe.centre()), 3) << "at " << at.x << ", " << at.y;
+        EXPECT_FALSE(ring().showing());
+        wait();
+        EXPECT_FALSE(done.showing()) << "gone a moment later";
+    }
 }
 
 TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
@@ -160,16 +164,31 @@ TEST_F(BareTaps, ATapOrADragOnAnEmptySlotOrATapOnAnItemWithNothingInsideOpensThe
     EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
 }
 
-// A drop that nothing takes is refused, and the ring, which answers a tap, stays away.
-TEST_F(BareTaps, AnItemLetGoOnTheBareSetOpensNoRing) {
-    resume("main1", {key.flag}, {key.id});
+// A drop that nothing takes is refused where it was let go, on scenery as on the bare set: a red ring flashes there,
+// and the ring, which answers a tap, stays away. Let go over the side bar, the item's own slot says it.
+TEST_F(BareTaps, AnItemLetGoWhereNothingTakesItFlashesRedThereAndOpensNoRing) {
+    const auto refused = [&] { return gameMc[refusedSignName]; };
+    const auto letGoAt = [&](Point at) {
+        resume("main1", {key.flag}, {key.id});
+        wait();
+        const Point from = slotOf(key.id);
+        stage.pointerPress(from);
+        for (int step = 1; step <= 10; ++step) stage.pointerMove(from + (at - from) * (step / 10.0));
+        stage.pointerRelease(at);
+        wait(50ms);
+    };
+    for (const Point at : {Point{200, 150}, Point{60, 400}}) {
+        letGoAt(at);
+        EXPECT_TRUE(refused().showing()) << "at " << at.x << ", " << at.y;
+        EXPECT_LT(distance(refused().bounds().centre(), at), 3);
+        EXPECT_TRUE(refused().glowing()) << "in the red of a no";
+        EXPECT_FALSE(ringsAt(at));
+        EXPECT_FALSE(refused().showing()) << "gone a moment later";
+        EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
+    }
+    letGoAt(slotOf(key.id) + Point{0, 90});
+    EXPECT_FALSE(refused().showing()) << "over the side bar";
     wait();
-    const Point from = slotOf(key.id);
-    stage.pointerPress(from);
-    for (int step = 1; step <= 10; ++step) stage.pointerMove(from + (Point{200, 150} - from) * (step / 10.0));
-    stage.pointerRelease({200, 150});
-    EXPECT_FALSE(ringsAt({200, 150}));
-    EXPECT_EQ(inventory(), (std::vector<int>{key.id}));
 }
 
 }  // namespace

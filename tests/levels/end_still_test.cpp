@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "art/kit.h"
+#include "levels/common/art/chrome.h"
 #include "levels/common/art/fittings.h"
 #include "levels/common/art/level_art.h"
 #include "levels/common/statement.h"
@@ -105,6 +106,25 @@ TEST(EndStill, WhatIndicatorsShowStandsAsTheFlagsLeaveIt) {
         EXPECT_EQ(colourAt(still, {350, 200}) == insideColour, lit) << "the lamp";
         EXPECT_EQ(colourAt(still, {450, 200}) == bodyColour, !lit) << "the tag";
     }
+}
+
+// What is said at the end is of its moment: the still, which stands behind the completion panel, leaves the bubble out,
+// which would show there without its words and cut by the panel.
+TEST(EndStill, LeavesOutWhatIsSaid) {
+    const auto stillOfShed = [](bool saying) {
+        LevelArt art(Room{.number = 1,
+                          .saveFile = "shed.conf",
+                          .screens = {scene("main1"), closeUp("zoom1", "main1", "boxmc").click("thanked")}});
+        const art::Picture plain = art::Picture().fill(art::box(art::viewRect), art::rgb(0x303030));
+        ScreenArt& shed = art.scene("main1", {.backdrop = plain, .wall = plain, .ground = plain});
+        const Fitting says = [saying](Mount& mount) {
+            if (saying) mount.clip.put(speech("mystery_solved", around({}, 200, 80), {0, 100}), "txt1");
+        };
+        shed.onWall("zoom1", {400, 200}, 150,
+                    {art::Prop{.body = art::Picture().fill(art::box(around({}, 300, 240)), art::rgb(0x505050))}, says});
+        return render::rasterise(*shed.stillAtEnd().shape(), art::viewRect, 180, 120).pixels;
+    };
+    EXPECT_TRUE(stillOfShed(true) == stillOfShed(false)) << "the bubble is in the still";
 }
 
 // A board stands solved in the still, as its own puzzle lays out its goal, whatever its kind: a piece turned to its

@@ -969,26 +969,30 @@ bool Game::drop(const Item& item, const Clip& carried) {
 }
 
 // The place that the item was let go on flashes red, and stays red a while, so that a glance still sees the no; so
-// does anything else there that answers a tap, such as a thing to take. Over the bare set, the shake and the item's
-// own red light say it.
+// does anything else there that answers a tap, such as a thing to take. On scenery or the bare set, which take
+// nothing, a red ring flashes where the item was let go: the no is seen there, as well as on the item in its slot.
 void Game::refuse() {
     sound_.playsound(room_.options.sounds.refused);
     if (!showing_) return;
     const stage::Stage& stage = context_.stage;
-    Clip thing = showing_->thingAt(stage.pointer());
-    if (!thing && stage.handCursorAt(stage.pointer())) {
-        const Clip target = stage.clipAt(stage.pointer());
+    const Point at = stage.pointer();
+    Clip thing = showing_->thingAt(at);
+    if (!thing && stage.handCursorAt(at)) {
+        const Clip target = stage.clipAt(at);
         if (showing_->shows(target)) thing = target;
     }
-    pulse(scope_, thing, refusalColour, refusalShows);
+    if (thing) return pulse(scope_, thing, refusalColour, refusalShows);
+    if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
+    popUp(refusedSignName, at, 1);
+    pulse(rings_, context_.gameMc.find(refusedSignName), refusalColour, refusalShows);
 }
 
 // What the press found, so that its tap can tell whether anything answered it: a light, a sound, a chalked outline, a
 // move that plays, a step of progress or another screen.
 void Game::notePress() {
     rings_.cancel();
-    if (const Clip ring = context_.gameMc.find(tapRingName)) ring.hide();
-    if (const Clip done = context_.gameMc.find(doneSignName)) done.hide();
+    for (const std::string_view name : {tapRingName, doneSignName, refusedSignName})
+        if (const Clip sign = context_.gameMc.find(name)) sign.hide();
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
                 .wanted = wantedShown_,
@@ -1035,8 +1039,11 @@ bool Game::onPlacedThing(Point at) const {
     return false;
 }
 
+// The tick stands in the middle of the thing, so that it is read as said of the thing, and never of whatever lies
+// under the finger at its edge, as a plank beside a crate that was uncovered.
 void Game::showDoneSign(Point at) {
-    popUp(doneSignName, at, 1);
+    const Clip thing = showing_->thingAt(at, stage::InputOff::Counts);
+    popUp(doneSignName, thing ? thing.bounds().centre() : at, 1);
 }
 
 // A tap on a thing that waits for an item, off the place that shows where the item goes, as on a chisel set in a chain
@@ -1073,13 +1080,14 @@ void Game::showRing(Point at) {
     popUp(tapRingName, at, 1.15);
 }
 
-// The ring and the tick open at the finger and fade; one hides the other, and the next press either.
+// The ring, the tick and the red ring open and fade; one hides the others, and the next press any of them.
 void Game::popUp(std::string_view name, Point at, double fadesTo) {
     const Clip sign = context_.gameMc.find(name);
     if (!sign) return;
     rings_.cancel();
-    for (const std::string_view other : {tapRingName, doneSignName})
+    for (const std::string_view other : {tapRingName, doneSignName, refusedSignName})
         if (const Clip shown = context_.gameMc.find(other); shown && other != name) shown.hide();
+    sign.setGlow(std::nullopt);
     sign.setPose({});
     sign.setPosition(sign.positionFor(at));
     sign.setScale(0.6);

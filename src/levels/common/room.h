@@ -445,6 +445,9 @@ inline constexpr std::string_view endingSignLampsName = "lamps";  // what turns
 // What a tap meets on a thing where an item was set and has done all it does there, as a cable plugged in: a tick in
 // the green of a right answer, which says "done", where the ring would say "nothing there" and read as a failure.
 inline constexpr std::string_view doneSignName = "_doneSign";
+// What an item let go where nothing takes it, on scenery or the bare set, meets there: a red ring that flashes as a
+// place that does not want it does, so that the no is seen where the item was dropped, and not in its slot alone.
+inline constexpr std::string_view refusedSignName = "_refusedSign";
 inline constexpr Millis endingSignTurns{900};
 
 // The foot of the band of buttons along the top of the stage, which lies in front of every screen.

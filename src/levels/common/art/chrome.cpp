@@ -59,6 +59,9 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ClipArt done;
     done.put(doneSign());
     inPlay(done, std::string(doneSignName)).hidden().untouchable();
+    ClipArt refused;
+    refused.put(refusedSign());
+    inPlay(refused, std::string(refusedSignName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps, look.hintWays, look.rooms), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

@@ -64,8 +64,14 @@ art::Picture endingSign();
 art::Picture endingSignMiddle();
 // Where a tap meets a thing that an item was set in and that has done all it does: a green tick, "done".
 art::Picture doneSign();
+// Where an item is let go on scenery or the bare set, which takes nothing: a red ring, the no that a place that does
+// not want the item flashes, at the spot where it was let go.
+art::Picture refusedSign();
 
-// A bubble that fills the area, with a tail that points towards the speaker.
+// A bubble that fills the area, with a tail that points towards the speaker. It holds an empty child of this name, by
+// which the room's picture at the end, behind the completion panel, leaves it out: its words are of the moment, and
+// a bubble without them, cut by the panel, reads as a grey band.
+inline constexpr std::string_view spokenName = "_spoken";
 art::ClipArt speech(std::string_view key, Rect area, Point towards);
 
 }  // namespace vantorels::levels

@@ -105,6 +105,13 @@ Picture doneSign() {
         .stroke(tick, rightColour, 4);
 }
 
+Picture refusedSign() {
+    return Picture()
+        .stroke(circle({}, 15), ink.faded(0.75), 6.5)
+        .stroke(circle({}, 15), refusalColour, 3.6)
+        .stroke(circle({}, 15), white.faded(0.35), 1);
+}
+
 Picture passageArrow(Sign direction) {
     return Picture().glow(around({}, 78), lamplight.faded(0.3)).add(ui::roundButton(direction, roundSize));
 }
@@ -124,7 +131,9 @@ ClipArt speech(std::string_view key, Rect area, Point towards) {
     const Paint sheet = downwards(area, rgb(0xFFFBEE), paper.light);
     Picture bubble;
     bubble.dropShadow(body, 4).stroke(body, ink, 4.5).stroke(tail, ink, 4.5).fill(tail, sheet).fill(body, sheet);
-    return textClip(key, area.inset(14, 7), {.size = 17, .color = ink, .wraps = true}, bubble);
+    ClipArt spoken = textClip(key, area.inset(14, 7), {.size = 17, .color = ink, .wraps = true}, bubble);
+    spoken.put(ClipArt(), std::string(spokenName));
+    return spoken;
 }
 
 }  // namespace vantorels::levels

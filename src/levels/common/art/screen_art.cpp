@@ -497,8 +497,16 @@ void fillPlaces(const Sockets& sockets, const stage::Clip& clip) {
     }
 }
 
+// Whether the clip is a bubble of words that someone says.
+bool spoken(const stage::Clip& clip) {
+    const std::shared_ptr<const stage::Node> node = clip.node();
+    return node && node->timeline &&
+           std::ranges::count(node->timeline->children, spokenName, &movie::Placement::name) > 0;
+}
+
 // A fixture as the live screen shows it once all is done there: on its last frame, its locks' dials at their answers,
-// its boards solved and their badges read, and without what has been taken from it or what asks for a deed or a tap.
+// its boards solved and their badges read, and without what has been taken from it, what asks for a deed or a tap, or
+// what is said there.
 Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::set<std::string, std::less<>> gone) {
     std::map<std::string, int, std::less<>> frames{{Lock::clueBadge, 2}};
     gone.insert({std::string(tapCueName), std::string(openingCueName), std::string(offerShineName),
@@ -526,7 +534,7 @@ Picture finishedFixture(const Fixture& fixture, const FixtureArt& drawn, std::se
     const std::function<void(const stage::Clip&)> finish = [&](const stage::Clip& parent) {
         for (const stage::Clip& child : parent.children()) {
             const std::string name = child.name();
-            if (gone.contains(name) || name.starts_with(waitingName({}))) {
+            if (gone.contains(name) || name.starts_with(waitingName({})) || spoken(child)) {
                 child.hide();
                 continue;
             }
