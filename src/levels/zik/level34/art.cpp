@@ -120,6 +120,22 @@ Picture powerDrill() {
     return drill;
 }
 
+// A roll of tape lying on its side, its cardboard core and the hole through it seen from above, and its torn end
+// stuck down in front: seen face on, a ring with its end out read as a lens.
+Picture tapeRoll() {
+    const Material tape = sapphire;
+    Picture roll;
+    roll.solid(svg("M14 12L42 26L38 31L45 35L39 40L45 45L33 48L4 22z"), tape.darker(0.1), 1.5);
+    roll.solid(ellipse(around({0, 8}, 90, 44)), tape.darker(0.25), 2)
+        .fill(box({-44, -16, 88, 24}), tape.darker(0.25).base)
+        .stroke(line({-44, -16}, {-44, 8}), ink, 2)
+        .stroke(line({44, -16}, {44, 8}), ink, 2);
+    roll.solid(ellipse(around({0, -16}, 90, 44)), tape, 2)
+        .solid(ellipse(around({0, -16}, 46, 22)), cardboard, 1.5)
+        .fill(ellipse(around({0, -15}, 34, 15)), ebony.dark);
+    return roll;
+}
+
 void drawItems(LevelArt& art) {
     art.item(greenButton, items::tile(Outline::Round, emerald, "cargo-crane"));
     art.item(redButton, items::tile(Outline::Triangle, ruby, "cargo-crane"));
@@ -138,7 +154,7 @@ void drawItems(LevelArt& art) {
     art.item(emptyBottle, icon("beer-bottle", glass));
     art.item(indicator, icon("fizzing-flask", amethyst));
     art.item(crowbar, icon("crowbar", ruby));
-    art.item(tape, items::tapeRoll(sapphire));
+    art.item(tape, tapeRoll());
     art.item(doorKey, items::key(silver, Bow::Square));
     art.item(stand, tubeRack());
     art.item(cola, soda("soda-bottle", colaBrown, "coffee-beans", true));
