@@ -610,6 +610,42 @@ Prop labTable() {
     return {.body = bench, .face = benchTop, .trim = steel};
 }
 
+// A place of a prop that takes its items in turn. It shows from the first the places still to come after it, each
+// waiting its turn, so that the prop is seen to want them all and not only the one that it takes now.
+struct PlaceInTurn {
+    Point at;  // in the prop's units
+    double size;
+    Picture hollow;      // as it waits for its turn
+    bool drawn = false;  // the hollow is a place drawn for the item, and not the item's own outline
+};
+
+Fitting inTurn(const std::vector<PlaceInTurn>& row, std::size_t step) {
+    const PlaceInTurn& own = row[step];
+    std::vector<PlaceInTurn> later;
+    for (std::size_t next = step + 1; next < row.size(); ++next) {
+        later.push_back(row[next]);
+        later.back().at = row[next].at - own.at;
+    }
+    return Fitting([own, later](Mount& mount) {
+               inlay(0, own.size, own.drawn ? own.hollow : Picture()).draw()(mount);
+               for (const PlaceInTurn& next : later)
+                   mount.clip.put(next.hollow)
+                       .at(mount.area.centre() + next.at, next.size / 100)
+                       .from(mount.rest)
+                       .until(mount.first - 1)
+                       .untouchable();
+           })
+        .in(around(own.at, own.size, own.size))
+        .kept();
+}
+
+// The fittings of a prop whose places take their items in turn, after the prop itself.
+std::vector<Fitting> placesInTurn(const std::vector<PlaceInTurn>& row) {
+    std::vector<Fitting> fittings;
+    for (std::size_t step = 0; step < row.size(); ++step) fittings.push_back(inTurn(row, step));
+    return fittings;
+}
+
 // ---- Scenes
 
 // The knife's outline lies along the knot's upper side; the knife is set down on it, as large and as turned.
@@ -622,10 +658,11 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom33", {140, 170}, 110,
         {puzzlePanel(iron, brass).showing(clueRow(codes.cabinet)), switchBoard(icon("lightning-frequency", lemon))});
-    scene.onFloor("zoom34", {360, 350}, 170,
-                  {craneConsole(), Fitting(inlay(0, 90)).in(around({-120, 60}, 90, 90)).kept(),
-                   Fitting(inlay(0, 70)).in(around({20, 60}, 70, 70)).kept(),
-                   Fitting(inlay(0, 70)).in(around({120, 60}, 70, 70)).kept()});
+    // The lever first, then the two buttons: all three places show from the first.
+    const auto hollow = [&art](const Item& item) { return hollowFor(art.picture(item)); };
+    const std::vector<Fitting> crane = placesInTurn(
+        {{{-120, 60}, 90, hollow(lever)}, {{20, 60}, 70, hollow(greenButton)}, {{120, 60}, 70, hollow(redButton)}});
+    scene.onFloor("zoom34", {360, 350}, 170, {craneConsole(), crane[0], crane[1], crane[2]});
     scene.onFloor("zoom35", {250, 450}, 80,
                   {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"), knifeOnKnot)});
     scene.onFloor("zoom36", {470, 450}, 80,
@@ -711,32 +748,14 @@ Picture printPlace() {
         .add(chalkedIcon("finger-print"), {0, -10}, 0.5);
 }
 
-// The telephone's print kit takes four things in turn: the powder, the brush, the tape and the scissors. Their places
-// stand on its door from the first, two each side of the dial, each waiting its turn, so that it is seen to want all
-// four.
-const std::vector<Point> printKitPlaces{{-88, 44}, {-88, 110}, {88, 44}, {88, 110}};
-constexpr double printKitSize = 50;
-
-Picture printKitPlace(const LevelArt& art, int step) {
-    static const std::vector<Item> kit{powderBox, brush, tape, scissors};
-    return step == 0 ? powderPlace() : hollowFor(art.picture(kit[step]));
-}
-
-Fitting printKitStep(const LevelArt& art, int step) {
-    std::vector<std::pair<Point, Picture>> later;
-    for (int next = step + 1; next < std::ssize(printKitPlaces); ++next)
-        later.emplace_back(printKitPlaces[next] - printKitPlaces[step], printKitPlace(art, next));
-    return Fitting([own = step == 0 ? powderPlace() : Picture(), later](Mount& mount) {
-               inlay(0, printKitSize, own).draw()(mount);
-               for (const auto& [offset, place] : later)
-                   mount.clip.put(place)
-                       .at(mount.area.centre() + offset, printKitSize / 100)
-                       .from(mount.rest)
-                       .until(mount.first - 1)
-                       .untouchable();
-           })
-        .in(around(printKitPlaces[step], printKitSize, printKitSize))
-        .kept();
+// The telephone's print kit takes the powder, the brush, the tape and the scissors, two each side of the dial.
+Subject printKit(const LevelArt& art) {
+    const auto hollow = [&art](const Item& item) { return hollowFor(art.picture(item)); };
+    const std::vector<Fitting> places = placesInTurn({{{-88, 44}, 50, powderPlace(), true},
+                                                      {{-88, 110}, 50, hollow(brush)},
+                                                      {{88, 44}, 50, hollow(tape)},
+                                                      {{88, 110}, 50, hollow(scissors)}});
+    return Subject(telephone(plantRed, brass), places[0], places[1], places[2], places[3]);
 }
 
 // The rod goes into the sand and leaves its probe hole, with a glint of iron at its foot where it struck the buried
@@ -783,9 +802,7 @@ void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& room = art.screen("zoom10");
     // What stands behind the door keeps within its posts.
     room.onFloor("zoom11", {316, 330}, 84, {guardLocker(), Fitting()});
-    room.onFloor("zoom12", {420, 330}, 80,
-                 {telephone(plantRed, brass), printKitStep(art, 0), printKitStep(art, 1), printKitStep(art, 2),
-                  printKitStep(art, 3)});
+    room.onFloor("zoom12", {420, 330}, 80, printKit(art));
     room.onWall("zoom13", {368, 140}, 50, pinnedCard(clueRow(codes.store)));
     room.onWall("zoom14", {302, 150}, 46, {wallSafe(iron, brass), dials(codes.guard)});
     room.onWall("zoom15", {446, 186}, 44, wallHook(oak, brass));
