@@ -105,17 +105,48 @@ Picture tubeRack() {
     return rack;
 }
 
+// A cordless drill seen from the side: its bit and chuck, the motor housing, the pistol grip with its trigger and the
+// battery under it, so that it reads as a drill and not as a brush's head.
+Picture powerDrill() {
+    Picture drill;
+    drill.plate({-50, -23, 20, 8}, steel, 2, 1.2);
+    for (const double x : {-46.0, -40.0, -34.0}) drill.stroke(line({x, -23}, {x + 4, -15}), steel.dark, 1.5);
+    drill.plate({-32, -30, 14, 22}, iron, 3, 1.5);
+    drill.solid(svg("M6-6L28-6L34 30L12 30z"), plantRed, 2);
+    drill.plate({-20, -36, 66, 34}, plantRed, 12, 2);
+    for (const double x : {26.0, 32.0, 38.0}) drill.stroke(line({x, -28}, {x, -12}), plantRed.dark, 2);
+    drill.plate({-2, -2, 9, 12}, ebony, 2, 1.2);
+    drill.plate({2, 28, 44, 16}, ebony, 4, 2);
+    return drill;
+}
+
+// A roll of tape lying on its side, its cardboard core and the hole through it seen from above, and its torn end
+// stuck down in front: seen face on, a ring with its end out read as a lens.
+Picture tapeRoll() {
+    const Material tape = sapphire;
+    Picture roll;
+    roll.solid(svg("M14 12L42 26L38 31L45 35L39 40L45 45L33 48L4 22z"), tape.darker(0.1), 1.5);
+    roll.solid(ellipse(around({0, 8}, 90, 44)), tape.darker(0.25), 2)
+        .fill(box({-44, -16, 88, 24}), tape.darker(0.25).base)
+        .stroke(line({-44, -16}, {-44, 8}), ink, 2)
+        .stroke(line({44, -16}, {44, 8}), ink, 2);
+    roll.solid(ellipse(around({0, -16}, 90, 44)), tape, 2)
+        .solid(ellipse(around({0, -16}, 46, 22)), cardboard, 1.5)
+        .fill(ellipse(around({0, -15}, 34, 15)), ebony.dark);
+    return roll;
+}
+
 void drawItems(LevelArt& art) {
     art.item(greenButton, items::tile(Outline::Round, emerald, "cargo-crane"));
     art.item(redButton, items::tile(Outline::Triangle, ruby, "cargo-crane"));
-    art.item(shovel, icon("spade", steel));
+    art.item(shovel, icon("spade", painted(0x3C7A3A)));
     art.item(rod, items::rod(iron));
     art.item(ironBox, items::smallBox(iron, steel));
     art.item(screwdriver, icon("screwdriver", amber));
     art.item(accessCard, items::accessCard(plantRed));
     // A tin of fingerprint powder, face on, wearing the badge of the telephone that it goes into.
     art.item(powderBox, powderTin().add(motifBadge(phoneMotif()), {34, 30}, 0.34));
-    art.item(scissors, icon("scissors", steel));
+    art.item(scissors, icon("scissors", orangePop));
     art.item(fingerPrint, items::paperScrap(paper, "finger-print"));
     art.item(drawerKey, items::key(brass, Bow::Trefoil));
     art.item(microscope, icon("microscope", steel));
@@ -123,7 +154,7 @@ void drawItems(LevelArt& art) {
     art.item(emptyBottle, icon("beer-bottle", glass));
     art.item(indicator, icon("fizzing-flask", amethyst));
     art.item(crowbar, icon("crowbar", ruby));
-    art.item(tape, items::tapeRoll(lemon));
+    art.item(tape, tapeRoll());
     art.item(doorKey, items::key(silver, Bow::Square));
     art.item(stand, tubeRack());
     art.item(cola, soda("soda-bottle", colaBrown, "coffee-beans", true));
@@ -133,13 +164,13 @@ void drawItems(LevelArt& art) {
     art.item(orangeSample, soda("water-bottle", orangePop, "orange", false));
     art.item(limeSample, soda("square-bottle", limePop, "lemon", false));
     art.item(dropper, icon("eyedropper", glass));
-    art.item(drill, icon("drill", plantRed));
+    art.item(drill, powerDrill());
     art.item(lever, items::lever(plantRed, steel));
     art.item(thermometer, icon("thermometer-scale", silver));
     art.item(knife, icon("bowie-knife", steel));
     art.item(brush, icon("paint-brush", oak));
-    art.item(parcel, icon("cardboard-box-closed", cardboard));
-    art.item(craneBox, icon("cardboard-box-closed", plantRed));
+    art.item(parcel, icon("wooden-crate", cardboard));
+    art.item(craneBox, icon("wooden-crate", plantRed));
     art.item(opener, icon("corkscrew", steel));
     art.item(burner, labBurner());
     art.item(colaCap, cap(colaBrown, "coffee-beans", 1));
@@ -521,11 +552,11 @@ Prop conveyor() {
 // sealed bottle goes, and the open bottle and its cap are left in the compartment.
 Prop sealedSoda(const Picture& bottle) {
     const Rect compartment = around({0, 0}, 300, 300);
-    Prop prop{.face = around({0, -118}, 70, 70), .cavity = around({0, 40}, 260, 160), .trim = steel};
+    Prop prop{.face = around({0, -92}, 64, 64), .cavity = around({0, 40}, 240, 150), .trim = steel};
     prop.body.dropShadow(box(compartment, 12)).plate(compartment, cardboard, 12, 2);
     prop.body.recess(compartment.inset(16), cardboard.darker(0.45), 10);
     prop.leaves.push_back(
-        {.picture = Picture().add(bottle, {0, 10}, 2.7), .hinge = {0, 140}, .open = {0, -40, 1, 1, 0, 0}});
+        {.picture = Picture().add(bottle, {0, 14}, 2.3), .hinge = {0, 134}, .open = {0, -40, 1, 1, 0, 0}});
     return prop;
 }
 
@@ -579,7 +610,46 @@ Prop labTable() {
     return {.body = bench, .face = benchTop, .trim = steel};
 }
 
+// A place of a prop that takes its items in turn. It shows from the first the places still to come after it, each
+// waiting its turn, so that the prop is seen to want them all and not only the one that it takes now.
+struct PlaceInTurn {
+    Point at;  // in the prop's units
+    double size;
+    Picture hollow;      // as it waits for its turn
+    bool drawn = false;  // the hollow is a place drawn for the item, and not the item's own outline
+};
+
+Fitting inTurn(const std::vector<PlaceInTurn>& row, std::size_t step) {
+    const PlaceInTurn& own = row[step];
+    std::vector<PlaceInTurn> later;
+    for (std::size_t next = step + 1; next < row.size(); ++next) {
+        later.push_back(row[next]);
+        later.back().at = row[next].at - own.at;
+    }
+    return Fitting([own, later](Mount& mount) {
+               inlay(0, own.size, own.drawn ? own.hollow : Picture()).draw()(mount);
+               for (const PlaceInTurn& next : later)
+                   mount.clip.put(next.hollow)
+                       .at(mount.area.centre() + next.at, next.size / 100)
+                       .from(mount.rest)
+                       .until(mount.first - 1)
+                       .untouchable();
+           })
+        .in(around(own.at, own.size, own.size))
+        .kept();
+}
+
+// The fittings of a prop whose places take their items in turn, after the prop itself.
+std::vector<Fitting> placesInTurn(const std::vector<PlaceInTurn>& row) {
+    std::vector<Fitting> fittings;
+    for (std::size_t step = 0; step < row.size(); ++step) fittings.push_back(inTurn(row, step));
+    return fittings;
+}
+
 // ---- Scenes
+
+// The knife's outline lies along the knot's upper side; the knife is set down on it, as large and as turned.
+constexpr Pose knifeOnKnot = posed({0, -44}, 1, -45);
 
 void drawStore(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", crateStore());
@@ -588,13 +658,15 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onWall(
         "zoom33", {140, 170}, 110,
         {puzzlePanel(iron, brass).showing(clueRow(codes.cabinet)), switchBoard(icon("lightning-frequency", lemon))});
-    scene.onFloor("zoom34", {360, 350}, 170,
-                  {craneConsole(), Fitting(inlay(0, 90)).in(around({-120, 60}, 90, 90)).kept(),
-                   Fitting(inlay(0, 70)).in(around({20, 60}, 70, 70)).kept(),
-                   Fitting(inlay(0, 70)).in(around({120, 60}, 70, 70)).kept()});
-    scene.onFloor("zoom35", {250, 450}, 80, {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"))});
+    // The lever first, then the two buttons: all three places show from the first.
+    const auto hollow = [&art](const Item& item) { return hollowFor(art.picture(item)); };
+    const std::vector<Fitting> crane = placesInTurn(
+        {{{-120, 60}, 90, hollow(lever)}, {{20, 60}, 70, hollow(greenButton)}, {{120, 60}, 70, hollow(redButton)}});
+    scene.onFloor("zoom34", {360, 350}, 170, {craneConsole(), crane[0], crane[1], crane[2]});
+    scene.onFloor("zoom35", {250, 450}, 80,
+                  {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"), knifeOnKnot)});
     scene.onFloor("zoom36", {470, 450}, 80,
-                  {crate(cardboard.darker(0.1), iron), tool(Motion::Cut, ropes("bowie-knife"))});
+                  {crate(cardboard.darker(0.1), iron), tool(Motion::Cut, ropes("bowie-knife"), knifeOnKnot)});
     scene.onWall("zoom37", {560, 150}, 80, {locker(painted(0x4C7391)), dials(codes.store, {.columns = 3})});
     scene.on("zoom38", rack[1], 0.5, 80, {puzzlePanel(steel, brass), labelTray()});
     scene.on("zoom39", rack[2], 0.5, 56, tray(steel, painted(0x2F4F3A)));
@@ -631,11 +703,21 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom20", desk[0], 0.15, 50, tray(steel, painted(0x3A4A5A)));
     scene.on("zoom23", desk[0], 0.45, 48, folder());
     scene.on("zoom27", desk[0], 0.8, 48, tray(silver, plantRed));
-    scene.onFloor("zoom21", {250, 455}, 70, {drawers(walnut, brass), keyhole()});
+    // What the drawer holds lies well inside it, clear of its front.
+    Prop chest = drawers(walnut, brass);
+    chest.cavity = {-100, -104, 200, 84};
+    scene.onFloor("zoom21", {250, 455}, 70, {chest, keyhole()});
     scene.on("zoom24", shelf[0], 0.5, 50, tray(brass, plantRed));
     scene.onFloor("zoom22", {650, 455}, 70, toolbox(plantRed, steel).opened());
     scene.onFloor("zoom25", {530, 455}, 70, holder(pallet()));
     scene.passage("main1", {359, 446}, Sign::Down);
+}
+
+// The guard's locker: what it holds lies in the middle of its compartment, clear of the door's hinges.
+Prop guardLocker() {
+    Prop cupboard = locker(painted(0x4C7391));
+    cupboard.cavity = {-20, -40, 120, 130};
+    return cupboard;
 }
 
 // The places that wait for the powder tin and the lifted print are drawn face on, with the item's own mark chalked
@@ -664,6 +746,16 @@ Picture printPlace() {
         .add(chalkedLines(fold, 3))
         .add(chalkedLines(writing, 3))
         .add(chalkedIcon("finger-print"), {0, -10}, 0.5);
+}
+
+// The telephone's print kit takes the powder, the brush, the tape and the scissors, two each side of the dial.
+Subject printKit(const LevelArt& art) {
+    const auto hollow = [&art](const Item& item) { return hollowFor(art.picture(item)); };
+    const std::vector<Fitting> places = placesInTurn({{{-88, 44}, 50, powderPlace(), true},
+                                                      {{-88, 110}, 50, hollow(brush)},
+                                                      {{88, 44}, 50, hollow(tape)},
+                                                      {{88, 110}, 50, hollow(scissors)}});
+    return Subject(telephone(plantRed, brass), places[0], places[1], places[2], places[3]);
 }
 
 // The rod goes into the sand and leaves its probe hole, with a glint of iron at its foot where it struck the buried
@@ -708,18 +800,19 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.passage("main2", {684, 280}, Sign::Right, {650, 180, 68, 150});
 
     ScreenArt& room = art.screen("zoom10");
-    room.onFloor("zoom11", {250, 330}, 120, {locker(painted(0x4C7391)), Fitting()});
-    room.onFloor("zoom12", {460, 330}, 100, {telephone(plantRed, brass), inlay(0, 120, powderPlace())});
-    room.onWall("zoom13", {360, 160}, 60, pinnedCard(clueRow(codes.store)));
-    room.onWall("zoom14", {250, 160}, 60, {wallSafe(iron, brass), dials(codes.guard)});
-    room.onWall("zoom15", {470, 190}, 50, wallHook(oak, brass));
+    // What stands behind the door keeps within its posts.
+    room.onFloor("zoom11", {316, 330}, 84, {guardLocker(), Fitting()});
+    room.onFloor("zoom12", {420, 330}, 80, printKit(art));
+    room.onWall("zoom13", {368, 140}, 50, pinnedCard(clueRow(codes.store)));
+    room.onWall("zoom14", {302, 150}, 46, {wallSafe(iron, brass), dials(codes.guard)});
+    room.onWall("zoom15", {446, 186}, 44, wallHook(oak, brass));
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The strongbox opens to a tap; the tap cue says so to a player who hesitates.
     art.view("iner1", strongbox(iron, steel));
-    art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"))});
-    art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes("bowie-knife"))});
+    art.view("iner2", {crate(cardboard, iron), tool(Motion::Cut, ropes("bowie-knife"), knifeOnKnot)});
+    art.view("iner3", {crate(plantRed, iron), tool(Motion::Cut, ropes("bowie-knife"), knifeOnKnot)});
     art.view("iner4", {sealedSoda(art.picture(cola)), uncorked()});
     art.view("iner7", {sealedSoda(art.picture(orangeade)), uncorked()});
     art.view("iner8", {sealedSoda(art.picture(limeade)), uncorked()});
