@@ -32,6 +32,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       spends_(context.stage),
       closes_(context.stage),
       comebacks_(context.stage),
+      pause_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -48,15 +49,20 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
     }
 
     const Clip root = context.stage.root();
+    // Each touch begins the pause before a close-up afresh.
+    scope_.on(root, Pointer::Press, [this](const PointerEvent&) {
+        if (pausing_) closeUpAfterAPause();
+    });
     scope_.on(root, Pointer::Release, [this](const PointerEvent&) { upFun(); });
     scope_.on(root, Pointer::Move, [this](const PointerEvent&) { moveFun(); });
     scope_.on(root, Pointer::Leave, [this](const PointerEvent&) {
         swipe_.reset();
         letGo();
+        closeUpAfterAPause();
     });
-    scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { scrollBy(-event.wheel); });
-    scope_.onPress(btnUp_, [this] { scrollBy(-shape_.slotsInView / 2.0); });
-    scope_.onPress(btnDown_, [this] { scrollBy(shape_.slotsInView / 2.0); });
+    scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { browse(-event.wheel); });
+    scope_.onPress(btnUp_, [this] { browse(-shape_.slotsInView / 2.0); });
+    scope_.onPress(btnDown_, [this] { browse(shape_.slotsInView / 2.0); });
     scope_.onEnd([this] { gate_.lift(this); });
     rearrange();
 }
@@ -89,11 +95,13 @@ void Strip::rearrange() {
     filled_ = static_cast<int>(shown().size());
     // Items that go are seen to go, and the others close up behind them. The strip keeps its scroll as they do: the
     // items in view before the gap stay where the player saw them, and the next press where one was takes what was
-    // there. Empty slots may then show at the end, while the tab over it counts those out of sight before them; but
-    // where no item at all is left in view, it scrolls back to show the last of them, so that the side bar never
-    // looks empty while it holds something. Never under the finger, nor while an item flies in.
+    // there. Empty slots may then show at the end for a moment, while the tab over it counts those out of sight
+    // before them, until the strip closes up after a pause; but where no item at all is left in view, it scrolls back
+    // at once to show the last of them, so that the side bar never looks empty while it holds something. Never under
+    // the finger, nor while an item flies in.
     if (gaps_.empty() && !press_ && !swipe_ && flying_ == 0 && filled_ > 0 && firstInView() > filled_ - 0.01)
         scrollBar_.moveTo(furthest() / slotsOutOfView());
+    if (!pausing_) closeUpAfterAPause();
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);
@@ -149,13 +157,15 @@ void Strip::closeGaps() {
     const std::vector<Item> after = shown();
     filled_ = static_cast<int>(after.size());
     rearrange();
+    closeUpAfterAPause();
     for (int index = 0; index < std::ssize(after); ++index) {
         const auto old = std::ranges::find(before, after[index].id, &Item::id) - before.begin();
         const Point from = homes_[old];
         if (!slots_[index].visible() || distance(from, homes_[index]) < 0.5) continue;
         sliding_.push_back(index);
         slots_[index].setPosition(from);
-        closes_.tween(slots_[index], {.position = homes_[index], .time = 300ms, .ease = Ease::QuadOut});
+        closes_.tween(slots_[index], {.position = homes_[index], .time = 300ms, .ease = Ease::QuadOut},
+                      [this, index] { std::erase(sliding_, index); });
     }
 }
 
@@ -289,6 +299,7 @@ void Strip::swipe() {
 }
 
 void Strip::upFun() {
+    closeUpAfterAPause();
     if (press_ || swipe_ || heldTap_) liftedAt_ = context_.stage.pointer();
     if (const std::optional<HeldTap> held = std::exchange(heldTap_, std::nullopt)) {
         txtObject_.setText("");
@@ -481,8 +492,46 @@ void Strip::screenChanged() {
     txtObject_.setText("");
     // A new screen is looked at afresh, and the strip with it: it shows as many of its items as it can, so that none
     // waits out of sight before slots that stand empty. On the screen where items went, it kept its scroll.
-    if (!swipe_ && flying_ == 0 && gaps_.empty() && firstInView() > furthest() + 0.01)
+    if (!swipe_ && flying_ == 0 && gaps_.empty() && hidesItemsBeforeEmptySlots()) {
+        pause_.cancel();
+        pausing_ = false;
         scrollBar_.moveTo(furthest() / slotsOutOfView());
+    }
+}
+
+bool Strip::busy() const {
+    return press_ || swipe_ || heldTap_ || returning_ || flying_ != 0 || !gaps_.empty() || !sliding_.empty() ||
+           !comingBack_.empty() || !gate_.open();
+}
+
+bool Strip::hidesItemsBeforeEmptySlots() const {
+    return firstInView() > furthest() + 0.01;
+}
+
+// The pause begins again.
+void Strip::closeUpAfterAPause() {
+    pause_.cancel();
+    pausing_ = hidesItemsBeforeEmptySlots();
+    if (pausing_) pause_.after(closeUpAfter, [this] { closeUpIfIdle(); });
+}
+
+// Never under a finger, nor while an item is on its way or a deed plays: a finger that is down begins the pause again
+// as it lifts, and the pause begins again as the strip and the deed come to rest.
+void Strip::closeUpIfIdle() {
+    pausing_ = false;
+    if (!hidesItemsBeforeEmptySlots() || context_.stage.pointerDown()) return;
+    if (busy()) {
+        pausing_ = true;
+        return pause_.after(100ms, [this] {
+            if (busy())
+                closeUpIfIdle();
+            else
+                closeUpAfterAPause();
+        });
+    }
+    closingUp_ = true;
+    scrollBar_.moveTo(furthest() / slotsOutOfView());
+    closingUp_ = false;
 }
 
 void Strip::letGo() {
@@ -653,6 +702,13 @@ void Strip::scrollBy(double slots) {
     if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView());
 }
 
+// The player's own scroll goes no further than the last item, as a stroke does: past it, it would show slots that
+// stand empty with items out of sight before them, and close up again.
+void Strip::browse(double slots) {
+    const double at = firstInView();
+    scrollBy(std::min(at + slots, std::max(at, furthest())) - at);
+}
+
 void Strip::showMoreTabs() const {
     const double first = scrollBar_.position() * slotsOutOfView();
     // An item cut by the end of the strip counts as out of sight.
@@ -683,6 +739,9 @@ void Strip::update(double position) {
         // A tween of no time takes over from one still running.
         scope_.tween(container_, {.position = to, .time = 0ms});
         container_.setPosition(to);
+    } else if (closingUp_) {
+        // Slowly, from a standstill, so that the player sees every item slide down into the slots that stood empty.
+        scope_.tween(container_, {.position = to, .time = 700ms, .ease = Ease::QuadInOut});
     } else {
         scope_.tween(container_, {.position = to, .time = 500ms, .ease = Ease::ExpoOut});
     }
@@ -697,6 +756,8 @@ void Strip::close() {
     spends_.close();
     closes_.close();
     comebacks_.close();
+    pause_.close();
+    pausing_ = false;
     for (const auto& refusal : refusals_) refusal->close();
     gaps_.clear();
     fading_ = 0;
