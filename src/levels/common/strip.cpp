@@ -18,6 +18,8 @@ using stage::PointerEvent;
 constexpr stage::Millis takenUpAfter = 300ms;
 // The flown copy of an item is drawn twice as big as its slot shows it, and lands at this scale.
 constexpr double landedScale = 0.5;
+// As it slips into the strip, it shrinks to this, too small to be seen across the strip's edge.
+constexpr double speckScale = landedScale / 25;
 
 }  // namespace
 
@@ -609,43 +611,64 @@ void Strip::flyIn(const Item& item, int replaces, Rect from) {
     fly.setScale(1);
     fly.setPosition(fly.positionFor(from.centre()));
     const Rect own = fly.bounds();
-    // How far the copy reaches towards the strip from its middle, at its own size, its lens included.
-    const double reach = row_ ? own.bottom() - from.centre().y : own.right() - from.centre().x;
+    const Point start = from.centre();
+    // How far the copy reaches from its middle at its own size, its lens included: towards the strip, and away from it.
+    const double reach = std::max(row_ ? own.bottom() - start.y : own.right() - start.x, 0.0);
+    const double behind = std::max(row_ ? start.y - own.y : start.x - own.x, 0.0);
 
-    // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy shrinks over
-    // its own slot alone, and never seems to go into the one beside it.
+    // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy goes into its
+    // own slot alone, and never seems to go into the one beside it.
     const double scrollLeft = offsetAt(scrollBar_.position()) - along(container_.position());
     const Point middle = homes_[index] + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
     const Point target = container_.toStage(middle);
 
-    // It sets out as big as the thing was drawn where it was taken, and lands at half its own size, as big as the
-    // slot shows it: it never grows on its way, nor sets out smaller than its slot. It shrinks as it goes, in step
-    // with its way to the strip, and is as small as its slot by the time it reaches the strip's rim, so that no frame
-    // of it over the strip is larger than the slot; then it eases into its slot. Taken close to the strip, it sets
-    // out no larger than its rim leaves room for.
+    // Towards the strip, on the stage, and the strip's rim on that line, less a unit that the rounding of a picture's
+    // edge may take.
+    const auto toStrip = [this](Point point) { return row_ ? point.y : point.x; };
+    const auto withToStrip = [this](Point point, double value) {
+        return row_ ? Point{point.x, value} : Point{value, point.y};
+    };
+    const double rim = (row_ ? stripInRow.room.bottom() : sideBarLeft) - 1;
+    const Millis flight = options_.flightTime;
+    const auto landHere = [this, fly, item] { land(item, fly); };
+
+    // Taken over the strip, it is there already: it glides into its slot at the size that its slot shows it.
+    if (toStrip(start) - landedScale * behind >= rim) {
+        fly.setScale(landedScale);
+        return scope_.tween(fly, {.position = fly.positionFor(target), .time = flight, .ease = Ease::QuadOut},
+                            landHere);
+    }
+
+    // It sets out as big as the thing was drawn where it was taken, and shrinks in step with its way to the spot
+    // beside its slot, at the strip's rim, where it is as big as its slot shows it: it never grows on its way, nor sets
+    // out smaller than its slot, and, taken close to the strip, no larger than the rim leaves room for. There it slips
+    // into the strip: it shrinks into the rim, and a speck of it darts into its slot, which grows from it. So no frame
+    // of it over the strip is larger than the slot, and none lies across the strip's edge, half over the scene: it is
+    // seen outside the strip or inside its slot.
     const double drawn = own.empty() || from.empty() ? 1 : std::min(from.w / own.w, from.h / own.h);
-    const Point start = from.centre();
-    const double rim = row_ ? stripInRow.room.bottom() : sideBarLeft;
-    const double towards = std::max(reach, 0.0);
-    const double roomToRim = rim - (row_ ? start.y : start.x);
     double setOut = std::clamp(drawn, landedScale, 1.0);
-    if (towards > 0) setOut = std::clamp(roomToRim / towards, landedScale, setOut);
+    if (reach > 0) setOut = std::clamp((rim - toStrip(start)) / reach, landedScale, setOut);
     fly.setScale(setOut);
-    const double across = row_ ? target.y - start.y : target.x - start.x;
-    const double reachesRim = roomToRim - landedScale * towards;
-    const double share = across > 0 ? std::clamp(reachesRim / across, 0.0, 1.0) : 0;
-    const Point entry = start + (target - start) * share;
-    const double toRim = distance(start, entry), onward = distance(entry, target);
-    const double way = toRim + 2 * onward;
-    // Its speed carries on from one part of the way to the next.
-    const Millis first{way > 0 ? std::lround(options_.flightTime.count() * toRim / way) : 0};
-    const Millis second = options_.flightTime - first;
-    if (first <= 0ms) fly.setScale(landedScale);
-    scope_.tween(fly, {.position = fly.positionFor(entry), .scale = landedScale, .time = first, .ease = Ease::Linear},
-                 [this, fly, item, target, second] {
-                     scope_.tween(fly, {.position = fly.positionFor(target), .time = second, .ease = Ease::QuadOut},
-                                  [this, fly, item] { land(item, fly); });
-                 });
+    // Taken so close to the rim that it reaches over it, it shrinks into the rim from where it is.
+    const double besideAt = rim - landedScale * reach;
+    const bool far = toStrip(start) < besideAt;
+    const Point beside = far ? withToStrip(target, besideAt) : start;
+    const Point atRim = beside + withToStrip({}, (landedScale - speckScale) * reach);
+    const Millis crossing = std::min<Millis>(200ms, flight / 3);
+    const Millis shrinking = crossing * 3 / 4;
+    const Millis way = far ? flight - crossing : 0ms;
+    if (!far) fly.setScale(landedScale);
+    const auto dart = [this, fly, target, crossing, shrinking, landHere] {
+        scope_.tween(fly, {.position = fly.positionFor(target), .time = crossing - shrinking, .ease = Ease::Linear},
+                     landHere);
+    };
+    const auto slipIn = [this, fly, atRim, shrinking, dart] {
+        scope_.tween(fly,
+                     {.position = fly.positionFor(atRim), .scale = speckScale, .time = shrinking, .ease = Ease::QuadIn},
+                     dart);
+    };
+    scope_.tween(fly, {.position = fly.positionFor(beside), .scale = landedScale, .time = way, .ease = Ease::QuadOut},
+                 slipIn);
 }
 
 // The flown copy fades over the slot as the slot grows, so that the item is in sight at every moment of its way.
