@@ -81,6 +81,7 @@ TEST_F(EarlyTaps, TwoFindsTappedOnTheirWayFlyInTurnEachToItsOwnSlot) {
     }
     EXPECT_EQ(inventory(), (std::vector<int>{medal.id, coin.id}));
     ASSERT_EQ(landings.size(), 2U) << "each lands in its own time";
+    wait(300ms);
     for (int slot = 0; slot < 2; ++slot)
         EXPECT_TRUE(gameMc["mcContent.mcContainer.i" + std::to_string(slot + 1)].bounds().contains(landings[slot]))
             << slot;

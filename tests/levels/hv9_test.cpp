@@ -207,7 +207,8 @@ namespace vantorels::levels::hv::level09 {
 namespace {
 
 // A find shrinks on its way to the side bar: by the time it reaches the bar it is as small as its slot shows it, so
-// that nothing of it stands out over the scene's edge once it is in the bar, and it never grows on the way.
+// that nothing of it stands out over the scene's edge once it is in the bar, and it never grows on the way. No frame
+// of it lies across the bar's edge, half over the scene.
 TEST_F(HolvaneLevel9, AFindIsAsSmallAsItsSlotByTheTimeItReachesTheSideBar) {
     resume("zoom4");
     tap("taper");
@@ -223,6 +224,7 @@ TEST_F(HolvaneLevel9, AFindIsAsSmallAsItsSlotByTheTimeItReachesTheSideBar) {
         EXPECT_LE(seen[frame].w, seen[frame - 1].w + 0.01) << "frame " << frame;
         if (seen[frame].right() > sideBarLeft) {
             EXPECT_LE(seen[frame].w, landed + 0.5) << "frame " << frame;
+            EXPECT_GE(seen[frame].x, sideBarLeft - 2) << "frame " << frame;
         }
     }
 }

@@ -219,10 +219,11 @@ TEST_F(SideBar, ADragMadeWhileTheSlotsCloseUpCarriesTheItemItBeganOn) {
     EXPECT_EQ(std::ranges::count(inventory(), 4), 1) << "the scroll, now in that slot, stays";
 }
 
-// Scrolled to its end as the last item goes, the strip keeps its scroll on that screen, so that no item moves under
-// the finger as the player looks elsewhere; on the next screen it closes up, so that no item waits out of sight above
-// a slot that stands empty, and from then on it stays as it is from screen to screen.
-TEST_F(SideBar, TheStripKeepsItsScrollFromScreenToScreen) {
+// Scrolled to its end as the last item goes, the strip keeps its scroll while the player is at work, so that no item
+// moves under the finger; then, after a pause with no finger down, it closes up on that screen, slowly enough to be
+// seen, so that no item waits out of sight above a slot that stands empty. From then on it stays as it is from screen
+// to screen.
+TEST_F(SideBar, TheStripKeepsItsScrollWhileThePlayerIsAtWorkAndClosesUpAfterAPause) {
     resume("zoom1", allTaken(), allHeld());
     tap("btnDown");
     wait();
@@ -238,17 +239,32 @@ TEST_F(SideBar, TheStripKeepsItsScrollFromScreenToScreen) {
     tap("zoom1");
     wait();
     tap("lever1");
-    wait();
+    wait(1s);
     EXPECT_EQ(firstSlotOnStage(), scrolled) << "the items in view stay where they were as the last one goes";
     EXPECT_TRUE(gameMc["btnUp"].visible()) << "those out of sight above are still counted";
     const double pitch = slot(1).positionOnStage().y - slot(0).positionOnStage().y;
 
-    tap("downbtn");
-    wait();
+    // A finger down anywhere holds it, however long.
+    const Point onScene{100, 400};
+    stage.pointerPress(onScene);
+    wait(3s);
+    EXPECT_EQ(firstSlotOnStage(), scrolled) << "never under a finger";
+    stage.pointerRelease(onScene);
+    wait(800ms);
+    EXPECT_EQ(firstSlotOnStage(), scrolled) << "the pause begins as the finger lifts";
+
+    int between = 0;
+    for (int step = 0; step < 60; ++step) {
+        wait(25ms);
+        const double moved = firstSlotOnStage().y - scrolled.y;
+        if (moved > 2 && moved < pitch - 2) ++between;
+    }
+    EXPECT_GE(between, 8) << "the items are seen to slide";
     EXPECT_NEAR(firstSlotOnStage().y - scrolled.y, pitch, 0.5) << "it closes up by the slot that went";
     EXPECT_TRUE(inSight(slot(int(inventory().size()) - 1)));
+
     const Point closed = firstSlotOnStage();
-    for (const char* way : {"zoom2", "downbtn", "zoom3"}) {
+    for (const char* way : {"downbtn", "zoom2", "downbtn", "zoom3"}) {
         tap(way);
         wait();
         EXPECT_EQ(firstSlotOnStage(), closed) << way;

@@ -585,8 +585,8 @@ TEST_F(Template, ASecondTapOnTheWayBackDoesNotLeadOnOutOfTheRoom) {
 }
 
 // The strip scrolls to a new item, and keeps its scroll as an item goes and the others close up: no item in view
-// before the gap moves, so the next press where one stood takes it. As another screen shows, it closes up, so that no
-// item waits out of sight above a slot that stands empty.
+// before the gap moves, so the next press where one stood takes it. As another screen shows, it closes up at once, so
+// that no item waits out of sight above a slot that stands empty.
 TEST_F(Template, TheStripScrollsToANewItemAndKeepsItsScrollAsItemsGo) {
     resume("zoom2", {}, {4, 5, 6, 7, 9, 10});
     const Point top = slotOf(4);
@@ -605,7 +605,8 @@ TEST_F(Template, TheStripScrollsToANewItemAndKeepsItsScrollAsItemsGo) {
     const Point seven = slotOf(7);
     const Point ten = slotOf(10);
     use(3, "m2zm3.a1");
-    wait();
+    for (int step = 0; step < 60 && !gameMc.input(); ++step) wait(50ms);
+    wait(500ms);
     EXPECT_EQ(slotOf(7), seven);
     EXPECT_EQ(slotOf(10), ten);
     tap("downbtn");

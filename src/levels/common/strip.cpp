@@ -18,6 +18,8 @@ using stage::PointerEvent;
 constexpr stage::Millis takenUpAfter = 300ms;
 // The flown copy of an item is drawn twice as big as its slot shows it, and lands at this scale.
 constexpr double landedScale = 0.5;
+// As it slips into the strip, it shrinks to this, too small to be seen across the strip's edge.
+constexpr double speckScale = landedScale / 25;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       spends_(context.stage),
       closes_(context.stage),
       comebacks_(context.stage),
+      pause_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -48,15 +51,20 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
     }
 
     const Clip root = context.stage.root();
+    // Each touch begins the pause before a close-up afresh.
+    scope_.on(root, Pointer::Press, [this](const PointerEvent&) {
+        if (pausing_) closeUpAfterAPause();
+    });
     scope_.on(root, Pointer::Release, [this](const PointerEvent&) { upFun(); });
     scope_.on(root, Pointer::Move, [this](const PointerEvent&) { moveFun(); });
     scope_.on(root, Pointer::Leave, [this](const PointerEvent&) {
         swipe_.reset();
         letGo();
+        closeUpAfterAPause();
     });
-    scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { scrollBy(-event.wheel); });
-    scope_.onPress(btnUp_, [this] { scrollBy(-shape_.slotsInView / 2.0); });
-    scope_.onPress(btnDown_, [this] { scrollBy(shape_.slotsInView / 2.0); });
+    scope_.on(container_, Pointer::Wheel, [this](const PointerEvent& event) { browse(-event.wheel); });
+    scope_.onPress(btnUp_, [this] { browse(-shape_.slotsInView / 2.0); });
+    scope_.onPress(btnDown_, [this] { browse(shape_.slotsInView / 2.0); });
     scope_.onEnd([this] { gate_.lift(this); });
     rearrange();
 }
@@ -89,11 +97,13 @@ void Strip::rearrange() {
     filled_ = static_cast<int>(shown().size());
     // Items that go are seen to go, and the others close up behind them. The strip keeps its scroll as they do: the
     // items in view before the gap stay where the player saw them, and the next press where one was takes what was
-    // there. Empty slots may then show at the end, while the tab over it counts those out of sight before them; but
-    // where no item at all is left in view, it scrolls back to show the last of them, so that the side bar never
-    // looks empty while it holds something. Never under the finger, nor while an item flies in.
+    // there. Empty slots may then show at the end for a moment, while the tab over it counts those out of sight
+    // before them, until the strip closes up after a pause; but where no item at all is left in view, it scrolls back
+    // at once to show the last of them, so that the side bar never looks empty while it holds something. Never under
+    // the finger, nor while an item flies in.
     if (gaps_.empty() && !press_ && !swipe_ && flying_ == 0 && filled_ > 0 && firstInView() > filled_ - 0.01)
         scrollBar_.moveTo(furthest() / slotsOutOfView());
+    if (!pausing_) closeUpAfterAPause();
     showMoreTabs();
     for (int index = 0; index < inventaryitemcount; ++index) {
         const auto item = shownIn(index);
@@ -149,13 +159,15 @@ void Strip::closeGaps() {
     const std::vector<Item> after = shown();
     filled_ = static_cast<int>(after.size());
     rearrange();
+    closeUpAfterAPause();
     for (int index = 0; index < std::ssize(after); ++index) {
         const auto old = std::ranges::find(before, after[index].id, &Item::id) - before.begin();
         const Point from = homes_[old];
         if (!slots_[index].visible() || distance(from, homes_[index]) < 0.5) continue;
         sliding_.push_back(index);
         slots_[index].setPosition(from);
-        closes_.tween(slots_[index], {.position = homes_[index], .time = 300ms, .ease = Ease::QuadOut});
+        closes_.tween(slots_[index], {.position = homes_[index], .time = 300ms, .ease = Ease::QuadOut},
+                      [this, index] { std::erase(sliding_, index); });
     }
 }
 
@@ -289,6 +301,7 @@ void Strip::swipe() {
 }
 
 void Strip::upFun() {
+    closeUpAfterAPause();
     if (press_ || swipe_ || heldTap_) liftedAt_ = context_.stage.pointer();
     if (const std::optional<HeldTap> held = std::exchange(heldTap_, std::nullopt)) {
         txtObject_.setText("");
@@ -481,8 +494,46 @@ void Strip::screenChanged() {
     txtObject_.setText("");
     // A new screen is looked at afresh, and the strip with it: it shows as many of its items as it can, so that none
     // waits out of sight before slots that stand empty. On the screen where items went, it kept its scroll.
-    if (!swipe_ && flying_ == 0 && gaps_.empty() && firstInView() > furthest() + 0.01)
+    if (!swipe_ && flying_ == 0 && gaps_.empty() && hidesItemsBeforeEmptySlots()) {
+        pause_.cancel();
+        pausing_ = false;
         scrollBar_.moveTo(furthest() / slotsOutOfView());
+    }
+}
+
+bool Strip::busy() const {
+    return press_ || swipe_ || heldTap_ || returning_ || flying_ != 0 || !gaps_.empty() || !sliding_.empty() ||
+           !comingBack_.empty() || !gate_.open();
+}
+
+bool Strip::hidesItemsBeforeEmptySlots() const {
+    return firstInView() > furthest() + 0.01;
+}
+
+// The pause begins again.
+void Strip::closeUpAfterAPause() {
+    pause_.cancel();
+    pausing_ = hidesItemsBeforeEmptySlots();
+    if (pausing_) pause_.after(closeUpAfter, [this] { closeUpIfIdle(); });
+}
+
+// Never under a finger, nor while an item is on its way or a deed plays: a finger that is down begins the pause again
+// as it lifts, and the pause begins again as the strip and the deed come to rest.
+void Strip::closeUpIfIdle() {
+    pausing_ = false;
+    if (!hidesItemsBeforeEmptySlots() || context_.stage.pointerDown()) return;
+    if (busy()) {
+        pausing_ = true;
+        return pause_.after(100ms, [this] {
+            if (busy())
+                closeUpIfIdle();
+            else
+                closeUpAfterAPause();
+        });
+    }
+    closingUp_ = true;
+    scrollBar_.moveTo(furthest() / slotsOutOfView());
+    closingUp_ = false;
 }
 
 void Strip::letGo() {
@@ -560,43 +611,64 @@ void Strip::flyIn(const Item& item, int replaces, Rect from) {
     fly.setScale(1);
     fly.setPosition(fly.positionFor(from.centre()));
     const Rect own = fly.bounds();
-    // How far the copy reaches towards the strip from its middle, at its own size, its lens included.
-    const double reach = row_ ? own.bottom() - from.centre().y : own.right() - from.centre().x;
+    const Point start = from.centre();
+    // How far the copy reaches from its middle at its own size, its lens included: towards the strip, and away from it.
+    const double reach = std::max(row_ ? own.bottom() - start.y : own.right() - start.x, 0.0);
+    const double behind = std::max(row_ ? start.y - own.y : start.x - own.x, 0.0);
 
-    // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy shrinks over
-    // its own slot alone, and never seems to go into the one beside it.
+    // Aim at the middle of the slot, where it will be once the strip has finished scrolling: the copy goes into its
+    // own slot alone, and never seems to go into the one beside it.
     const double scrollLeft = offsetAt(scrollBar_.position()) - along(container_.position());
     const Point middle = homes_[index] + (row_ ? Point{scrollLeft, 0} : Point{0, scrollLeft});
     const Point target = container_.toStage(middle);
 
-    // It sets out as big as the thing was drawn where it was taken, and lands at half its own size, as big as the
-    // slot shows it: it never grows on its way, nor sets out smaller than its slot. It shrinks as it goes, in step
-    // with its way to the strip, and is as small as its slot by the time it reaches the strip's rim, so that no frame
-    // of it over the strip is larger than the slot; then it eases into its slot. Taken close to the strip, it sets
-    // out no larger than its rim leaves room for.
+    // Towards the strip, on the stage, and the strip's rim on that line, less a unit that the rounding of a picture's
+    // edge may take.
+    const auto toStrip = [this](Point point) { return row_ ? point.y : point.x; };
+    const auto withToStrip = [this](Point point, double value) {
+        return row_ ? Point{point.x, value} : Point{value, point.y};
+    };
+    const double rim = (row_ ? stripInRow.room.bottom() : sideBarLeft) - 1;
+    const Millis flight = options_.flightTime;
+    const auto landHere = [this, fly, item] { land(item, fly); };
+
+    // Taken over the strip, it is there already: it glides into its slot at the size that its slot shows it.
+    if (toStrip(start) - landedScale * behind >= rim) {
+        fly.setScale(landedScale);
+        return scope_.tween(fly, {.position = fly.positionFor(target), .time = flight, .ease = Ease::QuadOut},
+                            landHere);
+    }
+
+    // It sets out as big as the thing was drawn where it was taken, and shrinks in step with its way to the spot
+    // beside its slot, at the strip's rim, where it is as big as its slot shows it: it never grows on its way, nor sets
+    // out smaller than its slot, and, taken close to the strip, no larger than the rim leaves room for. There it slips
+    // into the strip: it shrinks into the rim, and a speck of it darts into its slot, which grows from it. So no frame
+    // of it over the strip is larger than the slot, and none lies across the strip's edge, half over the scene: it is
+    // seen outside the strip or inside its slot.
     const double drawn = own.empty() || from.empty() ? 1 : std::min(from.w / own.w, from.h / own.h);
-    const Point start = from.centre();
-    const double rim = row_ ? stripInRow.room.bottom() : sideBarLeft;
-    const double towards = std::max(reach, 0.0);
-    const double roomToRim = rim - (row_ ? start.y : start.x);
     double setOut = std::clamp(drawn, landedScale, 1.0);
-    if (towards > 0) setOut = std::clamp(roomToRim / towards, landedScale, setOut);
+    if (reach > 0) setOut = std::clamp((rim - toStrip(start)) / reach, landedScale, setOut);
     fly.setScale(setOut);
-    const double across = row_ ? target.y - start.y : target.x - start.x;
-    const double reachesRim = roomToRim - landedScale * towards;
-    const double share = across > 0 ? std::clamp(reachesRim / across, 0.0, 1.0) : 0;
-    const Point entry = start + (target - start) * share;
-    const double toRim = distance(start, entry), onward = distance(entry, target);
-    const double way = toRim + 2 * onward;
-    // Its speed carries on from one part of the way to the next.
-    const Millis first{way > 0 ? std::lround(options_.flightTime.count() * toRim / way) : 0};
-    const Millis second = options_.flightTime - first;
-    if (first <= 0ms) fly.setScale(landedScale);
-    scope_.tween(fly, {.position = fly.positionFor(entry), .scale = landedScale, .time = first, .ease = Ease::Linear},
-                 [this, fly, item, target, second] {
-                     scope_.tween(fly, {.position = fly.positionFor(target), .time = second, .ease = Ease::QuadOut},
-                                  [this, fly, item] { land(item, fly); });
-                 });
+    // Taken so close to the rim that it reaches over it, it shrinks into the rim from where it is.
+    const double besideAt = rim - landedScale * reach;
+    const bool far = toStrip(start) < besideAt;
+    const Point beside = far ? withToStrip(target, besideAt) : start;
+    const Point atRim = beside + withToStrip({}, (landedScale - speckScale) * reach);
+    const Millis crossing = std::min<Millis>(200ms, flight / 3);
+    const Millis shrinking = crossing * 3 / 4;
+    const Millis way = far ? flight - crossing : 0ms;
+    if (!far) fly.setScale(landedScale);
+    const auto dart = [this, fly, target, crossing, shrinking, landHere] {
+        scope_.tween(fly, {.position = fly.positionFor(target), .time = crossing - shrinking, .ease = Ease::Linear},
+                     landHere);
+    };
+    const auto slipIn = [this, fly, atRim, shrinking, dart] {
+        scope_.tween(fly,
+                     {.position = fly.positionFor(atRim), .scale = speckScale, .time = shrinking, .ease = Ease::QuadIn},
+                     dart);
+    };
+    scope_.tween(fly, {.position = fly.positionFor(beside), .scale = landedScale, .time = way, .ease = Ease::QuadOut},
+                 slipIn);
 }
 
 // The flown copy fades over the slot as the slot grows, so that the item is in sight at every moment of its way.
@@ -653,6 +725,13 @@ void Strip::scrollBy(double slots) {
     if (!press_) scrollBar_.moveTo(scrollBar_.position() + slots / slotsOutOfView());
 }
 
+// The player's own scroll goes no further than the last item, as a stroke does: past it, it would show slots that
+// stand empty with items out of sight before them, and close up again.
+void Strip::browse(double slots) {
+    const double at = firstInView();
+    scrollBy(std::min(at + slots, std::max(at, furthest())) - at);
+}
+
 void Strip::showMoreTabs() const {
     const double first = scrollBar_.position() * slotsOutOfView();
     // An item cut by the end of the strip counts as out of sight.
@@ -683,6 +762,9 @@ void Strip::update(double position) {
         // A tween of no time takes over from one still running.
         scope_.tween(container_, {.position = to, .time = 0ms});
         container_.setPosition(to);
+    } else if (closingUp_) {
+        // Slowly, from a standstill, so that the player sees every item slide down into the slots that stood empty.
+        scope_.tween(container_, {.position = to, .time = 700ms, .ease = Ease::QuadInOut});
     } else {
         scope_.tween(container_, {.position = to, .time = 500ms, .ease = Ease::ExpoOut});
     }
@@ -697,6 +779,8 @@ void Strip::close() {
     spends_.close();
     closes_.close();
     comebacks_.close();
+    pause_.close();
+    pausing_ = false;
     for (const auto& refusal : refusals_) refusal->close();
     gaps_.clear();
     fading_ = 0;

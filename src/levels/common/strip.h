@@ -61,8 +61,8 @@ public:
     // The item is being used up, and leaves the inventory next. Carried, or lent, it has gone into the place that
     // took it, which draws it there from then on: the strip shows nothing of it. Otherwise it fades from its slot,
     // which the strip brings into sight first. Items spent together fade one after another, and the items after them
-    // wait where they were until all have gone; then they close up, and the strip keeps its scroll, unless no item is
-    // left in view.
+    // wait where they were until all have gone; then they close up at once, and the strip keeps its scroll until the
+    // player has let it be a moment, unless no item is left in view.
     void spend(const Item& item);
 
     // The item is put aside while a deed uses it, and comes back to its slot afterwards: it flies back from where it
@@ -76,7 +76,8 @@ public:
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
     // Another screen shows. An item's name belongs to the screen where it was shown, and goes with it, unless the
-    // item is still in hand; and where items have gone, the strip closes up to show all that it can.
+    // item is still in hand; and where items have gone, the strip closes up to show all that it can at once, as it
+    // does on the same screen after a pause.
     void screenChanged();
 
     // The item whose slot is in sight under that point, and not on its way out.
@@ -122,9 +123,15 @@ private:
     void update(double position);
     void reveal(int index);
     void bringIntoSight(int first, int last);
+    // Items wait out of sight before slots that stand empty at the strip's end.
+    bool hidesItemsBeforeEmptySlots() const;
+    void closeUpAfterAPause();
+    void closeUpIfIdle();
+    bool busy() const;           // the strip is in use, or on its way to rest, or a deed plays
     double firstInView() const;  // in slots
     double furthest() const;     // the first slot in view where the strip shows its last item at its end
     void scrollBy(double slots);
+    void browse(double slots);
     void swipe();
     bool onStrip(Point point) const;
     void showMoreTabs() const;
@@ -142,6 +149,7 @@ private:
     stage::Scope spends_;
     stage::Scope closes_;
     stage::Scope comebacks_;
+    stage::Scope pause_;
     // The red of each slot that says no, and the item that it says it for: should another item come into the slot
     // meanwhile, the red goes, as it was not that one's.
     std::vector<std::unique_ptr<stage::Scope>> refusals_;
@@ -198,6 +206,12 @@ private:
     std::vector<int> sliding_;                   // the slots that are moving up into the gaps that spent items left
     std::vector<int> comingBack_;                // the slots of lent items on their way back
     std::vector<std::pair<int, Point>> lentAt_;  // where each lent item was let go, on the stage
+    // Where items have gone and left slots that stand empty at the end, the strip keeps its scroll while the player is
+    // at work, so that the next press where an item stood takes it; once the player has let the strip be a moment, it
+    // closes up, slowly enough to be seen.
+    static constexpr stage::Millis closeUpAfter{1000};
+    bool pausing_ = false;    // the close-up waits for the pause to end
+    bool closingUp_ = false;  // the scroll that follows is that close-up
 };
 
 }  // namespace vantorels::levels
