@@ -104,7 +104,7 @@ Picture file(const Material& card) {
 void drawItems(LevelArt& art) {
     art.item(cluePaper, Picture().fit(note(paper).closed(), around({}, 90)));
     art.item(rod, art::rod(steel));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(ladder, Picture().fit(ladderPicture(), around({}, 96)));
     art.item(pipeWrench, icon("wrench", barrierRed));
     art.item(toolBox, Picture().fit(briefcase(caseSteel, brass).closed(), around({}, 96)));
@@ -571,13 +571,6 @@ Fitting caseClosedCard(Point centre, double width) {
     };
 }
 
-// The cabinet's first code hangs on the calendar in plain view, with nothing to find first, so its lock waits for no
-// clue; it still wears the calendar's badge, lit from the start, so that the two are seen to belong together.
-Code hungInPlainView(Code code, Picture motif) {
-    code.motif = std::move(motif);
-    return code;
-}
-
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", barrierYard());
     // The ladder stands between the tower's legs, up to the floor of its cabin.
@@ -709,7 +702,8 @@ movie::Movie draw() {
         .postbox = art.code("zoom3", numbers(9), icon("snowflake-1", frost)),
         .toolChest = art.code("zoom4", numbers(9), icon("wrench", barrierRed)),
         .fuses = art.code("zoom9", numbers(9), icon("power-lightning", lemon)),
-        .cabinetFirst = hungInPlainView(art.code("zoom14", numbers(9), Picture()), icon("moon", sapphire)),
+        // The cabinet's first code hangs on the calendar in plain view, with nothing to find first.
+        .cabinetFirst = art.codeInPlainView("zoom14", numbers(9), icon("moon", sapphire)),
         .cabinetSecond = art.code("zoom14", numbers(9), icon("files", manila), 2),
         .locker = art.code("zoom17", numbers(9), icon("crystal-ball", lampViolet)),
         .bottleLock = art.code("zoom18", numbers(10), Picture().fit(art::bottle(emerald).closed(), around({}, 100))),
