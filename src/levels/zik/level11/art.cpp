@@ -617,13 +617,16 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {450, 150}, 70, {wallSafe(iron, brass), dials(codes.locker)});
     scene.onFloor("zoom18", {540, 430}, 110,
                   {radio(walnut, brass), dials(codes.bottleLock, {.form = DialStyle::Form::Knob})});
-    scene.onFloor("zoom19", {460, 440}, 60, {crate(pine, iron), tool(Motion::Cut, chains())});
+    // The cutters bite the chalked link from above, their handles clear of the floor.
+    scene.onFloor("zoom19", {460, 440}, 60,
+                  {crate(pine, iron), tool(Motion::Cut, chains(), posed({40, -80}, 2.1, 30))});
     scene.on("zoom20", table[0], 0.08, 40, tray(silver, customsGreen).opened());
     scene.on("zoom21", table[0], 0.33, 60, {puzzlePanel(iron, brass), tokenBoard()});
-    // Once the plate's number is typed, the screen answers with the code of the drawers' lock.
+    // Once the plate's number is typed, the screen answers with the code of the drawers' lock. The plug goes into the
+    // socket on its base and stays there.
     scene.on("zoom22", table[0], 0.64, 60,
-             {computer().showing(clueRow(codes.drawer)), Fitting(), Fitting(), bigButton(emerald),
-              keyBoard(codes.terminal, {.columns = 3, .shuffle = {4, 1, 6, 3, 5, 2}})});
+             {computer().showing(clueRow(codes.drawer)), inlay(0, 64).in({-176, 58, 110, 56}).kept(), Fitting(),
+              bigButton(emerald), keyBoard(codes.terminal, {.columns = 3, .shuffle = {4, 1, 6, 3, 5, 2}})});
     scene.on("zoom23", table[0], 0.92, 44, drawers(oak, brass));
     art.screen("zoom23").onWall("zoom24", {359, 222}, 84, {plaque(brass, oak), dials(codes.drawer)});
     scene.onWall("zoom25", {560, 230}, 44, keypad(steel));
