@@ -555,5 +555,31 @@ TEST(Hollows, CarryTheirItemsOwnMarksInChalk) {
     EXPECT_EQ(below, 0) << "lines of the cut part stand below its outline";
 }
 
+// A hint draws the prop as the player finds it at that step, with what earlier steps and the step's own fitting left
+// on it, such as a hatch that stands open on its place: not its front as it was before anything was done.
+TEST(FixtureHints, ShowThePropAsThePlayerFindsItAtThatStep) {
+    constexpr Item rope{.id = 3, .name = "rope", .flag = "rope_taken"};
+    ItemPictures items;
+    items.set(key, art::icon("key", art::gold));
+    items.set(rope, art::icon("rope-coil", art::oak));
+    const Room room =
+        resolved({.screens = {scene("main1"),
+                              closeUp("zoom1", "main1", "box").drop(key, "key_in").drop(rope, "rope_in").hint(1)}});
+    const art::Color hatchColour = art::rgb(0xFF00FF);
+    const Fitting behindHatch = [hatchColour](Mount& mount) {
+        mount.clip.put(art::Picture().fill(art::box(mount.area), hatchColour)).from(mount.rest).untouchable();
+        inlay().draw()(mount);
+    };
+    const FixtureArt drawn =
+        drawFixture(room.screens[1].fixtures.front(), Subject(art::wallSafe(), keyhole(), behindHatch), items,
+                    Screen::Kind::CloseUp);
+    const art::Picture& hint = drawn.hints.at(1);
+    const render::Image image = render::rasterise(*hint.shape(), hint.bounds(), 120, 120);
+    int open = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) open += (image.row(y)[x] & 0xFFFFFF) == 0xFF00FF;
+    EXPECT_GT(open, 20) << "the hatch stands open in the hint";
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -99,13 +99,17 @@ Room dialsRoom(Needs clue) {
 }
 
 // So is a lock's: its "?" follows the clue, and on a lock that waits for none it would never show. Without a badge, a
-// lock that needs no clue is drawn as before.
-TEST(ScreenRules, ALockThatWearsABadgeWaitsForItsClue) {
+// lock that needs no clue is drawn as before; one whose code is shown in plain view shares that code's badge, and only
+// it may.
+TEST(ScreenRules, ALockThatWearsABadgeWaitsForItsClueOrShowsItsCodeInPlainView) {
     const art::Symbols faces(3, art::Picture().fill(art::box(around({}, 10)), art::rgb(0x303030)));
     const art::Picture motif = art::icon("anchor", art::silver);
     EXPECT_THROW(LevelArt(dialsRoom({})).code("zoom1", faces, motif), std::invalid_argument);
     EXPECT_NO_THROW(LevelArt(dialsRoom({})).code("zoom1", faces, art::Picture()));
     EXPECT_NO_THROW(LevelArt(dialsRoom("note_read")).code("zoom1", faces, motif));
+    EXPECT_NO_THROW(LevelArt(dialsRoom({})).codeInPlainView("zoom1", faces, motif));
+    EXPECT_THROW(LevelArt(dialsRoom({})).codeInPlainView("zoom1", faces, art::Picture()), std::invalid_argument);
+    EXPECT_THROW(LevelArt(dialsRoom("note_read")).codeInPlainView("zoom1", faces, motif), std::invalid_argument);
 }
 
 }  // namespace

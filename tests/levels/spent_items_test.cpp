@@ -20,6 +20,8 @@ constexpr Item purse{.id = 5, .name = "purse", .flag = "purse5_taken"};
 constexpr Item coin{.id = 6, .name = "coin", .flag = "coin6_taken"};
 constexpr Item wallet{.id = 7, .name = "wallet", .flag = "wallet7_taken"};
 constexpr Item card{.id = 8, .name = "card", .flag = "card8_taken"};
+constexpr Item spool{.id = 9, .name = "spool", .flag = "spool9_taken"};
+constexpr Item reel{.id = 10, .name = "reel", .flag = "reel10_taken"};
 
 // The key opens the door, and the pass that let the player in is handed over with it.
 Room doorRoom() {
@@ -33,8 +35,10 @@ Room doorRoom() {
                         // The card is the last thing in the wallet, which is looked into.
                         innerView("iner1", wallet).lying(card, "card").emptied(wallet, card.flag),
                         // The box takes both coins of its lever at once.
-                        closeUp("zoom4", "main1", "box").click("box_open").usesUp(coin).usesUp(doorKey)},
-            .otherItems = {doorKey, pass, emptyCan, fullCan, purse, coin, wallet, card}};
+                        closeUp("zoom4", "main1", "box").click("box_open").usesUp(coin).usesUp(doorKey),
+                        // The spool is wound into the reel that its view gives.
+                        innerView("iner2", spool).lying(reel, "reel").usesUp(spool, reel.flag)},
+            .otherItems = {doorKey, pass, emptyCan, fullCan, purse, coin, wallet, card, spool, reel}};
 }
 
 movie::Movie doorMovie() {
@@ -48,6 +52,9 @@ movie::Movie doorMovie() {
     art.item(wallet, art::icon("wallet", art::leather));
     art.item(card, art::icon("id-card", art::paper));
     art.view("iner1", Subject(holder(art::crate().closed())));
+    art.item(spool, art::icon("sewing-string", art::paper));
+    art.item(reel, art::icon("film-spool", art::steel));
+    art.view("iner2", Subject(holder(art::crate().closed())));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {360, 200}, 120, {art::wallSafe(), keyhole()});
     scene.onFloor("zoom2", {560, 440}, 90, holder(art::crate().closed()));
@@ -161,6 +168,21 @@ TEST_F(SpentItems, AContainerEmptiedInItsViewGivesUpItsSlotAtOnce) {
     wait();
     EXPECT_EQ(inventory(), (std::vector<int>{pass.id, card.id}));
     EXPECT_FALSE(gameMc["mcContent.mcContainer.i3"].visible());
+}
+
+// A view whose item has been made into the one taken from it holds nothing more: where views wait for their close
+// button, the button lights, so that the empty view shows its way out; it still waits to be closed.
+TEST_F(SpentItems, AViewLeftWithNothingInItLightsItsWayOut) {
+    resume("main1", {spool.flag}, {spool.id});
+    tap(slotOf(spool.id));
+    ASSERT_EQ(screen(), "iner2");
+    wait();
+    EXPECT_FALSE(gameMc["closeBtn"].glowing()) << "not while the reel still lies there";
+    tap("reel");
+    wait(2500ms);
+    ASSERT_TRUE(is(reel.flag));
+    EXPECT_EQ(screen(), "iner2");
+    EXPECT_TRUE(gameMc["closeBtn"].glowing()) << "the way out of the empty view";
 }
 
 }  // namespace

@@ -1273,14 +1273,20 @@ void Game::spend(bool viewedToo) {
 }
 
 // An inner view whose item has been used up would go on showing the parts that are gone: once what it did has been
-// seen, the item fades from it, and the view closes by itself onto the screen that it was opened over.
+// seen, the item fades from it, and the view closes by itself onto the screen that it was opened over. Where views
+// wait for their close button, the button lights instead, so that a view left with nothing in it shows the way out.
 void Game::closeSpentView() {
-    if (!room_.options.spentViewCloses || !showing_ || showing_->screen().kind != Screen::Kind::InnerView ||
-        showing_->screen().holdsMore(record_))
+    if (!showing_ || showing_->screen().kind != Screen::Kind::InnerView || showing_->screen().holdsMore(record_))
         return;
     const auto shown = [this, view = std::weak_ptr(showing_)] {
         return !over_ && showing_ && view.lock() == showing_ && !showing_->closed();
     };
+    if (!room_.options.spentViewCloses) {
+        scope_.after(spentViewLingers, [this, shown] {
+            if (shown()) lightWayOutOfView();
+        });
+        return;
+    }
     scope_.after(spentViewLingers, [this, shown] {
         if (!shown()) return;
         for (const Fixture& fixture : showing_->screen().fixtures) {

@@ -47,8 +47,21 @@ Links PegJumpRules::landings() const {
 PegJump::PegJump(PegJumpRules rules, TileStyle style)
     : TilePuzzle(rules.start, rules.goals.front(), rules.landings(), std::move(style)), rules_(std::move(rules)) {}
 
+// The board is left as the last jump made it, its last peg standing where it landed; come back to, it shows the first
+// of its goals.
 void PegJump::showGoal(const stage::Clip& clip) const {
-    for (int place = 1; place <= std::ssize(start()); ++place) clip.find(tileName(place)).hide();
+    Layout shown;
+    for (int place = 1; place <= std::ssize(start()); ++place) {
+        const stage::Clip tile = clip.find(tileName(place));
+        shown.push_back(tile ? tile.frame() : rules_.hole);
+    }
+    const Layout& goal = rules_.solved(shown) ? shown : rules_.goals.front();
+    for (int place = 1; place <= std::ssize(start()); ++place) {
+        if (const stage::Clip tile = clip.find(tileName(place))) {
+            tile.gotoAndStop(goal[place - 1]);
+            mark(tile, false);
+        }
+    }
 }
 
 void PegJump::play(Board& board) const {

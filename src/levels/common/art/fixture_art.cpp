@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "art/warp.h"
@@ -154,7 +155,7 @@ private:
                 .untouchable();
         }
         acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
-        result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside));
+        result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside, drawn));
         result_.goals.push_back(mount.goal);
         result_.comesIn.push_back(index > 0 ? std::pair{acted_[index - 1] + 1, end(index - 1)}
                                             : std::pair{mount.rest, mount.rest});
@@ -173,9 +174,26 @@ private:
             layer.until(mount.end - 1).fadeOut(acted_[index], acted_[index] + (mount.end - acted_[index] + 1) / 2);
     }
 
+    // The prop as the player finds it for this phase: what the fittings before it have left on it, and what this
+    // one shows as it waits, such as a hatch that stands open on its place. Cues, shines and outlines that only a
+    // tap brings up are left out.
+    Picture standing(const ClipArt& drawn, int rest, bool inside) const {
+        static const std::set<std::string, std::less<>> cues{
+            std::string(tapCueName), std::string(openingCueName), std::string(offerShineName),
+            std::string(wantedName), std::string(tapRingName),    std::string(Solve::askedCard)};
+        const art::StillFrame shown = [](const std::string& name, int asBuilt) -> std::optional<int> {
+            if (cues.contains(name)) return std::nullopt;
+            return asBuilt;
+        };
+        Picture prop = inside ? prop_.opened().closed() : prop_.closed();
+        for (const ClipArt* layers : {inside ? &inside_ : &face_, &beside_, &drawn})
+            if (layers->timeline()) prop.add(art::stillOf(*layers->timeline(), rest, shown));
+        return prop;
+    }
+
     // Each step of a hint says which of three things it means, and where.
-    Picture withSign(const Phase& phase, const Mount& mount, bool inside) const {
-        const Picture prop = inside ? prop_.opened().closed() : prop_.closed();
+    Picture withSign(const Phase& phase, const Mount& mount, bool inside, const ClipArt& drawn) const {
+        const Picture prop = standing(drawn, mount.rest, inside);
         switch (phase.sign()) {
             case HintSign::Tap:
                 return tapHint(mount.hint.empty() ? markedPlace(prop, mount.area, mount.mark) : mount.hint);

@@ -69,15 +69,30 @@ Code LevelArt::code(const std::string& label, const Symbols& symbols, Picture mo
 }
 
 Code LevelArt::code(const std::string& label, std::vector<Symbols> dials, Picture motif, int nth) const {
+    return lockCode(label, std::move(dials), std::move(motif), nth, false);
+}
+
+Code LevelArt::codeInPlainView(const std::string& label, const Symbols& symbols, Picture motif, int nth) const {
+    return lockCode(label, std::vector<Symbols>{symbols}, std::move(motif), nth, true);
+}
+
+Code LevelArt::lockCode(const std::string& label, std::vector<Symbols> dials, Picture motif, int nth,
+                        bool inPlainView) const {
     const std::size_t given = dials.size();
     const std::string which = nth > 1 ? "lock " + std::to_string(nth) + " of " + label : "lock of " + label;
     for (const Fixture& fixture : declared(label).fixtures) {
         for (const Phase& phase : fixture.phases) {
             const auto* lock = std::get_if<Lock>(&phase.task);
             if (!lock || --nth > 0) continue;
-            // Its badge's "?" follows the clue, and would never show: a badge says that a clue opens the lock.
-            if (!motif.empty() && lock->clue.empty())
+            // Its badge's "?" follows the clue, and would never show: a badge says that a clue opens the lock. Only a
+            // code shown in plain view lends its badge to a lock that waits for nothing, lit from the start; and a
+            // lock that waits for a clue is not in plain view.
+            if (inPlainView && !lock->clue.empty())
+                throw std::invalid_argument("the " + which + " waits for a clue, so its code is not in plain view");
+            if (!inPlainView && !motif.empty() && lock->clue.empty())
                 throw std::invalid_argument("the " + which + " wears a badge but waits for no clue");
+            if (inPlainView && motif.empty())
+                throw std::invalid_argument("the " + which + " is in plain view but shares no badge with its code");
             dials.resize(lock->answer.size(), Symbols(dials.back()));
             for (std::size_t dial = 0; dial < dials.size(); ++dial) {
                 if (lock->answer[dial] > std::ssize(dials[dial]))

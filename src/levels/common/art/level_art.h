@@ -41,6 +41,10 @@ public:
     // is given an empty motif.
     art::Code code(const std::string& label, const art::Symbols& symbols, art::Picture motif, int nth = 1) const;
     art::Code code(const std::string& label, std::vector<art::Symbols> dials, art::Picture motif, int nth = 1) const;
+    // The same for a lock whose code is shown in plain view from the start, with nothing to find first: it waits for no
+    // clue, and wears the badge of what shows its code lit from the start, so that the two are seen to belong together.
+    art::Code codeInPlainView(const std::string& label, const art::Symbols& symbols, art::Picture motif,
+                              int nth = 1) const;
     // The same for a puzzle whose own rules hold its answer, such as wheels that open on the right turn. Its badge is
     // the one that the puzzle's prop wears veiled until the puzzle's clue is found: the puzzle must wait for a clue.
     art::Code code(const std::string& label, std::vector<art::Symbols> dials, std::vector<int> answer,
@@ -101,6 +105,8 @@ private:
     };
 
     const Puzzle& anyPuzzle(const std::string& label) const;
+    art::Code lockCode(const std::string& label, std::vector<art::Symbols> dials, art::Picture motif, int nth,
+                       bool inPlainView) const;
     std::vector<art::Picture> itemPictures() const;
     std::vector<art::Picture> hintPictures() const;
     art::Picture wayToScreen(const std::string& label, const art::Picture& badge = {}) const;

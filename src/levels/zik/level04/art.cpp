@@ -209,13 +209,14 @@ Prop weatherPanel(const Code& weatherLock) {
 }
 
 // The stick springs the catch and the panel opens on its code. The stick comes back, to spring it again, but the panel
-// is drawn open from then on, in the room as in its close-up, with no outline left asking for the stick.
+// is drawn open from then on, in the room as in its close-up, with no outline left asking for the stick. Until then the
+// open panel waits hidden, so that the hint finds the catch shut.
 Fitting sprungCatch(const Prop& panel) {
     const Prop open = panel.opened();
     Picture sprung = Picture(open.body).add(open.front);
     return [sprung = std::move(sprung)](Mount& mount) {
         tool(Motion::Pry, stickSlot()).draw()(mount);
-        mount.clip.put(sprung, "sprung").until(mount.first - 1).untouchable();
+        mount.clip.put(sprung, "sprung").until(mount.first - 1).hidden().untouchable();
     };
 }
 

@@ -104,7 +104,7 @@ Picture file(const Material& card) {
 void drawItems(LevelArt& art) {
     art.item(cluePaper, Picture().fit(note(paper).closed(), around({}, 90)));
     art.item(rod, art::rod(steel));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(ladder, Picture().fit(ladderPicture(), around({}, 96)));
     art.item(pipeWrench, icon("wrench", barrierRed));
     art.item(toolBox, Picture().fit(briefcase(caseSteel, brass).closed(), around({}, 96)));
@@ -571,13 +571,6 @@ Fitting caseClosedCard(Point centre, double width) {
     };
 }
 
-// The cabinet's first code hangs on the calendar in plain view, with nothing to find first, so its lock waits for no
-// clue; it still wears the calendar's badge, lit from the start, so that the two are seen to belong together.
-Code hungInPlainView(Code code, Picture motif) {
-    code.motif = std::move(motif);
-    return code;
-}
-
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", barrierYard());
     // The ladder stands between the tower's legs, up to the floor of its cabin.
@@ -624,13 +617,16 @@ void drawGuardHouse(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {450, 150}, 70, {wallSafe(iron, brass), dials(codes.locker)});
     scene.onFloor("zoom18", {540, 430}, 110,
                   {radio(walnut, brass), dials(codes.bottleLock, {.form = DialStyle::Form::Knob})});
-    scene.onFloor("zoom19", {460, 440}, 60, {crate(pine, iron), tool(Motion::Cut, chains())});
+    // The cutters bite the chalked link from above, their handles clear of the floor.
+    scene.onFloor("zoom19", {460, 440}, 60,
+                  {crate(pine, iron), tool(Motion::Cut, chains(), posed({40, -80}, 2.1, 30))});
     scene.on("zoom20", table[0], 0.08, 40, tray(silver, customsGreen).opened());
     scene.on("zoom21", table[0], 0.33, 60, {puzzlePanel(iron, brass), tokenBoard()});
-    // Once the plate's number is typed, the screen answers with the code of the drawers' lock.
+    // Once the plate's number is typed, the screen answers with the code of the drawers' lock. The plug goes into the
+    // socket on its base and stays there.
     scene.on("zoom22", table[0], 0.64, 60,
-             {computer().showing(clueRow(codes.drawer)), Fitting(), Fitting(), bigButton(emerald),
-              keyBoard(codes.terminal, {.columns = 3, .shuffle = {4, 1, 6, 3, 5, 2}})});
+             {computer().showing(clueRow(codes.drawer)), inlay(0, 64).in({-176, 58, 110, 56}).kept(), Fitting(),
+              bigButton(emerald), keyBoard(codes.terminal, {.columns = 3, .shuffle = {4, 1, 6, 3, 5, 2}})});
     scene.on("zoom23", table[0], 0.92, 44, drawers(oak, brass));
     art.screen("zoom23").onWall("zoom24", {359, 222}, 84, {plaque(brass, oak), dials(codes.drawer)});
     scene.onWall("zoom25", {560, 230}, 44, keypad(steel));
@@ -709,7 +705,8 @@ movie::Movie draw() {
         .postbox = art.code("zoom3", numbers(9), icon("snowflake-1", frost)),
         .toolChest = art.code("zoom4", numbers(9), icon("wrench", barrierRed)),
         .fuses = art.code("zoom9", numbers(9), icon("power-lightning", lemon)),
-        .cabinetFirst = hungInPlainView(art.code("zoom14", numbers(9), Picture()), icon("moon", sapphire)),
+        // The cabinet's first code hangs on the calendar in plain view, with nothing to find first.
+        .cabinetFirst = art.codeInPlainView("zoom14", numbers(9), icon("moon", sapphire)),
         .cabinetSecond = art.code("zoom14", numbers(9), icon("files", manila), 2),
         .locker = art.code("zoom17", numbers(9), icon("crystal-ball", lampViolet)),
         .bottleLock = art.code("zoom18", numbers(10), Picture().fit(art::bottle(emerald).closed(), around({}, 100))),
