@@ -8,10 +8,10 @@ Prop reading(const Picture& body, const Rect& blank) {
     return {.body = body, .face = blank, .cavity = blank};
 }
 
-Picture waxSeal(Point at, double radius, const Material& wax) {
+Picture waxSeal(Point at, double radius, const Material& wax, std::string_view emblem = "fleur-de-lys") {
     return padded(blob(around(at, radius * 2), 4), wax)
         .add(engraved(circle(at, radius * 0.66), 1.6))
-        .add(carved("fleur-de-lys", around(at, radius), wax));
+        .add(carved(emblem, around(at, radius), wax));
 }
 
 // A written sheet on another, creased in four, with a paper clip at its head; `footLine` rules a line under the room
@@ -225,14 +225,14 @@ Prop book(const Material& binding, const Material& trim) {
             .trim = trim};
 }
 
-Prop envelope(const Material& material, const Material& wax, bool written) {
+Prop envelope(const Material& material, const Material& wax, bool written, std::string_view seal) {
     const Rect pocket{-194, -86, 388, 228};
     const Material manila = material.darker(0.1);
     Picture sealed = sheet(box(pocket, 5), manila);
     sealed.add(engraved(svg("M-192 140L-40 20M192 140L40 20"), 1.4))
         .dropShadow(svg("M-190-86H190L0 52z"), 3)
         .add(sheet(svg("M-193-86H193L16 48Q0 58-16 48z"), material))
-        .add(waxSeal({0, 40}, 36, wax));
+        .add(waxSeal({0, 40}, 36, wax, seal));
     const Path page = box({-176, -128, 352, 230}, 2);
     Picture opened;
     opened.solid(svg("M-194-84L0-166L194-84z"), manila.darker(0.1), 1.6)

@@ -240,8 +240,9 @@ Prop bottle(const Material& material = emerald);
 // Lies, 350x290, face 240x150; the cover opens. Pale.
 Prop book(const Material& binding = painted(0x7A2430), const Material& trim = gold);
 // Lies, 390x230, face 150x120 (the seal); the letter comes out. Pale. An unwritten letter bears only what it shows, so
-// that no line of writing is taken for a clue.
-Prop envelope(const Material& material = paper, const Material& wax = ruby, bool written = true);
+// that no line of writing is taken for a clue. Its seal bears the emblem named.
+Prop envelope(const Material& material = paper, const Material& wax = ruby, bool written = true,
+              std::string_view seal = "fleur-de-lys");
 // Lies, 380x300, face 260x140; the cover opens. Pale.
 Prop folder(const Material& card = painted(0xD2A75C));
 // Hangs, 420x290, face 280x170; the boards fall.

@@ -40,7 +40,9 @@ struct Drop {
 
 // One that takes no item is a button, and is filled by a click on its part.
 struct Socket {
-    std::vector<Item> items;  // any one of them; an item goes to the first free socket that takes it
+    // Any one of them. An item goes to the free socket that takes it and that it is let go over, and let go elsewhere
+    // on the clip, to the first such.
+    std::vector<Item> items;
     std::string flag;
     std::string part;  // the child that shows it filled, on its last frame
     Needs needs;       // until then it takes nothing, as a pipe that has nothing yet to join

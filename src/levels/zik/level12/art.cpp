@@ -90,9 +90,18 @@ Picture sumsFor(const Code& code, const std::vector<std::pair<Term, Term>>& line
         const double y = 108.0 * dial;
         chart.add(left.picture, {0, y}).add(numeral(adds ? "+" : "−", 70), {90, y}).add(right.picture, {180, y});
         chart.add(numeral("=", 70), {270, y});
+        // The lock's windows in a row, each numbered as the lock's places are: the one that the line gives is lit and
+        // its number ringed; the others stand open and empty, so that no window reads as a value.
         for (int place = 0; place < code.size(); ++place) {
-            const Rect window = around({345 + 58.0 * place, y}, 52, 70);
-            chart.plate(window, place == dial ? lemon : stone, 7);  // lit where the line gives its dial
+            const Point at{345 + 58.0 * place, y - 10};
+            const bool given = place == dial;
+            if (given)
+                chart.plate(around(at, 50, 60), lemon, 7);
+            else
+                chart.stroke(box(around(at, 46, 56), 7), ink.faded(0.45), 3);
+            if (given) chart.stroke(circle(at + Point{0, 50}, 17), ink, 3);
+            chart.text(std::to_string(place + 1), around(at + Point{0, 50}, 34, 34),
+                       {.size = 26, .color = given ? ink : ink.faded(0.5), .face = Face::Sans});
         }
     }
     return chart.add(motifBadge(code.motif), {-125, 54.0 * (code.size() - 1)}, 1.1);
@@ -114,11 +123,12 @@ Picture weightSums(const Code& code) {
 
 // ---- Items
 
+// The two globes differ in their marks as in their paint, so that the empty place of each on the bar, drawn in chalk,
+// shows which of them it takes.
 Picture globe(const Material& paint, double socket) {
-    return Picture()
-        .roller(box(around({socket * 44, 0}, 18, 24), 3), gold, 1.5)
-        .ball({}, 42, paint, 2)
-        .solid(star({}, 10, 24, 5), gold, 1);
+    Picture ball = Picture().roller(box(around({socket * 44, 0}, 18, 24), 3), gold, 1.5).ball({}, 42, paint, 2);
+    if (socket > 0) return ball.icon("moon", around({}, 46), gold);
+    return ball.solid(star({}, 10, 24, 5), gold, 1);
 }
 
 Picture barbellOf(double reach) {
@@ -128,13 +138,18 @@ Picture barbellOf(double reach) {
         .add(globe(tentRed, -1), {reach, 0});
 }
 
-Picture letter(const Material& stock, std::string_view emblem) {
-    return Picture()
-        .solid(box({-48, -33, 96, 66}, 4), stock, 2)
-        .stroke(svg("M-46-31L0 6L46-31"), stock.dark, 2)
-        .ball({0, 6}, 22, paper, 1.5)
-        .icon(emblem, around({0, 6}, 32), ink);
-}
+// A clue's letter, sealed with the emblem of its clue: the side bar shows it as its inner view does.
+struct Letter {
+    Material stock, wax;
+    std::string_view emblem;
+
+    Prop envelope() const { return props::envelope(stock, wax, false, emblem); }
+    Picture item() const { return Picture().fit(envelope().closed(), around({}, 100)); }
+};
+
+constexpr Letter panelLetter{amethyst.lighter(0.4), gold, "jester-hat"};
+constexpr Letter caseLetter{rose.lighter(0.5), showBlue, "top-hat"};
+constexpr Letter cycleLetter{glass, tentRed, "unicycle"};
 
 Picture pennant(const Material& cloth, std::string_view emblem) {
     return Picture()
@@ -148,14 +163,14 @@ void drawItems(LevelArt& art) {
     art.items({symbol1, symbol2}, tile(Outline::Diamond, amethyst, "jester-hat"));
     art.item(leftGlobe, globe(showBlue, 1));
     art.item(rightGlobe, globe(tentRed, -1));
-    art.item(barbell, Picture().add(barbellOf(78), {}, 1, -18));
+    art.item(barbell, Picture().add(barbellOf(58), {}, 1, -32));
     art.items({star1, star2, star3}, gem(gold, Outline::Star));
     art.item(trunkKey, key(copper, Bow::Heart));
     art.item(cabinetKey, key(silver, Bow::Diamond));
     art.item(cageKey, key(gold, Bow::Crown));
-    art.item(panelClue, letter(amethyst.lighter(0.4), "jester-hat"));
-    art.item(caseClue, letter(rose.lighter(0.5), "top-hat"));
-    art.item(cycleClue, letter(glass, "unicycle"));
+    art.item(panelClue, panelLetter.item());
+    art.item(caseClue, caseLetter.item());
+    art.item(cycleClue, cycleLetter.item());
     art.item(knife, icon("bowie-knife", silver));
     art.item(scroll, icon("tied-scroll", paper));
     for (const Load& load : plateLoads) art.item(load.item, plateOf(load));
@@ -235,9 +250,7 @@ Prop conjurersHat() {
     hat.column(svg("M-92-170H92L80-12Q0 14-80-12z"), rubber).column(svg("M-91-158H91L88-112Q0-90-88-112z"), tentRed);
     hat.solid(ellipse(around({0, -172}, 310, 76)), rubber.lighter(0.1))
         .solid(ellipse(around({0, -174}, 176, 40)), velvet.darker());
-    const Picture wand =
-        Picture().roller(box(around({}, 190, 13), 3), rubber).roller(box({66, -6.5, 30, 13}, 3), marble);
-    return {.body = hat.add(wand, {100, -6}, 1, -3), .cavity = around({0, -226}, 130)};
+    return {.body = hat, .cavity = around({0, -226}, 130)};
 }
 
 Prop stageDoor() {
@@ -440,13 +453,17 @@ template <std::size_t Count>
 void drawLoads(LevelArt& art, const std::string& label, const std::string& name, const std::array<Load, Count>& loads,
                Picture (*draw)(const Load&, bool)) {
     const Rect rack = around({}, 580, 250);
-    const double scale = Count > 2 ? 1.3 : 2;
+    const double scale = Count > 2 ? 1.3 : 1.8;
+    // Each piece has a hollow of its own in the rack, so that two found together are not read as one thing; one not
+    // yet found leaves a pale trace, which no one takes for a place to put something.
     Picture empty;
-    empty.dropShadow(box(rack, 14)).plate(rack, oak, 14).recess(rack.inset(12), showTeal.darker(0.2), 8);
+    empty.dropShadow(box(rack, 14)).plate(rack, oak, 14);
     ClipArt found;
     for (int index = 0; index < std::ssize(loads); ++index) {
-        const Point at = rack.inset(16).cell(index, Count).centre();
-        empty.add(draw(loads[index], false).silhouette(showTeal.darker(0.6).base), at, scale);
+        const Rect hollow = rack.inset(12).cell(index, Count).inset(4);
+        const Point at = hollow.centre();
+        empty.recess(hollow, showTeal.darker(0.2), 8);
+        empty.add(draw(loads[index], false).silhouette(showTeal.darker(0.05).base), at, scale);
         found.put(draw(loads[index], true), clipOf(loads[index].item)).at(at, scale);
     }
     art.view(label, still(empty)).extras().put(found, name).at(Point{viewRect.w / 2, 232});
@@ -459,12 +476,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         collars.ball(at, 46, gold).solid(circle(at, 39), paper, 1).add(codes.locker.symbol(dial), at, 0.58);
     }
     art.view("iner1", still(collars));
-    art.view("iner2", envelope(amethyst.lighter(0.4), gold).showing(clueRow(codes.panel)));
-    art.view("iner3", envelope(rose.lighter(0.5), showBlue).showing(clueShuffled(codes.suitcase)));
+    art.view("iner2", panelLetter.envelope().showing(clueRow(codes.panel)));
+    art.view("iner3", caseLetter.envelope().showing(clueShuffled(codes.suitcase)));
     drawLoads(art, "iner4", "mci4", plateLoads, plateOf);
     art.view("iner6", props::scroll().showing(weightSums(codes.weights)));
     drawLoads(art, "iner7", "mci7", weightLoads, kettlebell);
-    art.view("iner8", envelope(glass, tentRed).showing(clueStrings(codes.cycle)));
+    art.view("iner8", cycleLetter.envelope().showing(clueStrings(codes.cycle)));
 }
 
 }  // namespace

@@ -31,17 +31,18 @@ Point sumCell(int index) {
     return around({}, 300).cell(index, 3, 3).centre();
 }
 
-// An arrow runs along each row and down each column, to its sum, or, until the chart tells it, to a smear.
+// An arrow runs along each row and down each column, to a card with its sum; on the grid, which tells none, the card's
+// figure is smudged: the sum is the chart's to tell, and the card is no lamp that might light as the dials turn.
 Picture sumLines(bool told) {
     Picture lines;
     const auto run = [&](Point from, Point to, double heading, int sum) {
         lines.add(tube(line(from, to), 6, brass))
-            .add(Picture().solid(svg("M0-36L13-52H-13z"), brass), to, 1, heading - 180)
-            .solid(circle(to, 36), told ? ruby : iron, 2.5);
+            .add(Picture().solid(svg("M0-36L13-52H-13z"), brass), to, 1, heading - 180);
+        lines.solid(box(around(to, 64, 58), 6), paper.darker(0.1), 2.5);
         if (told)
-            lines.text(std::to_string(sum), around(to, 70, 60), {.size = 42, .color = white});
+            lines.text(std::to_string(sum), around(to, 64, 58), {.size = 40, .color = ink});
         else
-            lines.add(unreadFigure(around(to, 44, 46), white));
+            lines.add(unreadFigure(around(to, 34, 38), ink.faded(0.5)));
     };
     for (int index = 0; index < 3; ++index) {
         const double across = 100.0 * (index - 1);
