@@ -164,13 +164,12 @@ TEST(Props, AGlassCaseOnATallerBaseKeepsItsOutlineAndGrowsItsFace) {
 // A drawn-out drawer lies over its own carcass, within its sides, a trapdoor's lid thrown open stands on its
 // own kerb, and a puzzle panel's door swung open stands within its own flange: none is drawn past the prop, over the
 // floor or over what stands beside it, nor fades away, as the panel's front once did with the board on it. Nor past
-// the prop's own outline where its box is wider: the panel's door stood out over the flange's cut-off corners.
+// the prop's own outline where its box is wider: the panel's door stood out over the flange's cut-off corners, and
+// the telephone's door out past the phone's sloping side.
 TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
-    const std::vector<std::pair<std::string, Prop>> opening{{"drawers", drawers()},
-                                                            {"trapdoor", trapdoor()},
-                                                            {"plain trapdoor", trapdoor(oak, iron, false)},
-                                                            {"puzzlePanel", puzzlePanel()},
-                                                            {"puzzleBox", puzzleBox()}};
+    const std::vector<std::pair<std::string, Prop>> opening{
+        {"drawers", drawers()},         {"trapdoor", trapdoor()},   {"plain trapdoor", trapdoor(oak, iron, false)},
+        {"puzzlePanel", puzzlePanel()}, {"puzzleBox", puzzleBox()}, {"telephone", telephone()}};
     for (const auto& [name, prop] : opening) {
         SCOPED_TRACE(name);
         const Rect whole = prop.closed().bounds();
@@ -196,6 +195,8 @@ TEST(Props, OpenDrawersAndLidsStayOverTheirOwnProp) {
             if (name == "drawers") {
                 EXPECT_GE(open.w, shut.w * 1.03);
                 EXPECT_LE(open.w, whole.w - 10);
+                // What lies in the drawer stands above its front's top edge, not drawn over the front.
+                EXPECT_LE(prop.cavity.bottom(), open.y);
             }
         }
     }

@@ -173,9 +173,13 @@ Prop telephone(const Material& shell, const Material& trim) {
     for (int hole = 0; hole < 10; ++hole)
         leaf.outlined(circle(mouth.centre() + polar(43, 60 - hole * 29), 9), paper.light, 1.4);
     leaf.ball(mouth.centre(), 23, marble);
+    // The door swings out no further than the phone's own side beside the mouth, which narrows towards the top, and
+    // without the sag of a tall door, which would take its free edge down past the phone's foot.
+    Leaf door = swinging(leaf, Side::Right, shell, 0.07);
+    door.open.shear = 0;
     return {.body = body,
             .contents = compartment(mouth, shell.darker()),
-            .leaves = {swinging(leaf, Side::Right, shell)},
+            .leaves = {door},
             .face = around(mouth.centre(), 230, 130),
             .cavity = mouth.inset(11),
             .trim = trim};

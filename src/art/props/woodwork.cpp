@@ -207,15 +207,21 @@ Prop drawers(const Material& wood, const Material& trim) {
     const Picture front = timber(upper, wood.lighter(0.06), 6)
                               .add(pinstripe(upper.inset(8), trim))
                               .add(bothSides(dropHandle({92, upper.centre().y}, trim)));
+    // Pulled out, the front stands forward and lower, its top edge here.
+    constexpr double frontTop = -12;
+    // Behind it the drawer's box is seen from above, its back board well down in the dark hole that it came out of,
+    // and its sides running out from there to the front, which has grown as it came out, so that it reads as a
+    // drawer pulled out and not as a chest opened at its top.
+    const Rect box{upper.x - 7, upper.y + 34, upper.w + 14, frontTop + 6 - upper.y - 34};
     return {.body = body,
-            // Its sides run out from the opening to the front, which has grown as it came out.
-            .contents = drawerBox({upper.x - 7, upper.y, upper.w + 14, 128}, pine.darker(0.2)),
+            .contents = compartment(upper, wood).add(drawerBox(box, pine.darker(0.2))),
             // It comes out towards the player over the bare carcass, and grows as it comes, out over the stiles
             // beside it but within the carcass, so that it reads as a drawer drawn out at the player and not as a
             // front that has slid down the carcass.
             .leaves = {pulled(front, {upper.x - 7, upper.y, upper.w + 14, 146 - upper.y})},
             .face = around(upper.centre(), 290, 134),
-            .cavity = {-135, -116, 270, 110},
+            // What lies in the drawer stands on its floor, above the front's top edge, and may rise past its back.
+            .cavity = {-120, frontTop - 110, 240, 110},
             .trim = trim};
 }
 

@@ -617,6 +617,7 @@ struct PlaceInTurn {
     double size;
     Picture hollow;      // as it waits for its turn
     bool drawn = false;  // the hollow is a place drawn for the item, and not the item's own outline
+    Picture left;        // what the item leaves there once it has gone in
 };
 
 Fitting inTurn(const std::vector<PlaceInTurn>& row, std::size_t step) {
@@ -628,6 +629,8 @@ Fitting inTurn(const std::vector<PlaceInTurn>& row, std::size_t step) {
     }
     return Fitting([own, later](Mount& mount) {
                inlay(0, own.size, own.drawn ? own.hollow : Picture()).draw()(mount);
+               if (!own.left.empty())
+                   mount.clip.put(own.left, "left").at(mount.area.centre(), own.size / 100).from(mount.acted);
                for (const PlaceInTurn& next : later)
                    mount.clip.put(next.hollow)
                        .at(mount.area.centre() + next.at, next.size / 100)
@@ -703,10 +706,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom20", desk[0], 0.15, 50, tray(steel, painted(0x3A4A5A)));
     scene.on("zoom23", desk[0], 0.45, 48, folder());
     scene.on("zoom27", desk[0], 0.8, 48, tray(silver, plantRed));
-    // What the drawer holds lies well inside it, clear of its front.
-    Prop chest = drawers(walnut, brass);
-    chest.cavity = {-100, -104, 200, 84};
-    scene.onFloor("zoom21", {250, 455}, 70, {chest, keyhole()});
+    scene.onFloor("zoom21", {250, 455}, 70, {drawers(walnut, brass), keyhole()});
     scene.on("zoom24", shelf[0], 0.5, 50, tray(brass, plantRed));
     scene.onFloor("zoom22", {650, 455}, 70, toolbox(plantRed, steel).opened());
     scene.onFloor("zoom25", {530, 455}, 70, holder(pallet()));
@@ -759,18 +759,15 @@ Subject printKit(const LevelArt& art) {
 }
 
 // The rod goes into the sand and leaves its probe hole, with a glint of iron at its foot where it struck the buried
-// box: the heap is worth digging. The hole stays while the spade's place waits beside it.
-Fitting probed() {
-    return Fitting([](Mount& mount) {
-               inlay().draw()(mount);
-               Picture hole;
-               hole.fill(ellipse(around({0, 6}, 60, 26)), painted(0xC8A86A).darker(0.35).base)
-                   .fill(ellipse(around({0, 4}, 44, 18)), rgb(0x1A120C))
-                   .stroke(arc({0, 6}, 14, 20, 160), iron.light, 4);
-               mount.clip.put(hole, "probe").at(mount.area.centre(), mount.area.w / 100).from(mount.acted);
-           })
-        .in(around({-60, 80}, 90, 90))
-        .kept();
+// box: the heap is worth digging. The spade's place waits beside the rod's from the first.
+std::vector<Fitting> sandHeap(const LevelArt& art) {
+    Picture hole;
+    hole.fill(ellipse(around({0, 6}, 60, 26)), painted(0xC8A86A).darker(0.35).base)
+        .fill(ellipse(around({0, 4}, 44, 18)), rgb(0x1A120C))
+        .stroke(arc({0, 6}, 14, 20, 160), iron.light, 4);
+    const auto hollow = [&art](const Item& item) { return hollowFor(art.picture(item)); };
+    return placesInTurn({{.at = {-60, 80}, .size = 90, .hollow = hollow(rod), .left = hole},
+                         {.at = {40, 76}, .size = 110, .hollow = hollow(shovel)}});
 }
 
 // The gate's dials run from 1 to 10, and a brass plate over them says so: a clue of 10 is a face of its own.
@@ -790,8 +787,8 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom10", {140, 330}, 150, {door(painted(0x3F5A6A), brass), keyhole()});
     scene.onWall("zoom9", {620, 220}, 60, {fuseBox(plantRed, steel), inlay(0, 120, printPlace()), Fitting()});
     scene.onWall("zoom1", {290, 170}, 60, {wallSafe(iron, brass), dialsToTen(codes.gate)});
-    scene.onFloor("zoom4", {330, 440}, 110,
-                  {dirtMound(painted(0xC8A86A)), probed(), Fitting(inlay()).in(around({40, 76}, 110, 110))});
+    const std::vector<Fitting> sand = sandHeap(art);
+    scene.onFloor("zoom4", {330, 440}, 110, {dirtMound(painted(0xC8A86A)), sand[0], sand[1]});
     scene.onWall("zoom5", {290, 260}, 60, looseBricks(redBrick));
     scene.onFloor("zoom7", {560, 445}, 70, manhole(iron));
     scene.onFloor("zoom2", {670, 450}, 64, holder(sacks(painted(0xC8A86A))));
