@@ -573,6 +573,12 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
         away.y -= 80;
         away.alpha = 0;
         layer.move(done, lifted, away, Ease::QuadIn);
+        // A tool that is only lent flies back to its slot from where it stood once its work was done.
+        mount.clip.put(item, std::string(toolAtWorkName))
+            .at(pose(count))
+            .during(done, mount.end)
+            .hidden()
+            .untouchable();
     };
 }
 
