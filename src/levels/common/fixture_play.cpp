@@ -324,6 +324,7 @@ void FixturePlay::animate(Millis delay, Ending ending) {
         else
             showSkipped(phase().task, play_);
         play_.playTo(play_.clip(), phase().playFrom.frame, phase().end(), [this] {
+            play_.lentWorkedIn();
             if (phase().repeats) {
                 // What a show tells counts once it has been seen to its end, each time it is watched.
                 for (const std::string& flag : phase().sets) showing_.game().record().set(flag);

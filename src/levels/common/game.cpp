@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <utility>
 
 #include "levels/common/hint_lead.h"
@@ -1210,6 +1212,17 @@ void Game::lend(const Item& item) {
     strip_.lend(item);
 }
 
+void Game::lentWorkedIn(const stage::Clip& clip) {
+    const stage::Clip tool = lent_.empty() ? stage::Clip{} : clip.find(toolAtWorkName);
+    if (!tool) return;
+    const Rect own = tool.localBounds();
+    const Point centre = tool.toStage(own.centre());
+    const Point along = tool.toStage(own.centre() + Point{1, 0}) - centre;
+    lentAtWork_ = Strip::Drawn{.centre = centre,
+                               .width = own.w * std::hypot(along.x, along.y),
+                               .turn = std::atan2(along.y, along.x) * 180 / std::numbers::pi};
+}
+
 void Game::refresh() {
     if (showing_) showing_->refresh();
     if (playing_) playing_->refresh();
@@ -1219,7 +1232,8 @@ void Game::refresh() {
 // A lent item that its deed spends goes from where it was used; the others fly back to their slots.
 void Game::settle() {
     spend(true);
-    for (const Item& item : std::exchange(lent_, {})) strip_.giveBack(item);
+    const std::optional<Strip::Drawn> atWork = std::exchange(lentAtWork_, std::nullopt);
+    for (const Item& item : std::exchange(lent_, {})) strip_.giveBack(item, atWork);
     refresh();
 }
 

@@ -61,6 +61,9 @@ public:
     void showWanted(const stage::Clip& outline);
     void useUp(const Item& item);
     void lend(const Item& item);
+    // The deed that uses the lent items has played to its end in `clip`: each flies back from where the clip last drew
+    // it at work, if it drew it.
+    void lentWorkedIn(const stage::Clip& clip);
     void letGo() { strip_.letGo(); }
     // While the hub's pause or the level's own panel is up. The play timer and the level's countdowns skip their ticks.
     bool paused() const { return paused_; }
@@ -235,6 +238,7 @@ private:
     Point lastPressAt_;
 
     std::vector<Item> lent_;
+    std::optional<Strip::Drawn> lentAtWork_;
     std::vector<const Spent*> spentMomentsPast_;  // of those spent only then, the ones whose moment has come
     std::map<std::string, int> dialFaces_;
     std::map<std::string, int> socketFaces_;

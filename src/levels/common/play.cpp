@@ -76,6 +76,10 @@ void Play::lend(const Item& item) {
     if (!watches()) game_.lend(item);
 }
 
+void Play::lentWorkedIn() {
+    if (!watches()) game_.lentWorkedIn(clip_);
+}
+
 void Play::onDrop(DropRule rule) {
     if (!watches()) dropRules_.push_back(std::move(rule));
 }

@@ -76,6 +76,8 @@ public:
     void useUp(const Item& item);
     // Hides the item until `settle`, or until the screen is left.
     void lend(const Item& item);
+    // What it lent has done its work in the clip, which has played to the end of it.
+    void lentWorkedIn();
     void onDrop(DropRule rule);
     // An animation has ended: lent items come back, spent ones go, and passages open.
     void settle();

@@ -405,6 +405,9 @@ inline constexpr std::string_view wantedName = "wanted";
 // What a tool works on, where it is not drawn as the tool's outline, as screws or planks: it says what is to be done,
 // and the place's outline (`wantedName`) says with what.
 inline constexpr std::string_view workName = "work";
+// A lent tool as it was last drawn at work, kept hidden once its strokes are done: its flight back to its slot sets
+// out from there, at that size and turn.
+inline constexpr std::string_view toolAtWorkName = "toolAtWork";
 
 // What a set of places keeps shut until it is full, such as louvres over a lock: a tap on it points at the places.
 inline constexpr std::string_view socketsCoverName = "socketsCover";

@@ -402,7 +402,7 @@ void Strip::lend(const Item& item) {
     rearrange();
 }
 
-void Strip::giveBack(const Item& item) {
+void Strip::giveBack(const Item& item, std::optional<Drawn> atWork) {
     const auto lent = std::ranges::find(lentAt_, item.id, &std::pair<int, Point>::first);
     const std::optional<Point> from = lent == lentAt_.end() ? std::nullopt : std::optional(lent->second);
     if (lent != lentAt_.end()) lentAt_.erase(lent);
@@ -421,12 +421,26 @@ void Strip::giveBack(const Item& item) {
     // or as one still wanted where it was used, and the player chose neither.
     const auto home = [this, index] { std::erase(comingBack_, index); };
     slot.raise();
+    // Whatever the strip scrolls meanwhile, the flight ends in the slot, since the slot moves with it. Seen at work,
+    // it sets out just as it stood there, and shrinks into its slot on its way, so that no second, smaller copy of it
+    // is seen where it worked.
+    if (atWork) {
+        const Rect own = slot.localBounds();
+        const double wide = own.w * distance(slot.toStage(own.centre()), slot.toStage(own.centre() + Point{1, 0}));
+        if (wide > 0 && atWork->width > 0) {
+            slot.setPosition(slot.positionFor(atWork->centre));
+            slot.setScale(atWork->width / wide);
+            slot.setRotation(atWork->turn);
+            return comebacks_.tween(
+                slot, {.position = homes_[index], .scale = 1, .rotation = 0, .time = 450ms, .ease = Ease::QuadInOut},
+                home);
+        }
+    }
     // Lent by level code, with no finger on it, it grows back in its slot.
     if (!from) {
         slot.setScale(0);
         return comebacks_.tween(slot, {.scale = 1, .time = 250ms}, home);
     }
-    // Whatever the strip scrolls meanwhile, the flight ends in the slot, since the slot moves with it.
     slot.setPosition(slot.positionFor(*from));
     comebacks_.tween(slot, {.position = homes_[index], .time = 450ms, .ease = Ease::QuadInOut}, home);
 }

@@ -65,10 +65,20 @@ public:
     // player has let it be a moment, unless no item is left in view.
     void spend(const Item& item);
 
-    // The item is put aside while a deed uses it, and comes back to its slot afterwards: it flies back from where it
-    // was let go, into its slot, which the strip brings into sight. One that the deed spends after all goes from there.
+    // Where, and how large, a lent item was last drawn at work: the middle of its picture on the stage, that picture's
+    // width there as it stands unturned, and its turn.
+    struct Drawn {
+        Point centre;
+        double width = 0;
+        double turn = 0;
+    };
+
+    // The item is put aside while a deed uses it, and comes back to its slot afterwards: it flies back into its slot,
+    // which the strip brings into sight, from where it was last drawn at work, as large and as turned as it was there,
+    // shrinking as it goes; or, drawn nowhere at work, from where it was let go. One that the deed spends after all
+    // goes from there.
     void lend(const Item& item);
-    void giveBack(const Item& item);
+    void giveBack(const Item& item, std::optional<Drawn> atWork = std::nullopt);
 
     // The item's slot lights for a while, as what is wanted first.
     void light(const Item& item, movie::Color color);

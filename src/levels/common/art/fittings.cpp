@@ -569,10 +569,20 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
         for (int index = 1; index <= count; ++index)
             layer.move(first + (done - first) * (index - 1) / count, first + (done - first) * index / count,
                        pose(index));
-        Pose away = pose(count);
-        away.y -= 80;
-        away.alpha = 0;
-        layer.move(done, lifted, away, Ease::QuadIn);
+        // A lent tool is not lifted away: it waits where it worked until its flight home takes it from there.
+        const Drop* drop = std::get_if<Drop>(&mount.phase.task);
+        if (!drop || !drop->lent) {
+            Pose away = pose(count);
+            away.y -= 80;
+            away.alpha = 0;
+            layer.move(done, lifted, away, Ease::QuadIn);
+        }
+        // A tool that is only lent flies back to its slot from where it stood once its work was done.
+        mount.clip.put(item, std::string(toolAtWorkName))
+            .at(pose(count))
+            .during(done, mount.end)
+            .hidden()
+            .untouchable();
     };
 }
 
