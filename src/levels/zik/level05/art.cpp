@@ -157,7 +157,7 @@ void drawItems(LevelArt& art) {
     art.item(lever, items::lever());
     art.item(cap, fieldCap());
     art.item(map, items::paperScrap(paper, "compass"));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(bomb, bombPicture());
     art.item(binocular, icon("binoculars", iron));
     art.item(cluePaper, sealedEnvelope());

@@ -111,7 +111,7 @@ void drawItems(LevelArt& art) {
     art.item(switchNote, paperScrap(paper, "light-bulb"));
     art.item(ballNote, paperScrap(paper, "moon"));
     art.item(valveWheel, markedWheel());
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, art::screwdriver(amber));
 }
 
 // ---- Props of this level's own

@@ -113,7 +113,7 @@ void drawItems(LevelArt& art) {
     art.item(pizzaBox2, pizzaBox("pizza-slice"));
     art.item(pizzaBox3, pizzaBox("chili-pepper"));
     art.items({diamond1, diamond2}, gem(glass, Outline::Diamond));
-    art.item(screwdriver, Picture().add(icon("screwdriver", amber), {}, 1, 0));
+    art.item(screwdriver, art::screwdriver(amber));
 }
 
 // ---- Props of this level's own

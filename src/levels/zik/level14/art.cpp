@@ -57,7 +57,7 @@ Picture scannerPicture() {
 }
 
 void drawItems(LevelArt& art) {
-    art.item(screwdriver, icon("screwdriver", steel));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(accessCard, art::accessCard(signalRed));
     art.item(foldedNote, foldedLetter());
     art.item(button1, tile(Outline::Round, ruby, "power-button"));

@@ -134,7 +134,7 @@ void drawItems(LevelArt& art) {
     art.item(doorKey, key(brass, Bow::Trefoil));
     art.item(rod, crank(brass, walnut));
     art.items({opener1, opener2, opener3}, opener());
-    art.item(screwdriver, icon("screwdriver", steel));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(brush, printBrush());
     // The sack is drawn in the side bar as its close-up shows it, tied at the neck.
     art.item(bag, sack(leather.darker(0.1)).leaves.front().picture);

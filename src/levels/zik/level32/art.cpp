@@ -83,7 +83,7 @@ Prop leatherPurse() {
 
 void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", steel));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(knife, icon("bowie-knife", silver));
     art.item(ring4, ring(gold, ruby));
     art.item(ring11, icon("diamond-ring", silver));
@@ -423,7 +423,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{
         .chest = art.code("zoom3", tools(6), icon("spade", steel)),
-        .toolbox = art.code("zoom4", numbers(6), icon("screwdriver", amber)),
+        .toolbox = art.code("zoom4", numbers(6), art::screwdriver(amber)),
         .vitrine = art.code("zoom8", shapes(6), icon("diamond-ring", gold)),
         .safeFront = art.code("zoom11", arrows(4), icon("magnifying-glass", brass), 1),
         .safeInner = art.code("zoom11", moonPhases(6), Picture(), 2),

@@ -142,7 +142,7 @@ void drawItems(LevelArt& art) {
     art.item(shovel, icon("spade", painted(0x3C7A3A)));
     art.item(rod, items::rod(iron));
     art.item(ironBox, items::smallBox(iron, steel));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(accessCard, items::accessCard(plantRed));
     // A tin of fingerprint powder, face on, wearing the badge of the telephone that it goes into.
     art.item(powderBox, powderTin().add(motifBadge(phoneMotif()), {34, 30}, 0.34));

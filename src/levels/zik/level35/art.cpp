@@ -48,7 +48,7 @@ void drawItems(LevelArt& art) {
     art.item(caseKey, key(silver, Bow::Heart));
     art.item(hatchKey, key(brass, Bow::Square));
     art.item(wheel, gearWheel(brass, 12));
-    art.item(screwdriver, icon("screwdriver", steel));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(bellButton, looseButton(ruby, brass).icon("ringing-bell", around({-5, -12}, 36), gold));
     art.item(scissor, icon("scissors", silver));
     art.item(crank, items::crank(steel, oak));
