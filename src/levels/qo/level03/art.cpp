@@ -142,17 +142,20 @@ void drawPackingRoom(LevelArt& art) {
     slabbed.leaves.front() = falling(slabbed.leaves.front().picture, {0, 150}, 0);
     scene.onWall("zoom15", {236, 112}, 72, {slabbed, inlay()});
     scene.onWall("zoom17", {410, 140}, 84, {clockworkCupboard(), keyhole()});
-    scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), tool(Motion::Strike)});
+    scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), chalkedTool(art, Motion::Strike, axe)});
     scene.onFloor("zoom19", {556, 334}, 186, lift(icon("elevator", gold)));
     say(art.screen("zoom19"), "zm19panel", "qo3_no_power", {359, 112});
     scene.passage("main4", {532, 260}, Sign::Up, {484, 180, 100, 150});
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
-    scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
+    scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), chalkedTool(art, Motion::Cut, scissors, ropes())});
     // The buckles' bare outline read as strips of bandage: their frames and prongs are chalked in.
     const Picture bucklesPlace = hollowFor(art.picture(buckle)).add(chalkedIcon("belt-buckles"));
     scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay(0, 120, bucklesPlace)});
     // The crowbar is set on the boards at their own scale, its hook under the middle one, and so stays on the crate.
-    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks(), posed({70, 8}, 0.9))});
+    // Its outline waits there from the first.
+    const Pose pried = posed({70, 8}, 0.9);
+    const Picture nailed = planks().add(hollowFor(art.picture(crowbar)), pried);
+    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, nailed, pried)});
     scene.passage("main2", wayBack, Sign::Down);
 }
 
@@ -303,7 +306,7 @@ void drawRoof(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {sack(), tool(Motion::Cut, ropes())});
+    art.view("iner1", {sack(), chalkedTool(art, Motion::Cut, scissors, ropes())});
     art.view("iner2", book(painted(0x24408A)).showing(clueRow(codes.till)));
     art.view("iner3", printedBill(codes.cupboard));
     const Picture wanted = poster(plum).showing(codes.lampChest.motif).opened().closed();
