@@ -148,8 +148,9 @@ void drawPackingRoom(LevelArt& art) {
     scene.passage("main4", {532, 260}, Sign::Up, {484, 180, 100, 150});
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
     scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), chalkedTool(art, Motion::Cut, scissors, ropes())});
-    // The buckles' bare outline read as strips of bandage: their frames and prongs are chalked in.
-    const Picture bucklesPlace = hollowFor(art.picture(buckle)).add(chalkedIcon("belt-buckles"));
+    // The buckles' outline is a dark hollow in the leather, only its rim chalked: their frames and prongs chalked in
+    // over it read, at the scene's size, as cream latches already there.
+    const Picture bucklesPlace = hollowFor(art.picture(buckle));
     scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay(0, 120, bucklesPlace)});
     // The crowbar is set on the boards at their own scale, its hook under the middle one, and so stays on the crate.
     // Its outline waits there from the first.

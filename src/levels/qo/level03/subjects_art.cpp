@@ -273,10 +273,11 @@ Subject lift(const Picture& power) {
         mount.clip.put(Picture().glow(around(mount.area.centre(), 120), emerald.light.faded(0.8))).from(mount.first);
         mount.hint = power;
     };
-    // The loose button's bare outline read as a paddle: its collar, its cap and the grooves of its stem are chalked in.
-    Path marks = circle({-4, -10}, 30);
-    marks.append(circle({-5, -12}, 21)).append(svg("M-10 26h26M-10 32h26M-10 38h26"));
-    const Picture buttonPlace = hollowFor(looseButton(emerald, brass)).add(chalkedLines(marks, 3));
+    // The place is the button's head alone, where it goes in, with its cap chalked: the loose button's whole outline,
+    // its stem and wires, read at the scene's size as a coil of cable with a plug.
+    const Picture buttonPlace = Picture()
+                                    .add(hollowFor(pushButton(emerald, brass)), {-4, -10}, 0.8)
+                                    .add(chalkedLines(circle({-5, -12}, 21), 3));
     return {cage, inlay(0, 120, buttonPlace), call};
 }
 
