@@ -108,7 +108,10 @@ void drawCourtyard(LevelArt& art, const Codes& codes) {
     const Picture paving = texture({Pattern::Flagstones, sandstone.darker(0.4)}, viewRect).overlay(vignette());
     scene.flat("zoom5", {232, 410}, 150, Subject(chalked.showing(clueRow(codes.drawers))).against(paving));
     scene.onFloor("zoom6", {550, 440}, 116, {drawers(mahogany), dials(codes.drawers)});
-    scene.onWall("zoom7", {92, 258}, 78, wallCabinet(peacockBlue));
+    // Alone on its wall, its door swings well out, so that it is seen open rather than gone.
+    Prop oilCupboard = wallCabinet(peacockBlue);
+    oilCupboard.leaves = {swinging(oilCupboard.leaves.front().picture, Side::Left, peacockBlue, 0.5)};
+    scene.onWall("zoom7", {92, 258}, 78, oilCupboard);
     scene.onFloor("zoom8", {359, 334}, 172, rustedGate(art));
     scene.passage("main3", {359, 276}, Sign::Up, {315, 200, 88, 130});
     scene.onFloor("zoom9", {216, 342}, 112, clockCabinet(codes.clocks));
@@ -142,17 +145,24 @@ void drawPackingRoom(LevelArt& art) {
     slabbed.leaves.front() = falling(slabbed.leaves.front().picture, {0, 150}, 0);
     scene.onWall("zoom15", {236, 112}, 72, {slabbed, inlay()});
     scene.onWall("zoom17", {410, 140}, 84, {clockworkCupboard(), keyhole()});
-    scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), tool(Motion::Strike)});
+    scene.onWall("zoom14", {402, 268}, 100, {boardedHole(pine, clay), chalkedTool(art, Motion::Strike, axe)});
     scene.onFloor("zoom19", {556, 334}, 186, lift(icon("elevator", gold)));
     say(art.screen("zoom19"), "zm19panel", "qo3_no_power", {359, 112});
     scene.passage("main4", {532, 260}, Sign::Up, {484, 180, 100, 150});
     scene.on("zoom16", bench[0], 0.5, 124, swapCasket());
-    scene.onFloor("zoom12", {92, 456}, 120, {coveredHeap(saffron), tool(Motion::Cut, ropes())});
-    // The buckles' bare outline read as strips of bandage: their frames and prongs are chalked in.
-    const Picture bucklesPlace = hollowFor(art.picture(buckle)).add(chalkedIcon("belt-buckles"));
+    // What it hides lies within the box's inner edges.
+    Prop heap = coveredHeap(saffron);
+    heap.cavity = heap.cavity.inset(16, 14);
+    scene.onFloor("zoom12", {92, 456}, 120, {heap, chalkedTool(art, Motion::Cut, scissors, ropes())});
+    // The buckles' outline is a dark hollow in the leather, only its rim chalked: their frames and prongs chalked in
+    // over it read, at the scene's size, as cream latches already there.
+    const Picture bucklesPlace = hollowFor(art.picture(buckle));
     scene.onFloor("zoom18", {240, 458}, 96, {suitcase(), inlay(0, 120, bucklesPlace)});
     // The crowbar is set on the boards at their own scale, its hook under the middle one, and so stays on the crate.
-    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, planks(), posed({70, 8}, 0.9))});
+    // Its outline waits there from the first.
+    const Pose pried = posed({70, 8}, 0.9);
+    const Picture nailed = planks().add(hollowFor(art.picture(crowbar)), pried);
+    scene.onFloor("zoom13", {570, 462}, 124, {crate(), tool(Motion::Pry, nailed, pried)});
     scene.passage("main2", wayBack, Sign::Down);
 }
 
@@ -209,8 +219,9 @@ void drawShowroom(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom26", {62, 466}, 96, {cabinet(), dials(codes.cupboard)});
     scene.onFloor("zoom28", {190, 462}, 92, {chest(walnut, silver), dials(codes.lampChest, {.form = knobs})});
-    scene.onFloor("zoom31", {528, 462}, 86,
-                  {strongbox(painted(0x2F6A48), gold), dials(codes.strongbox, {.columns = 4})});
+    Prop wireBox = strongbox(painted(0x2F6A48), gold);
+    wireBox.cavity = wireBox.cavity.inset(16, 12);
+    scene.onFloor("zoom31", {528, 462}, 86, {wireBox, dials(codes.strongbox, {.columns = 4})});
     // The lamp's bare outline read as a chess rook: its bowl's rim and rings are chalked in.
     const Picture lampPlace =
         hollowFor(art.picture(vilakku)).add(chalkedLines(svg("M-32-24H32M-11-2H11M-11 12H11M-11 26H11M-20 40H20"), 3));
@@ -303,7 +314,10 @@ void drawRoof(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {sack(), tool(Motion::Cut, ropes())});
+    // What it holds lies down in its open mouth, not on the rim.
+    Prop pouch = sack();
+    pouch.cavity = {-90, 16, 180, 76};
+    art.view("iner1", {pouch, chalkedTool(art, Motion::Cut, scissors, ropes())});
     art.view("iner2", book(painted(0x24408A)).showing(clueRow(codes.till)));
     art.view("iner3", printedBill(codes.cupboard));
     const Picture wanted = poster(plum).showing(codes.lampChest.motif).opened().closed();

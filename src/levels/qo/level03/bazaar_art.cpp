@@ -41,10 +41,11 @@ Picture alcove(double width, double height, const Material& frame, Color inside)
 Picture latticeWindow(double width, double height, const Material& frame) {
     const Rect opening{-width / 2, -height, width, height};
     Path lattice;
-    for (double x = -width / 2 - height; x < width / 2; x += 10)
+    // An open lattice, its lamplight deep: a finer and paler one swallowed the ring of a tap on it.
+    for (double x = -width / 2 - height; x < width / 2; x += 15)
         lattice.append(line({x, 0}, {x + height, -height})).append(line({x + height, 0}, {x, -height}));
-    return alcove(width, height, frame, rgb(0xFFC861))
-        .within(cuspedArch(opening), Picture().stroke(lattice, frame.darker(0.45).dark, 2))
+    return alcove(width, height, frame, rgb(0xD98A2B))
+        .within(cuspedArch(opening), Picture().stroke(lattice, frame.darker(0.45).dark, 1.6))
         .glow(opening.inset(-width * 0.5), firelight.faded(0.2))
         .solid(tapered({opening.x - 12, opening.y - 19, width + 24, 11}, 8), frame.darker(0.15), 1.2)
         .plate({opening.x - 10, 0, width + 20, 7}, frame, 2, 1.2);

@@ -100,6 +100,18 @@ Picture jewelLabel(const Picture& jewel) {
     return Picture().plate(tag, paper, 6).fit(jewel.silhouette(ink.faded(0.6)), tag.inset(8));
 }
 
+// The same jewel in its own colours on a little brass plate, 64 by 72, with the number of the window that reads it
+// engraved under it: a label for the reading, which no one takes for a place to bring the jewel to.
+Picture jewelPlate(const Picture& jewel, const std::string& number) {
+    const Rect plate = around({}, 64, 72);
+    return Picture()
+        .dropShadow(box(plate, 6), 2)
+        .plate(plate, brass, 6, 1.5)
+        .fill(box(around({0, -8}, 52, 44), 4), paper.light)
+        .fit(jewel, around({0, -8}, 44, 38))
+        .text(number, around({0, 25}, 40, 16), {.size = 15, .color = ink});
+}
+
 }  // namespace
 
 // ---- Props
@@ -261,10 +273,11 @@ Subject lift(const Picture& power) {
         mount.clip.put(Picture().glow(around(mount.area.centre(), 120), emerald.light.faded(0.8))).from(mount.first);
         mount.hint = power;
     };
-    // The loose button's bare outline read as a paddle: its collar, its cap and the grooves of its stem are chalked in.
-    Path marks = circle({-4, -10}, 30);
-    marks.append(circle({-5, -12}, 21)).append(svg("M-10 26h26M-10 32h26M-10 38h26"));
-    const Picture buttonPlace = hollowFor(looseButton(emerald, brass)).add(chalkedLines(marks, 3));
+    // The place is the button's head alone, where it goes in, with its cap chalked: the loose button's whole outline,
+    // its stem and wires, read at the scene's size as a coil of cable with a plug.
+    const Picture buttonPlace = Picture()
+                                    .add(hollowFor(pushButton(emerald, brass)), {-4, -10}, 0.8)
+                                    .add(chalkedLines(circle({-5, -12}, 21), 3));
     return {cage, inlay(0, 120, buttonPlace), call};
 }
 
@@ -382,11 +395,9 @@ Subject jewelTester(const Code& code) {
             const Picture& jewel = mount.items[jewels[place]];
             const Rect window = windows.cell(place, 5, 1).inset(5);
             const std::string number = std::to_string(place + 1);
-            // Under each window, the chalked outline of the jewel that it reads, until that jewel has been on the
-            // glass: a place to bring it to, not a button.
+            // Under each window, a plate that names the jewel that it reads, until that jewel has been on the glass.
             const Point under = window.centre() + Point{0, 68};
-            mount.clip.put(Picture().fit(hollowFor(jewel), around(under, 58)), "asks" + number)
-                .fadeIn(mount.rest, mount.end);
+            mount.clip.put(jewelPlate(jewel, number), "asks" + number).at(under, 0.86).fadeIn(mount.rest, mount.end);
             // Once read, the jewel has gone back to the side bar: its place shows it printed on a label under its
             // reading, so that nothing here looks like a second copy of a jewel still held.
             mount.clip.put(jewelLabel(jewel), "tested" + number).at(under).hidden();
