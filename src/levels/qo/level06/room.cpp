@@ -434,6 +434,7 @@ std::vector<Screen> screens() {
         closeUp("zoom58", "main6", "puzz58")
             .lock({.answer = {2, 3, 3, 3, 2}, .clue = "puzzlesolved57", .solved = "puzzlesolved41", .handle = "lz58"})
             .usesUp(gateLever)
+            .usesUp(leverPlan)
             .hint(34)
             .click("puzzlesolved59", "h1")
             .endsLevel(200ms),
