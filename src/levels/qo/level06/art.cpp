@@ -68,12 +68,24 @@ Picture symbolGrid(const Code& code, int columns, const Material& ground = paper
 // A generator runs off a box of cells elsewhere in the dam: under its keys a paper label pictures that box, small,
 // grey and with its badge, filled with what it takes and an arrow from it to the bolt, so that it reads as a sign and
 // the box bearing that badge as the place to fill. A right code waits, with the label ringed, until the box is full.
-Fitting poweredKeys(const Code& code, Picture motif, Picture source) {
-    return [code, motif = std::move(motif), source = std::move(source)](Mount& mount) {
+// A fitting drawn in a part of the face, given as fractions of it. A place set so beside the controls that come up once
+// it is filled keeps the tap that follows its item off them: a place under them had that tap press a key.
+Fitting within(Fitting fitting, double x, double y, double w, double h) {
+    return [fitting = std::move(fitting), x, y, w, h](Mount& mount) {
+        const Rect face = mount.area;
+        mount.area = {face.x + face.w * x, face.y + face.h * y, face.w * w, face.h * h};
+        fitting.draw()(mount);
+        mount.area = face;
+    };
+}
+
+// The keys take the face from `left` across, above the strip that says where the power comes from.
+Fitting poweredKeys(const Code& code, Picture motif, Picture source, double left = 0) {
+    return [code, motif = std::move(motif), source = std::move(source), left](Mount& mount) {
         const Rect face = mount.area;
         const Rect strip = around(face.at(0.5, 0.9), std::min(face.w * 0.55, 190.0), std::min(face.h * 0.19, 50.0));
         Mount keys = mount;
-        keys.area = {face.x, face.y, face.w, strip.y - 4 - face.y};
+        keys.area = {face.x + face.w * left, face.y, face.w * (1 - left), strip.y - 4 - face.y};
         keyBoard(code, {.waitsOn = strip, .waitsForPower = true}).draw()(keys);
         mount.acted = keys.acted;
         mount.hint = keys.hint;
@@ -691,13 +703,15 @@ void drawHall(LevelArt& art, const Codes& codes) {
                                                            .icon("wire-coil", around({160, 0}, 70), sapphire)),
          inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
-    scene.onFloor("zoom20", {52, 470}, 90,
-                  {machine(painted(0x5E7A48), steel), inlay(0, 120, chalkedPlace(art, doorLever)),
-                   poweredKeys(codes.levers20, icon("power-generator", signalOrange),
-                               Picture()
-                                   .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
-                                   .icon("wire-coil", around({64, 0}, 50), ruby)
-                                   .icon("wire-coil", around({118, 0}, 50), sapphire))});
+    scene.onFloor(
+        "zoom20", {52, 470}, 90,
+        {machine(painted(0x5E7A48), steel), within(inlay(0, 120, chalkedPlace(art, doorLever)), 0, 0.05, 0.3, 0.7),
+         poweredKeys(codes.levers20, icon("power-generator", signalOrange),
+                     Picture()
+                         .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
+                         .icon("wire-coil", around({64, 0}, 50), ruby)
+                         .icon("wire-coil", around({118, 0}, 50), sapphire),
+                     0.28)});
     // The spanner hangs by its jaw from the one hook in the middle of a dark board, so that it stands out as a thing
     // of its own.
     Prop toolBoard = pegboard(painted(0x34413C), false);
@@ -761,7 +775,9 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     // The door down to the generators opens to the code typed beside it.
     scene.onFloor("stairdoor", {646, 334}, 150, steelDoor(steel.darker(0.2), brass));
     scene.passage("main5", {646, 270}, Sign::Right, {606, 200, 80, 130});
-    scene.onWall("zoom32", {530, 336}, 66, {keyPanel(), strongboxScreen(art, keyPanelScreen, inlay()), letterBoard()});
+    scene.onWall(
+        "zoom32", {530, 336}, 66,
+        {keyPanel(), strongboxScreen(art, keyPanelScreen, within(inlay(), 0.36, 0.78, 0.28, 0.24)), letterBoard()});
     scene.passage("main2", {478, 383}, Sign::Down);
 }
 
