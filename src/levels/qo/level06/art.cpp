@@ -2,6 +2,9 @@
 // room by room, and opens the spillway before the ice splits the wall.
 #include "levels/qo/level06/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
@@ -587,7 +590,30 @@ void drawRoad(LevelArt& art) {
                     .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
             }
         }).kept();
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 200, chalkedPlace(art, snowBomb))});
+    // Set in the pocket, the charge goes off: a flash of frost bursts from it and lumps of the drift fly out of the
+    // gateway, so that the shutter is seen to be freed by it as it rolls up.
+    const Fitting goesOff = [set = inlay(0, 200, chalkedPlace(art, snowBomb))](Mount& mount) {
+        set.draw()(mount);
+        const Point at = mount.area.centre();
+        const int from = mount.acted;
+        const int to = std::max(from + 10, from + (mount.end - from) * 2 / 3);
+        const auto flies = [&](const Picture& part, Pose start, Pose end) {
+            mount.clip.put(part).at(start).from(from).until(to).untouchable().move(from, to, end, Ease::QuadOut);
+        };
+        const Picture flash = Picture()
+                                  .glow(around({}, 260, 200), rgb(0xF4FBFF).faded(0.15))
+                                  .glow(around({}, 150, 120), rgb(0xFFFFFF))
+                                  .icon("snowflake-2", around({}, 110), iceBlue);
+        flies(flash, Pose{.x = at.x, .y = at.y, .scaleX = 0.3, .scaleY = 0.3},
+              Pose{.x = at.x, .y = at.y, .scaleX = 1.3, .scaleY = 1.3, .alpha = 0});
+        for (int lump = 0; lump < 8; ++lump) {
+            const double angle = std::numbers::pi * (0.1 + 0.8 * lump / 7.0);
+            const Point out = at + Point{std::cos(angle) * 170, -std::sin(angle) * 120 + 40};
+            flies(Picture().solid(circle({}, 12 + 3 * (lump % 3)), snowdrift, 1.2), Pose{.x = at.x, .y = at.y},
+                  Pose{.x = out.x, .y = out.y, .alpha = 0});
+        }
+    };
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, goesOff});
     // The jack in the gateway: it comes out folded as the shutter rolls up, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
