@@ -296,9 +296,16 @@ Fitting tallyBoard() {
 }
 
 Picture tallyPowered() {
+    // The chip sits sunk in a socket with its legs in the socket's rows of pins, flat and unlit: a chip that stood
+    // proud of the board in a glow read as a thing still to be taken.
     Picture shown = Picture().recess(around({}, 300, 260), ebony.darker(0.2), 10);
-    shown.add(tile(Outline::Square, silver, "circuitry"), {0, -50}, 0.9)
-        .glow(around({0, -50}, 200, 160), emerald.light.faded(0.35))
+    const Rect socket = around({0, -50}, 104, 96);
+    shown.recess(socket, iron.darker(0.4), 6);
+    for (int pin = 0; pin < 5; ++pin)
+        for (const double x : {socket.x + 7, socket.right() - 7})
+            shown.solid(box(around({x, socket.y + 16 + 16.0 * pin}, 8, 8)), brass, 0.8);
+    shown.plate(around({0, -50}, 78, 78), painted(0x2A3036), 6, 1.2)
+        .icon("circuitry", around({0, -50}, 62), silver)
         .ball({0, 30}, 14, emerald, 1.2)
         .glow(around({0, 30}, 60, 60), emerald.light.faded(0.5));
     for (int colour = 0; colour < 4; ++colour) {
