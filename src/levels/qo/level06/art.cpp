@@ -49,12 +49,12 @@ Codes codesOf(const LevelArt& art) {
         .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
         .fuses46 = art.code("zoom46", romanNumerals(5), icon("anchor", ruby)),
         .panel48 = sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}),
-                              icon("satellite-communication", violet)),
+                              icon("owl", violet)),
         .tiles49 = sequenceOf(art, "zoom49", numbers(16), icon("dice-six-faces-six", ink)),
         .log51 = art.code("zoom51", iconSymbols({"water-drop", "fire"}, {sapphire, ruby}), icon("notebook", sapphire)),
         .hatch55 = art.code("zoom55", weather(6), icon("car-battery", sapphire)),
         .rods57 = sequenceOf(art, "zoom57", gems(5), icon("gears", amber)),
-        .sluice58 = art.code("zoom58", moonPhases(4), icon("dam", sapphire))};
+        .sluice58 = art.code("zoom58", moonPhases(4), icon("crown", sapphire))};
 }
 
 // Symbols in rows, for a code too long for one line.
@@ -842,10 +842,10 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60,
-                 {feeder(icon("satellite-communication", violet), fiveCells()), Fitting{}, hollows()});
+                 {feeder(icon("owl", violet), fiveCells()), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56,
                  {machine(painted(0x6A5A8C), steel),
-                  poweredKeys(codes.panel48, icon("satellite-communication", violet), fiveCells())});
+                  poweredKeys(codes.panel48, icon("owl", violet), fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
                  {blindBoard(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
                   keyBoard(codes.tiles49, {.columns = 4}), blindHandle("h1")});
