@@ -424,6 +424,28 @@ TEST_F(QoLevel6, InputStaysOnWhereTheMachinesLeaveItOn) {
     EXPECT_TRUE(is("puzzlesolved7"));
 }
 
+// The maze opens with a ball chosen, so that the first arrow pressed moves it rather than doing nothing.
+TEST_F(QoLevel6, TheMazeOpensWithABallChosen) {
+    resume("zoom33", {"arrowbtn_hit1", "arrowbtn_hit2", "arrowbtn_hit3", "puzzlesolved63"});
+    wait();
+    const MazeRules::Board start = MazeRules::start();
+    const int first =
+        static_cast<int>(std::ranges::find_if(start, [](int ball) { return ball != MazeRules::None; }) - start.begin());
+    const auto ring = [this](int index) {
+        return gameMc["puzz33." + BallMaze::cell(index) + "." + BallMaze::highlight];
+    };
+    EXPECT_TRUE(ring(first).visible());
+    for (int move = 0; move < 4; ++move) {
+        const auto to = MazeRules::moved(start, first, static_cast<MazeRules::Move>(move));
+        if (!to) continue;
+        tap("puzz33." + BallMaze::arrow(move));
+        EXPECT_TRUE(ring(*to).visible());
+        EXPECT_FALSE(ring(first).visible());
+        return;
+    }
+    ADD_FAILURE() << "the first ball cannot move";
+}
+
 // Each lever of the fuse board goes over a moment after its click, with the player free meanwhile.
 TEST_F(QoLevel6, ALeverGoesOverAMomentAfterItsClick) {
     resume("zoom45");
@@ -526,12 +548,14 @@ TEST_F(QoLevel6, ATallyCountedRightWithoutItsChipAsksForIt) {
     wait(1s);
     EXPECT_FALSE(is("puzzlesolved44"));
     EXPECT_EQ(lamp.frame(), ColourTally::LampAsks);
+    // The counts stand grey and unticked: nothing on the panel reads as done.
+    EXPECT_EQ(gameMc["puzz15.tr"].frame(), ColourTally::counterFrame(ColourTally::goal[0], false));
     tap("puzz15.r1");  // a press past the goal: the counts are no longer right
     EXPECT_EQ(lamp.frame(), ColourTally::LampDark);
 
     resume("zoom15");
     EXPECT_EQ(gameMc["puzz15.mcPower"].frame(), ColourTally::LampDark);
-    EXPECT_EQ(gameMc["puzz15.tr"].frame(), 1);
+    EXPECT_EQ(gameMc["puzz15.tr"].frame(), ColourTally::counterFrame(0, false));
 }
 
 // The car's kit left running when the game was left runs again on coming back, and the door after it.

@@ -2,6 +2,9 @@
 // room by room, and opens the spillway before the ice splits the wall.
 #include "levels/qo/level06/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
@@ -46,12 +49,12 @@ Codes codesOf(const LevelArt& art) {
         .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
         .fuses46 = art.code("zoom46", romanNumerals(5), icon("anchor", ruby)),
         .panel48 = sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}),
-                              icon("satellite-communication", violet)),
+                              icon("owl", violet)),
         .tiles49 = sequenceOf(art, "zoom49", numbers(16), icon("dice-six-faces-six", ink)),
         .log51 = art.code("zoom51", iconSymbols({"water-drop", "fire"}, {sapphire, ruby}), icon("notebook", sapphire)),
         .hatch55 = art.code("zoom55", weather(6), icon("car-battery", sapphire)),
         .rods57 = sequenceOf(art, "zoom57", gems(5), icon("gears", amber)),
-        .sluice58 = art.code("zoom58", moonPhases(4), icon("dam", sapphire))};
+        .sluice58 = art.code("zoom58", moonPhases(4), icon("crown", sapphire))};
 }
 
 // Symbols in rows, for a code too long for one line.
@@ -68,12 +71,24 @@ Picture symbolGrid(const Code& code, int columns, const Material& ground = paper
 // A generator runs off a box of cells elsewhere in the dam: under its keys a paper label pictures that box, small,
 // grey and with its badge, filled with what it takes and an arrow from it to the bolt, so that it reads as a sign and
 // the box bearing that badge as the place to fill. A right code waits, with the label ringed, until the box is full.
-Fitting poweredKeys(const Code& code, Picture motif, Picture source) {
-    return [code, motif = std::move(motif), source = std::move(source)](Mount& mount) {
+// A fitting drawn in a part of the face, given as fractions of it. A place set so beside the controls that come up once
+// it is filled keeps the tap that follows its item off them: a place under them had that tap press a key.
+Fitting within(Fitting fitting, double x, double y, double w, double h) {
+    return [fitting = std::move(fitting), x, y, w, h](Mount& mount) {
+        const Rect face = mount.area;
+        mount.area = {face.x + face.w * x, face.y + face.h * y, face.w * w, face.h * h};
+        fitting.draw()(mount);
+        mount.area = face;
+    };
+}
+
+// The keys take the face from `left` across, above the strip that says where the power comes from.
+Fitting poweredKeys(const Code& code, Picture motif, Picture source, double left = 0) {
+    return [code, motif = std::move(motif), source = std::move(source), left](Mount& mount) {
         const Rect face = mount.area;
         const Rect strip = around(face.at(0.5, 0.9), std::min(face.w * 0.55, 190.0), std::min(face.h * 0.19, 50.0));
         Mount keys = mount;
-        keys.area = {face.x, face.y, face.w, strip.y - 4 - face.y};
+        keys.area = {face.x + face.w * left, face.y, face.w * (1 - left), strip.y - 4 - face.y};
         keyBoard(code, {.waitsOn = strip, .waitsForPower = true}).draw()(keys);
         mount.acted = keys.acted;
         mount.hint = keys.hint;
@@ -575,7 +590,30 @@ void drawRoad(LevelArt& art) {
                     .move((start + end) / 2, end, Pose{.x = at.x, .y = at.y, .scaleX = 0.7, .scaleY = 0.7, .alpha = 0});
             }
         }).kept();
-    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, inlay(0, 200, chalkedPlace(art, snowBomb))});
+    // Set in the pocket, the charge goes off: a flash of frost bursts from it and lumps of the drift fly out of the
+    // gateway, so that the shutter is seen to be freed by it as it rolls up.
+    const Fitting goesOff = [set = inlay(0, 200, chalkedPlace(art, snowBomb))](Mount& mount) {
+        set.draw()(mount);
+        const Point at = mount.area.centre();
+        const int from = mount.acted;
+        const int to = std::max(from + 10, from + (mount.end - from) * 2 / 3);
+        const auto flies = [&](const Picture& part, Pose start, Pose end) {
+            mount.clip.put(part).at(start).from(from).until(to).untouchable().move(from, to, end, Ease::QuadOut);
+        };
+        const Picture flash = Picture()
+                                  .glow(around({}, 260, 200), rgb(0xF4FBFF).faded(0.15))
+                                  .glow(around({}, 150, 120), rgb(0xFFFFFF))
+                                  .icon("snowflake-2", around({}, 110), iceBlue);
+        flies(flash, Pose{.x = at.x, .y = at.y, .scaleX = 0.3, .scaleY = 0.3},
+              Pose{.x = at.x, .y = at.y, .scaleX = 1.3, .scaleY = 1.3, .alpha = 0});
+        for (int lump = 0; lump < 8; ++lump) {
+            const double angle = std::numbers::pi * (0.1 + 0.8 * lump / 7.0);
+            const Point out = at + Point{std::cos(angle) * 170, -std::sin(angle) * 120 + 40};
+            flies(Picture().solid(circle({}, 12 + 3 * (lump % 3)), snowdrift, 1.2), Pose{.x = at.x, .y = at.y},
+                  Pose{.x = out.x, .y = out.y, .alpha = 0});
+        }
+    };
+    scene.onFloor("doorz1", {360, 332}, 170, {tunnel, thaw, goesOff});
     // The jack in the gateway: it comes out folded as the shutter rolls up, and winds up under the lintel to hold it.
     Picture scissor;
     for (const double y : {-20.0, -50.0})
@@ -691,13 +729,15 @@ void drawHall(LevelArt& art, const Codes& codes) {
                                                            .icon("wire-coil", around({160, 0}, 70), sapphire)),
          inlay(), hollows({{0.3, 0.5}, {0.7, 0.5}})});
     scene.on("zoom18", desk[0], 0.9, 44, holder(icon("wire-coil", copper)));
-    scene.onFloor("zoom20", {52, 470}, 90,
-                  {machine(painted(0x5E7A48), steel), inlay(0, 120, chalkedPlace(art, doorLever)),
-                   poweredKeys(codes.levers20, icon("power-generator", signalOrange),
-                               Picture()
-                                   .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
-                                   .icon("wire-coil", around({64, 0}, 50), ruby)
-                                   .icon("wire-coil", around({118, 0}, 50), sapphire))});
+    scene.onFloor(
+        "zoom20", {52, 470}, 90,
+        {machine(painted(0x5E7A48), steel), within(inlay(0, 120, chalkedPlace(art, doorLever)), 0, 0.05, 0.3, 0.7),
+         poweredKeys(codes.levers20, icon("power-generator", signalOrange),
+                     Picture()
+                         .icon("car-battery", around({0, 0}, 60), painted(0x2F4F7A))
+                         .icon("wire-coil", around({64, 0}, 50), ruby)
+                         .icon("wire-coil", around({118, 0}, 50), sapphire),
+                     0.28)});
     // The spanner hangs by its jaw from the one hook in the middle of a dark board, so that it stands out as a thing
     // of its own.
     Prop toolBoard = pegboard(painted(0x34413C), false);
@@ -761,7 +801,9 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     // The door down to the generators opens to the code typed beside it.
     scene.onFloor("stairdoor", {646, 334}, 150, steelDoor(steel.darker(0.2), brass));
     scene.passage("main5", {646, 270}, Sign::Right, {606, 200, 80, 130});
-    scene.onWall("zoom32", {530, 336}, 66, {keyPanel(), strongboxScreen(art, keyPanelScreen, inlay()), letterBoard()});
+    scene.onWall(
+        "zoom32", {530, 336}, 66,
+        {keyPanel(), strongboxScreen(art, keyPanelScreen, within(inlay(), 0.36, 0.78, 0.28, 0.24)), letterBoard()});
     scene.passage("main2", {478, 383}, Sign::Down);
 }
 
@@ -800,10 +842,10 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
     scene.onWall("zoom47", {270, 210}, 60,
-                 {feeder(icon("satellite-communication", violet), fiveCells()), Fitting{}, hollows()});
+                 {feeder(icon("owl", violet), fiveCells()), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56,
                  {machine(painted(0x6A5A8C), steel),
-                  poweredKeys(codes.panel48, icon("satellite-communication", violet), fiveCells())});
+                  poweredKeys(codes.panel48, icon("owl", violet), fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
                  {blindBoard(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
                   keyBoard(codes.tiles49, {.columns = 4}), blindHandle("h1")});

@@ -29,9 +29,12 @@ Picture toggleFace(const Tint& tint, bool up) {
 
 // A colour's count beside the count it wants: pale while short of it, green and ticked once it is met, red and
 // crossed once it has gone past, which no further press can mend.
-Picture counterFace(int count, int goal) {
+// Without its power the panel counts in grey and ticks nothing: a right count then is not yet a solve.
+Picture counterFace(int count, int goal, bool powered = true) {
     Picture face = Picture().recess(around({}, 96, 38), painted(0x1E2A22), 4);
     const std::string tally = std::to_string(count) + "/" + std::to_string(goal);
+    if (!powered && count <= goal)
+        return face.text(tally, around({}, 90, 32), {.size = 20, .color = rgb(0x8A8F88), .bold = true});
     if (count == goal || count > goal) {
         // The tick and the cross are drawn, beside the count.
         const Color color = rgb(count > goal ? 0xF05A40 : 0x9CF07C);
@@ -59,14 +62,16 @@ ClipArt chipLamp() {
             lamp.ball({0, 36}, 16, emerald.darker(0.7), 1.2).stroke(line({-14, 36}, {14, 36}), ink, 2);
         return lamp;
     };
-    // Every count right without the chip: the chip's own chalked place, lit warm, over an unlit bolt: the panel waits
-    // for its chip to have power. Ringed in red, the chip read as a refusal, "not here".
+    // Every count right without the chip: the chip's own chalked place over a struck-out bolt: the panel has no power,
+    // so the counts do not hold. Nothing on it is lit, so that it never reads as a prize or a solve; ringed in red, the
+    // chip read as a refusal, "not here".
     Picture asks = Picture().plate(around({}, 64, 150), ebony.darker(0.2), 8, 1.5);
     asks.stroke(line({-34, 0}, {-60, 0}), copper.base, 4)
-        .glow(around({0, -36}, 74, 74), amber.light.faded(0.5))
         .fit(hollowFor(motif).add(chalkedIcon("circuitry"), {}, 0.56), around({0, -36}, 46, 46))
         .solid(circle({0, 36}, 17), ebony.darker(0.3), 1.2)
-        .icon("electric", around({0, 36}, 26), amber.darker(0.5));
+        .icon("electric", around({0, 36}, 26), amber.darker(0.5))
+        .stroke(line({-13, 49}, {13, 23}), ink, 7)
+        .stroke(line({-13, 49}, {13, 23}), rgb(0xE04A3A), 4);
     return flipbook({face(false), face(true), asks});
 }
 
@@ -274,8 +279,9 @@ Fitting tallyBoard() {
             mount.clip.put(toggle, ColourTally::toggle(colour, 1)).at(area.at(x, 0.42), scale);
             mount.clip.put(toggle, ColourTally::toggle(colour, 2)).at(area.at(x, 0.72), scale).startsOn(2);
             std::vector<Picture> counts;
-            for (int count = 0; count < ColourTally::counterFrames; ++count)
-                counts.push_back(counterFace(count, ColourTally::goal[colour]));
+            for (const bool powered : {true, false})
+                for (int count = 0; count < ColourTally::counterFrames; ++count)
+                    counts.push_back(counterFace(count, ColourTally::goal[colour], powered));
             mount.clip.put(flipbook(counts), ColourTally::counter(colour)).at(area.at(x, 0.12), scale);
             mount.clip.put(Picture().icon(tint.sign, around(area.at(x, 0.93), 24 * scale), tint.material));
         }
@@ -290,9 +296,16 @@ Fitting tallyBoard() {
 }
 
 Picture tallyPowered() {
+    // The chip sits sunk in a socket with its legs in the socket's rows of pins, flat and unlit: a chip that stood
+    // proud of the board in a glow read as a thing still to be taken.
     Picture shown = Picture().recess(around({}, 300, 260), ebony.darker(0.2), 10);
-    shown.add(tile(Outline::Square, silver, "circuitry"), {0, -50}, 0.9)
-        .glow(around({0, -50}, 200, 160), emerald.light.faded(0.35))
+    const Rect socket = around({0, -50}, 104, 96);
+    shown.recess(socket, iron.darker(0.4), 6);
+    for (int pin = 0; pin < 5; ++pin)
+        for (const double x : {socket.x + 7, socket.right() - 7})
+            shown.solid(box(around({x, socket.y + 16 + 16.0 * pin}, 8, 8)), brass, 0.8);
+    shown.plate(around({0, -50}, 78, 78), painted(0x2A3036), 6, 1.2)
+        .icon("circuitry", around({0, -50}, 62), silver)
         .ball({0, 30}, 14, emerald, 1.2)
         .glow(around({0, 30}, 60, 60), emerald.light.faded(0.5));
     for (int colour = 0; colour < 4; ++colour) {

@@ -25,10 +25,12 @@ void ColourTally::play(Board& board) const {
     // as a solve; the next visit starts them afresh.
     const auto light = [&board, &counts, lamp] {
         lamp.gotoAndStop(board.powered() ? LampLit : counts == goal ? LampAsks : LampDark);
+        for (int colour = 0; colour < std::ssize(colours); ++colour)
+            board.clip()[counter(colour)].gotoAndStop(counterFrame(counts[colour], board.powered()));
     };
+    light();
     board.follow(light);
     for (int colour = 0; colour < std::ssize(colours); ++colour) {
-        board.clip()[counter(colour)].gotoAndStop(1);
         for (int index = 1; index <= 2; ++index) {
             const Clip pressed = board.clip()[toggle(colour, index)];
             const Clip other = board.clip()[toggle(colour, 3 - index)];
@@ -38,8 +40,7 @@ void ColourTally::play(Board& board) const {
                 if (pressed.frame() == 2) return board.refuse(pressed);
                 pressed.gotoAndStop(2);
                 other.gotoAndStop(1);
-                const int count = ++counts[colour];
-                board.clip()[counter(colour)].gotoAndStop(std::min(count + 1, counterFrames));
+                ++counts[colour];
                 light();
                 if (counts == goal && !board.solve(300ms)) board.refuse(lamp);
             });
@@ -288,6 +289,9 @@ void BallMaze::play(Board& board) const {
             if (now.balls[index] != MazeRules::None) select(index);
         });
     }
+    // A ball stands chosen from the start, so that the arrows answer at once; a tap on another chooses that one.
+    for (int index = 0; index < MazeRules::cells && now.selected < 0; ++index)
+        if (now.balls[index] != MazeRules::None) select(index);
     // An arrow pressed before any ball is chosen lights every ball a moment: one of them must be tapped first.
     const auto beckon = [&board, &now, clip] {
         const auto ringBalls = [&now, clip](bool lit) {

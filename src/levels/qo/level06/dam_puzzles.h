@@ -21,9 +21,13 @@ public:
     static std::string toggle(int colour, int index) {
         return std::string(1, colours.at(colour)) + std::to_string(index);
     }
-    // The count of a colour so far, on frame count + 1; past its goal it shows that the colour is spoilt.
+    // The count of a colour so far, on frame count + 1; past its goal it shows that the colour is spoilt. Without power
+    // the same counts follow on from counterFrames + 1, grey and never ticked.
     static std::string counter(int colour) { return std::string("t") + colours.at(colour); }
     static constexpr int counterFrames = 12;
+    static int counterFrame(int count, bool powered) {
+        return (count < counterFrames ? count + 1 : counterFrames) + (powered ? 0 : counterFrames);
+    }
     // Dark until the chip that powers the panel is in its slot, lit from then on; while every count is right without
     // the chip, it asks for it.
     static constexpr std::string_view chipLamp = "mcPower";

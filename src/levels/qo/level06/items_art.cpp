@@ -201,7 +201,7 @@ void drawItems(LevelArt& art) {
     art.item(printout, foldedPrintout());
     art.item(codeCard, paperWith("card-random", ruby));
     art.item(accessCard, art::accessCard(painted(0x2F6A8A)));
-    art.item(leverPlan, paperWith("dam", sapphire));  // the badge of the sluice code that it holds
+    art.item(leverPlan, paperWith("crown", sapphire));  // the badge of the sluice code that it holds
     art.item(buckle, iconItem("belt-buckles", gold, 76));
     art.item(multimeter, Picture()
                              .plate(around({0, -8}, 56, 76), lemon, 8, 1.5)
@@ -220,14 +220,21 @@ void drawItems(LevelArt& art) {
     art.item(orangeArrow, tile(Outline::Square, signalOrange, "plain-arrow"));
     art.item(greenArrow, tile(Outline::Round, emerald, "plain-arrow"));
     art.item(gateLever, Picture().add(sluiceLever(), {}, 1.1));
-    art.item(yellowKey, Picture().add(uprightKey(gold, Bow::Trefoil), {0, 5},
-                                      0.86));  // it hangs by its bow from the shield's hook
+    // It hangs by its bow from the shield's hook; small enough that its bow stays within its slot.
+    art.item(yellowKey, Picture().add(uprightKey(gold, Bow::Trefoil), {0, 6}, 0.78));
     art.item(gearPaper, paperWith("gears", amber));
 }
 
+// An open box of matches: a row of red heads peeks over its top edge and a brown striking strip runs along its foot,
+// so that the one match that stands taller reads as a match among others, not as a lever on a box.
 Picture matchBoxCase() {
-    return Picture()
-        .plate(around({0, 6}, 84, 52), signalOrange, 5, 1.5)
+    Picture box;
+    for (int match = 0; match < 5; ++match) {
+        const double x = -30 + 11.0 * match;
+        box.column(art::box(around({x, -22}, 5, 16), 2), pine, 1).ball({x, -28}, 4.5, ruby, 1);
+    }
+    return box.plate(around({0, 6}, 84, 52), signalOrange, 5, 1.5)
+        .plate(around({0, 28}, 80, 7), painted(0x5A3A26), 2, 1)
         .plate(around({0, 6}, 60, 30), paper, 3, 1)
         .icon("fire", around({0, 6}, 24), ruby);
 }

@@ -171,8 +171,9 @@ std::vector<Screen> screens() {
             .with("doorz1")
             .awaits("puzzlesolved5", "puzzlesolved4")
             .markedAtEnd()
-            .lasts(48)  // long enough to watch the car's warmth drift into the drift and thaw it
-            .after(1200ms)
+            .lasts(48)     // long enough to watch the car's warmth drift into the drift and thaw it
+            .after(300ms)  // and at once after the car's kit has started, so that the push of the stone is seen to
+                           // start it
             .hint(36,
                   Needs{"puzzlesolved4"})  // the bulb helps with the charge only once the thawed pocket waits for it
             .drop(snowBomb, "bomb_hit")
@@ -434,6 +435,7 @@ std::vector<Screen> screens() {
         closeUp("zoom58", "main6", "puzz58")
             .lock({.answer = {2, 3, 3, 3, 2}, .clue = "puzzlesolved57", .solved = "puzzlesolved41", .handle = "lz58"})
             .usesUp(gateLever)
+            .usesUp(leverPlan)
             .hint(34)
             .click("puzzlesolved59", "h1")
             .endsLevel(200ms),

@@ -18,10 +18,26 @@ Picture damInTheValley(bool running) {
         .add(texture({Pattern::Snow, snowdrift}, {0, 330, viewRect.w, 150}));
     for (int gate = 0; gate < 3; ++gate) {
         const Rect sluice{230.0 + 100 * gate, 190, 60, 150};
-        if (running)
-            valley.plate(sluice, painted(0x7FB8E0), 4, 1.5)
-                .stroke(line(sluice.at(0.5, 0), sluice.at(0.5, 1)), paper.base, 4);
-        else
+        if (running) {
+            // The gate stands open, dark, and the water pours out of it in white streaks and foams at its foot, then
+            // runs off over the snow: no ice is left on it.
+            const Rect fall = sluice.inset(6);
+            valley.plate(sluice, painted(0x1E2A36), 4, 1.5).fill(box(fall), rgb(0x3B7FC0));
+            for (int streak = 0; streak < 4; ++streak) {
+                const double x = fall.x + fall.w * (0.14 + 0.24 * streak);
+                for (double y = fall.y + 4 * streak; y < fall.bottom() - 10; y += 12) {
+                    const double lean = static_cast<int>((y - fall.y) / 12) % 2 == 0 ? 2.5 : -2.5;
+                    valley.stroke(line({x - lean, y}, {x + lean, y + 12}), rgb(0xDDEEFA), 2.5);
+                }
+            }
+            valley.fill(
+                svg("M" + std::to_string(sluice.x - 6) + " 340L" + std::to_string(sluice.right() + 6) + " 340L" +
+                    std::to_string(sluice.right() + 40) + " 480L" + std::to_string(sluice.x - 40) + " 480Z"),
+                rgb(0x4A90D0));
+            for (int bubble = 0; bubble < 6; ++bubble)
+                valley.ball({sluice.x + 5 + 10.0 * bubble, sluice.bottom() + (bubble % 2 == 0 ? -2.0 : 4.0)}, 8, paper,
+                            1);
+        } else
             valley.plate(sluice, iceBlue.lighter(0.3), 4, 1.5)
                 .icon("snowflake-2", around(sluice.centre(), 44), sapphire);
     }
