@@ -380,7 +380,7 @@ TEST_F(QoLevel11, TheSymbolBoxTakesCirclesOnlyUntilTheStethoscopeIsSet) {
     resume("main6", {}, {symbolBox.id, stethoscope.id, circle1.id, circle2.id});
     tap(slotOf(symbolBox.id));
     wait();
-    use(circle1.id, "symbols.i1");
+    use(circle1.id, "symbols");
     EXPECT_TRUE(is("sym_hit1"));
     wait();
     use(stethoscope.id, "box10");

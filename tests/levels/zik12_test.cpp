@@ -66,32 +66,6 @@ TEST_F(Zik12, TheSecondSymbolGivesInputBackButTheKeysWaitForTheirClue) {
     EXPECT_TRUE(gameMc["mcHint_20"].visible());
 }
 
-// Where any of the items fits any of the places, each goes into the place it is let go over while that is free, and
-// into the first free one when it is let go over a filled one.
-TEST_F(Zik12, AnItemThatFitsSeveralPlacesGoesWhereItIsLetGo) {
-    struct Case {
-        const char* screen;
-        const char* clip;
-        std::vector<int> items;
-        std::vector<std::string> aims;    // a part of the clip for each item in turn
-        std::vector<std::string> filled;  // the flag that each drop sets
-    };
-    const std::vector<Case> cases{
-        {"zoom33", "mc33", {6, 21, 22}, {"st2", "st3", "st3"}, {"star_hit2", "star_hit3", "star_hit1"}},
-        {"zoom9", "mc9", {1, 2}, {"s2", "s2"}, {"sym_hit2", "sym_hit1"}},
-    };
-    for (const Case& one : cases) {
-        Needs taken;
-        for (const int item : one.items) taken.flags.push_back("obj_taken" + std::to_string(item));
-        resume(one.screen, taken, one.items);
-        for (std::size_t drop = 0; drop < one.items.size(); ++drop) {
-            use(one.items[drop], std::string(one.clip) + "." + one.aims[drop]);
-            wait(1s);
-            EXPECT_TRUE(is(one.filled[drop])) << one.screen << " drop " << drop + 1;
-        }
-    }
-}
-
 TEST_F(Zik12, AnyWeightOpensTheRackWhichCountsOnlyWhenFull) {
     resume("main1", {"clue_click6", "obj_taken17", "obj_taken18", "obj_taken20"}, {17, 18, 20});
     tap(slotOf(18));

@@ -157,7 +157,7 @@ TEST_F(Zik15, TheStillTakesNoTubeBeforeBothFlasks) {
     EXPECT_FALSE(is("i11_hit"));
     use(7, "m1zm10");
     use(8, "m1zm10");
-    use(11, "m1zm10.t1");
+    use(11, "m1zm10");
     wait();
     EXPECT_TRUE(is("i11_hit"));
     EXPECT_TRUE(inventory().empty());

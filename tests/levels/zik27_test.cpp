@@ -248,7 +248,7 @@ TEST_F(Zik27, TheQuietDeedsLeaveInputOn) {
              Case{"zoom8", {"i1_hit"}, {arrow1.id}, drop(arrow1.id, "m1zm8"), "i3_hit"},
              Case{"zoom8", {"i1_hit", "i3_hit"}, {arrow2.id}, drop(arrow2.id, "m1zm8"), "i4_hit"},
              Case{"zoom8", {"i1_hit", "i3_hit", "i4_hit"}, {}, taps({"m1zm8.btn"}), "puzzlesolved30", true},
-             Case{"zoom18", {}, {button1.id}, drop(button1.id, "m2zm18.a1"), "i16_hit"},
+             Case{"zoom18", {}, {button1.id}, drop(button1.id, "m2zm18"), "i16_hit"},
              Case{"zoom18", {"i16_hit", "i17_hit"}, {button3.id}, drop(button3.id, "m2zm18"), "i18_hit"},
              Case{"zoom25", {"i8_hit", "i14_hit"}, {opener3.id}, drop(opener3.id, "m2zm25"), "i23_hit"},
              Case{"zoom32", sixSymbols, {symbol3.id}, drop(symbol3.id, "m3zm32"), "i13_hit"},

@@ -42,7 +42,7 @@ void Player::perform(const Action& action, const Step& step) {
     const bool awaits = std::holds_alternative<AwaitFrame>(action);
     if (!std::exchange(onCue_, awaits) && !awaits && !std::holds_alternative<Wait>(action)) settle();
     std::visit(movie::Overloaded{[&](const Tap& it) { tap(it.path); },          //
-                                 [&](const Use& it) { use(it, step); },         //
+                                 [&](const Use& it) { use(it); },               //
                                  [&](const Dials& it) { turn(it, step); },      //
                                  [&](const Drag& it) { drag(it); },             //
                                  [&](const Trace& it) { trace(it); },           //
@@ -79,20 +79,8 @@ const levels::Solve* Player::skipPuzzle() {
 
 // ---- The inventory
 
-// An item that fits several places goes into the one it is let go over, so it is let go over the place whose flag the
-// step sets, where that is shown.
-void Player::use(const Use& use, const Step& step) {
-    Clip target = showing(use.target);
-    if (const levels::Screen* screen = view_.screen()) {
-        for (const levels::Fixture& fixture : screen->fixtures) {
-            for (const levels::Sockets* sockets : tasksOf<levels::Sockets>(fixture)) {
-                for (const levels::Socket& socket : sockets->places) {
-                    if (socket.flag != step.flag) continue;
-                    if (const Clip place = target.find(socket.part); place && place.showing()) target = place;
-                }
-            }
-        }
-    }
+void Player::use(const Use& use) {
+    const Clip target = showing(use.target);
     const Point from = reachItem(use.items);
     finger_.drag(from, finger_.middleOf(target), dragTime);
 }

@@ -21,7 +21,7 @@ public:
     Point reachItem(const std::vector<int>& items);
 
 private:
-    void use(const Use& use, const Step& step);
+    void use(const Use& use);
     void turn(const Dials& dials, const Step& step);
     void drag(const Drag& drag);
     void trace(const Trace& trace);

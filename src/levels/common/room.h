@@ -40,9 +40,7 @@ struct Drop {
 
 // One that takes no item is a button, and is filled by a click on its part.
 struct Socket {
-    // Any one of them. An item goes to the free socket that takes it and that it is let go over, and let go elsewhere
-    // on the clip, to the first such.
-    std::vector<Item> items;
+    std::vector<Item> items;  // any one of them; an item goes to the first free socket that takes it
     std::string flag;
     std::string part;  // the child that shows it filled, on its last frame
     Needs needs;       // until then it takes nothing, as a pipe that has nothing yet to join

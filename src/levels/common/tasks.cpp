@@ -145,29 +145,6 @@ void fill(const Sockets& sockets, const Socket& socket, Board& board, const Item
     if (!sockets.flag.empty()) board.set(sockets.flag);
 }
 
-// Where the item goes: of the free places that take it, the one it was let go over, the nearest where it lies over
-// several, so that the player's aim is kept; let go elsewhere on the clip, the first of them.
-const Socket* placeFor(const Sockets& sockets, const Board& board, const Item& item, const Clip& carried) {
-    const Point at = carried.bounds().centre();
-    const Socket* first = nullptr;
-    const Socket* under = nullptr;
-    double nearest = 0;
-    for (const Socket& socket : sockets.places) {
-        if (!among(socket.items, item) || board.is(socket.flag) || !board.is(socket.needs) ||
-            (!socket.until.empty() && board.is(socket.until)))
-            continue;
-        if (!first) first = &socket;
-        const Clip part = board.clip()[socket.part];
-        if (!part.overlaps(carried)) continue;
-        const double away = distance(part.bounds().centre(), at);
-        if (!under || away < nearest) {
-            under = &socket;
-            nearest = away;
-        }
-    }
-    return under || sockets.onPlace ? under : first;
-}
-
 void armTask(const Sockets& sockets, Board& board) {
     // What the places keep shut says no to a tap, and lights the places that still wait.
     if (const Clip cover = board.clip().find(socketsCoverName)) {
@@ -192,11 +169,14 @@ void armTask(const Sockets& sockets, Board& board) {
         });
     }
     board.onDrop([&](const Item& item, const Clip& carried) {
-        if (!board.clip().overlaps(carried)) return false;
-        const Socket* place = placeFor(sockets, board, item, carried);
-        if (!place) return false;
+        const auto free = std::ranges::find_if(sockets.places, [&](const Socket& socket) {
+            return among(socket.items, item) && !board.is(socket.flag) && board.is(socket.needs) &&
+                   (socket.until.empty() || !board.is(socket.until)) &&
+                   (!sockets.onPlace || board.clip()[socket.part].overlaps(carried));
+        });
+        if (free == sockets.places.end() || !board.clip().overlaps(carried)) return false;
         board.useUp(item);
-        fill(sockets, *place, board, &item);
+        fill(sockets, *free, board, &item);
         return true;
     });
 }
