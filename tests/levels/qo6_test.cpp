@@ -424,26 +424,24 @@ TEST_F(QoLevel6, InputStaysOnWhereTheMachinesLeaveItOn) {
     EXPECT_TRUE(is("puzzlesolved7"));
 }
 
-// The maze opens with a ball chosen, so that the first arrow pressed moves it rather than doing nothing.
-TEST_F(QoLevel6, TheMazeOpensWithABallChosen) {
+// The maze opens with no ball chosen: an arrow pressed then moves nothing and lights every ball a moment, so that
+// the player sees that one must be tapped first.
+TEST_F(QoLevel6, AnArrowPressedBeforeABallIsChosenLightsTheBalls) {
     resume("zoom33", {"arrowbtn_hit1", "arrowbtn_hit2", "arrowbtn_hit3", "puzzlesolved63"});
     wait();
     const MazeRules::Board start = MazeRules::start();
-    const int first =
-        static_cast<int>(std::ranges::find_if(start, [](int ball) { return ball != MazeRules::None; }) - start.begin());
     const auto ring = [this](int index) {
         return gameMc["puzz33." + BallMaze::cell(index) + "." + BallMaze::highlight];
     };
-    EXPECT_TRUE(ring(first).visible());
-    for (int move = 0; move < 4; ++move) {
-        const auto to = MazeRules::moved(start, first, static_cast<MazeRules::Move>(move));
-        if (!to) continue;
-        tap("puzz33." + BallMaze::arrow(move));
-        EXPECT_TRUE(ring(*to).visible());
-        EXPECT_FALSE(ring(first).visible());
-        return;
-    }
-    ADD_FAILURE() << "the first ball cannot move";
+    std::vector<int> balls;
+    for (int index = 0; index < MazeRules::cells; ++index)
+        if (start[index] != MazeRules::None) balls.push_back(index);
+    ASSERT_FALSE(balls.empty());
+    for (const int index : balls) EXPECT_FALSE(ring(index).visible());
+    tap("puzz33." + BallMaze::arrow(0));
+    for (const int index : balls) EXPECT_TRUE(ring(index).visible());
+    wait(1500ms);
+    for (const int index : balls) EXPECT_FALSE(ring(index).visible());
 }
 
 // Each lever of the fuse board goes over a moment after its click, with the player free meanwhile.

@@ -289,9 +289,6 @@ void BallMaze::play(Board& board) const {
             if (now.balls[index] != MazeRules::None) select(index);
         });
     }
-    // A ball stands chosen from the start, so that the arrows answer at once; a tap on another chooses that one.
-    for (int index = 0; index < MazeRules::cells && now.selected < 0; ++index)
-        if (now.balls[index] != MazeRules::None) select(index);
     // An arrow pressed before any ball is chosen lights every ball a moment: one of them must be tapped first.
     const auto beckon = [&board, &now, clip] {
         const auto ringBalls = [&now, clip](bool lit) {

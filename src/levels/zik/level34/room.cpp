@@ -53,15 +53,11 @@ Statement openedSoda(const Soda& soda) {
 std::vector<Screen> screens() {
     return {
         // The loading yard
-        // A shutter's way on shows once it stands open, not on a shutter still shut, and the yard stays live while it
-        // rolls up.
         scene("main1")
             .leadsTo("main2")
             .leadsTo("main3", "shutterdoor_hit")
             .with("shutterdoor")
             .awaits("shutter_hit", "shutterdoor_hit")
-            .markedAtEnd()
-            .keepsInput()
             .onShow(shutUntil("shutterdoor", "shutter_hit", "zoom9")),
         closeUp("zoom1", "main1", "puzz1")
             .lock({.answer = {7, 9, 10, 8}, .clue = "clue1_saw", .solved = "puzzlesolved1"})
@@ -144,8 +140,6 @@ std::vector<Screen> screens() {
             .leadsTo("main4", "shutterdoor_hit2")
             .with("shutterdoor2")
             .awaits("shutter_hit2", "shutterdoor_hit2")
-            .markedAtEnd()
-            .keepsInput()
             .onShow(shutUntil("shutterdoor2", "shutter_hit2", "zoom30")),
         closeUp("zoom28", "main3").marks("puzzlesolved28"),
         // The bottle lanes bring it up as they come right, as the level's rules have it.
