@@ -48,8 +48,7 @@ Codes codesOf(const LevelArt& art) {
         .panel41 = sequenceOf(art, "zoom41", numbers(7), icon("belt-buckles", gold)),
         .meter44 = art.code("zoom44", numbers(6), icon("electric", lemon)),
         .fuses46 = art.code("zoom46", romanNumerals(5), icon("anchor", ruby)),
-        .panel48 = sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}),
-                              icon("owl", violet)),
+        .panel48 = sequenceOf(art, "zoom48", iconSymbols({"sun", "moon"}, {amber, silver}), icon("owl", violet)),
         .tiles49 = sequenceOf(art, "zoom49", numbers(16), icon("dice-six-faces-six", ink)),
         .log51 = art.code("zoom51", iconSymbols({"water-drop", "fire"}, {sapphire, ruby}), icon("notebook", sapphire)),
         .hatch55 = art.code("zoom55", weather(6), icon("car-battery", sapphire)),
@@ -841,11 +840,9 @@ void drawSwitchgear(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom44", {580, 110}, 56, {strongbox(iron, steel), dials(codes.meter44)});
     scene.onWall("zoom45", {100, 210}, 60, {coveredBoard(iron, 380, 240).showing(clueSlip(codes.fuses46)), leverRow()});
     scene.onWall("zoom46", {180, 210}, 56, {strongbox(painted(0x2F5A48), steel), dials(codes.fuses46)});
-    scene.onWall("zoom47", {270, 210}, 60,
-                 {feeder(icon("owl", violet), fiveCells()), Fitting{}, hollows()});
+    scene.onWall("zoom47", {270, 210}, 60, {feeder(icon("owl", violet), fiveCells()), Fitting{}, hollows()});
     scene.onWall("zoom48", {360, 210}, 56,
-                 {machine(painted(0x6A5A8C), steel),
-                  poweredKeys(codes.panel48, icon("owl", violet), fiveCells())});
+                 {machine(painted(0x6A5A8C), steel), poweredKeys(codes.panel48, icon("owl", violet), fiveCells())});
     scene.onWall("zoom49", {450, 210}, 60,
                  {blindBoard(steel, 380, 300).showing(symbolGrid(codes.wall37, 9)), Fitting{},
                   keyBoard(codes.tiles49, {.columns = 4}), blindHandle("h1")});
