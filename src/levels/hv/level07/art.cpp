@@ -399,8 +399,6 @@ Prop towerTrapdoor() {
         stair.plate({-width / 2 + tread * 10.0, -100 + tread * 40.0, width, 24}, stone.darker(0.12 * tread), 3);
     }
     stair.glow(around({30, 110}, 280, 110), moonGlow.faded(0.5));
-    // Over the treads, the sign of the way on down them: the night ends as the detective goes down to the churchyard.
-    stair.add(ui::roundButton(Sign::ClimbDown, 90, ui::Emphasis::Primary), {0, 10});
     trap.contents = stair;
     return trap;
 }
