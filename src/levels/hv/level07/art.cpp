@@ -111,12 +111,13 @@ Picture wagesLedger() {
 
 // The servants' almanac: a tear-off calendar pad, wire-bound along its top, a blue band over a grid of days.
 // Drawn as a pad, with its leaves' edges below and its rings above, so that no frame round a picture is read into it.
-Picture almanacBooklet() {
+// Opened, its leaf is bare of the grid, for the days that are ringed on it.
+Picture almanacBooklet(bool grid = true) {
     const Material almanacBlue = painted(0x6A7A9A);
     Picture pad;
     for (const double step : {8.0, 4.0}) pad.solid(box({-44 + step, -44 + step, 88, 100}, 2), vellum.darker(0.1), 1.4);
     pad.solid(box({-44, -44, 88, 100}, 2), vellum, 2).fill(box({-44, -44, 88, 26}, 2), almanacBlue.base);
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < (grid ? 4 : 0); ++row)
         for (int column = 0; column < 5; ++column)
             pad.stroke(box({-36 + column * 15.0, -10 + row * 15.0, 11, 11}), ink.faded(0.45), 1.6);
     for (const double x : {-30.0, -15.0, 0.0, 15.0, 30.0})
@@ -234,15 +235,15 @@ Prop clockWorks() {
     for (const double x : {-120.0, -45.0, 30.0, 105.0}) body.ball({x, -112}, 7, steel);
     // The oil cup, with a drop of old oil dried in it.
     body.solid(svg("M-210-96H-170L-176-70H-204z"), clockBrass, 1.6).fill(ellipse(around({-190, -94}, 36, 7)), ink);
-    // The striking work's little locker, shut. Its door is hung on the left, so that it opens over the top bar and not
-    // out past the frame.
+    // The striking work's little locker, shut. Its door is hung on the right and swings aside over the frame's post,
+    // clear of the last arbor and its wheel beside it.
     body.plate({148, -140, 72, 56}, frameIron.darker(0.2), 4).add(rivets({152, -136, 64, 48}, nightIron, 3));
     const Picture lockerDoor = Picture()
                                    .plate({154, -134, 60, 44}, clockBrass.darker(0.2), 3)
                                    .icon("ringing-bell", around({184, -112}, 26), clockBrass.dark);
     return {.body = body,
             .contents = compartment({154, -134, 60, 44}, ebony),
-            .leaves = {swinging(lockerDoor, Side::Left, clockBrass.darker(0.4))},
+            .leaves = {swingingAside(lockerDoor, Side::Right, 0.3)},
             .face = {-222, -152, 444, 304},
             .faceOnLeaf = false,
             .cavity = around({184, -112}, 56, 40),
@@ -281,8 +282,9 @@ Prop pendulumShaft() {
     return {.body = body, .face = around({0, 10}, 150, 260), .cavity = around({0, 10}, 150, 260)};
 }
 
-// The pendulum is hung on the crutch, and swings there a few times as it settles, so that it is seen to hang free
-// and to have taken; hung still, it was taken for a thing set down that wanted a further tap.
+// The pendulum is hung on the crutch, and swings there full and steady, beat after beat, before it settles, so that
+// it is seen to hang free and to have taken; hung still, or dying at once, it was taken for a thing set down that
+// wanted a further tap.
 Fitting hungPendulum() {
     const auto hang = [](Mount& mount) {
         ClipArt bob(mount.clip.frameCount());
@@ -300,9 +302,9 @@ Fitting hungPendulum() {
         };
         Layer layer = mount.clip.put(bob).synced();
         int frame = onBob.acted;
-        for (const double degrees : {9.0, -7.0, 5.0, -3.0, 1.5, 0.0}) {
-            layer.move(frame, frame + 7, swung(degrees), Ease::QuadInOut);
-            frame += 7;
+        for (const double degrees : {12.0, -12.0, 12.0, -12.0, 12.0, -12.0, 8.0, -4.0, 1.5, 0.0}) {
+            layer.move(frame, frame + 9, swung(degrees), Ease::QuadInOut);
+            frame += 9;
         }
         mount.acted = std::max(onBob.acted, std::min(frame, mount.end));
     };
@@ -315,7 +317,7 @@ Fitting hungPendulum() {
 // front.
 Prop settingPanel() {
     const Rect panel{-230, -166, 460, 380};
-    const Rect slot{-64, 118, 128, 52};
+    const Rect slot{-64, 112, 128, 64};
     Picture body;
     body.dropShadow(box(panel, 8), 6)
         .plate(panel, towerOak, 8)
@@ -336,7 +338,7 @@ Prop settingPanel() {
             .leaves = {pulled(drawer, {slot.x, slot.y, slot.w, panel.bottom() - 4 - slot.y})},
             .face = {-214, -118, 428, 228},
             .faceOnLeaf = false,
-            .cavity = around({0, 132}, 110, 28)};
+            .cavity = around({0, 146}, 100, 26)};
 }
 
 Fitting facesBoard() {
@@ -476,17 +478,18 @@ Picture pegRail() {
 }
 
 // Behind every close-up of the servants' rooms: a limewashed garret wall under the slope of the roof, and its boards.
+// Its window is on the left, where the room's is, and the pegs on the right.
 Picture garretBackdrop() {
     Picture back;
     back.add(texture({Pattern::Limewash, servantsGrey.lighter(0.15)}, {0, 0, viewRect.w, 380}))
         .fill(svg("M0 0H" + num(viewRect.w) + "V40L0 150z"), towerOak.darker(0.2).base)
         .stroke(svg("M0 150L" + num(viewRect.w) + " 40"), towerOak.dark, 14)
         .add(texture({Pattern::Planks, servantsGrey.darker(0.3)}, {0, 290, viewRect.w, 90}))
-        .add(window({.width = 70, .height = 90, .frame = towerOak, .sky = Sky::Night}), {600, 180})
-        .add(pegRail(), {110, 170})
+        .add(window({.width = 70, .height = 90, .frame = towerOak, .sky = Sky::Night}), {110, 200})
+        .add(pegRail(), {600, 170})
         .add(texture({Pattern::Boards, towerOak.lighter(0.1)}, {0, 380, viewRect.w, viewRect.h - 380}))
         .fill(box({0, 374, viewRect.w, 10}), towerOak.dark)
-        .glow(around({600, 200}, 260, 200), moonGlow.faded(0.2));
+        .glow(around({110, 220}, 260, 200), moonGlow.faded(0.2));
     return back.overlay(vignette());
 }
 
@@ -712,11 +715,14 @@ Prop lampShelf() {
 }
 
 // The footman's boots on their mat by the door: the right one, tipped over, lets fall what was stuffed into its toe.
+// It stands leaning on its toe, so top-heavy that it is seen to want only a touch to fall; fallen, it lies on the mat
+// on the back of its leg, its toe up and its mouth by what fell out of it.
 Prop bootRow() {
     Picture body;
     body.contactShadow({0, 160}, 400).plate({-200, 150, 400, 16}, painted(0x6A3A2A), 3);
     body.add(Picture().icon("leather-boot", around({}, 150), ebony.lighter(0.1)), {-100, 76});
-    const Picture boot = Picture().icon("leather-boot", around({70, 76}, 150), ebony.lighter(0.18));
+    const Picture boot =
+        Picture().add(Picture().icon("leather-boot", around({-75, -75}, 150), ebony.lighter(0.18)), {145, 151}, 1, 8);
     // A glint of brass shows at the mouth of the right one. It is the gear's, and goes with the gear when the boot is
     // tipped: left on the fallen boot it read as a ring to take, which no tap answered.
     const Picture glint = Picture()
@@ -724,10 +730,10 @@ Prop bootRow() {
                               .stroke(svg("M40 14Q56 2 72 14"), clockBrass.base, 5);
     return {.body = body,
             .contents = Picture(),
-            .leaves = {fading(glint), sliding(boot, {60, -4}, 84)},
+            .leaves = {fading(glint), sliding(boot, {40, 24}, -98)},
             .face = around({70, 76}, 130, 150),
             .faceOnLeaf = false,
-            .cavity = around({50, 130}, 100, 40)};
+            .cavity = around({10, 130}, 80, 40)};
 }
 
 void drawServantsRooms(LevelArt& art, const Codes& codes) {
@@ -767,9 +773,13 @@ Prop wagesPages(const Code& code) {
     return book(ledgerRed, gold).showing(clueRow(code)).opened();
 }
 
-// The almanac open at the month he died: four days ringed, their dates in the almanac's Roman figures.
+// The almanac at the month he died, the same wire-bound pad as in the hand: four days ringed on its leaf, their dates
+// in the almanac's Roman figures.
 Prop almanacPages(const Code& code) {
-    return book(painted(0x6A7A9A), vellum).showing(clueRow(code)).opened();
+    Picture body;
+    body.dropShadow(box({-132, -150, 264, 300}, 4), 6).add(almanacBooklet(false), {0, 18}, 2.7);
+    return Prop{.body = body, .face = around({0, 80}, 220, 140), .cavity = around({0, 80}, 220, 140)}.showing(
+        clueRow(code));
 }
 
 // Silas's letter unfolded: his seal and a sketch of the family tomb in the churchyard, where he means to hide it.
@@ -822,7 +832,7 @@ movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
     const Codes codes{.clockCase = art.code("zoom2", tools(6), icon("clockwork", clockBrass)),
-                      .trunk = art.code("zoom8", animals(6), icon("drum", ruby)),
+                      .trunk = art.code("zoom8", animals(6), icon("paw", ruby)),
                       .dormer = art.code("zoom9", romanNumerals(12), icon("calendar", painted(0x6A7A9A))),
                       .box = art.code("zoom11", digits(10), icon("coins", gold))};
     drawChamber(art, codes);

@@ -62,7 +62,7 @@ std::vector<Screen> screens() {
             .hint(13)
             .awaits("pendulum_hung", "clock_going")
             .gives(letter),
-        closeUp("zoom4", "main1", "shaft").drop(pendulumBob, "pendulum_hung").lasts(56).keepsInput().hint(6),
+        closeUp("zoom4", "main1", "shaft").drop(pendulumBob, "pendulum_hung").lasts(110).keepsInput().hint(6),
         closeUp("zoom5", "main1", "faces").puzzle(towerFaces(), {.solved = "faces_set"}).gives(gear4).hint(2),
         closeUp("zoom6", "main1", "hatch").drop(windingKey, "ladder_down").hint(3).leadsTo("main2", "ladder_down"),
         innerView("iner3", letter, "lettermc").click("letter_read").sound("").gives(trapKey).hint(14),
