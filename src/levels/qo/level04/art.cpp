@@ -105,9 +105,10 @@ Picture ledgerMotif() {
     return icon("quill-ink", amber);
 }
 
-// The necklace's setting wears the ledger's badge, veiled until its entry has been read.
+// The necklace's setting wears the ledger's badge, veiled until its entry has been read. Its place is the size of the
+// heart's own hollow, so that the gold pendant round it stays in sight.
 Fitting settingOfTheLedger() {
-    return withClueBadge(inlay(0, 60), ledgerMotif(), {0.9, -0.6});
+    return withClueBadge(inlay(0, 36), ledgerMotif(), {0.9, -0.6});
 }
 
 // A display of the house's scents on glass shelves: to look at only.
@@ -405,7 +406,10 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", book(roseMadder, gold).showing(clueRow(codes.cupboard)).opened());
     art.view("iner2", book(leather.darker(0.2), gold).showing(ledgerEntry()).opened());
     art.view("iner3", book(leafGreen, gold).showing(clueRow(codes.seedChest)).opened());
-    art.view("iner4", jewelCasket());
+    // The casket opens at a press of the gem on its lid, and its hand points there.
+    Prop casket = jewelCasket();
+    casket.face = around({-6, -28}, 50, 50);
+    art.view("iner4", casket);
 }
 
 }  // namespace

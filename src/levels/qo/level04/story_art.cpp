@@ -54,8 +54,9 @@ void drawComics(LevelArt& art) {
     introComic(art, {{"qo4_glass", {{fakeHeart(), panelMiddle}}},
                      {"qo4_scent", {{thinking(), panelMiddle}, {arriving, panelMiddle.moved({-100, 0})}}}});
 
+    // The till's drawers and the tester cabinet stand open, as the player left them.
     const Picture caught = art.screen("main1")
-                               .stillAtEnd()
+                               .stillAtEnd({{"zoom2", drawers(walnut, brass)}, {"zoom6", wallCabinet(mahogany, gold)}})
                                .add(figure(perfumer, {.stance = Stance::Running, .mood = Mood::Worried}), {440, 468})
                                .add(figure(people::qo, {.stance = Stance::Pointing, .mood = Mood::Stern}), {230, 470});
     const Picture fleeing =
