@@ -43,8 +43,9 @@ struct Codes {
 
 // ---- Items
 
+// Hemp-coloured, so that the coil on its plate reads as rope and not as a cone of the pines above the pit.
 Picture coiledRope() {
-    return Picture().add(icon("rope-coil", pine), {}, 1, 0);
+    return Picture().add(icon("rope-coil", painted(0xC8A060)), {}, 1, 0);
 }
 
 Picture horseshoeMagnet() {
@@ -72,8 +73,9 @@ Picture woodBlock() {
     return block;
 }
 
+// A broad straight blade on a wooden grip, which reads as a knife even small on its plate.
 Picture carvingKnife() {
-    return Picture().add(icon("bone-knife", silver), {}, 1, 0);
+    return Picture().add(icon("bowie-knife", silver), {}, 1, 0);
 }
 
 // What the knife makes of the block: a little owl on a plinth, an ornament like the busts of the shed, to keep.
@@ -90,26 +92,24 @@ Picture bucketPlace() {
     return hollowFor(emptyBucket()).add(chalkedIcon("empty-wood-bucket-handle"));
 }
 
-// The same wooden bucket drawn up from the well: water brims over its rim under the handle and runs down one side,
-// which gives it an outline of its own.
+// The same wooden bucket drawn up from the well: water brims at its rim under the handle, within its staves.
 Picture waterBucket() {
     Picture water;
     const Material clear = sapphire.lighter(0.25);
     water.solid(svg("M-30-16Q0-50 30-16Z"), clear, 1.5).stroke(svg("M-14-22Q0-30 14-22"), white.faded(0.6), 2);
-    for (const double side : {-1.0, 1.0}) {
-        const Path stream = polygon({{side * 26, -20},
-                                     {side * 44, -12},
-                                     {side * 48, 6},
-                                     {side * 47, 30},
-                                     {side * 39, 30},
-                                     {side * 39, 6},
-                                     {side * 34, -6}});
-        water.solid(stream, clear, 1).ball({side * 43, 40}, 6, clear, 1);
-    }
     return Picture()
         .add(icon("full-wood-bucket-handle", oak), {}, 1, 0)
         .add(water)
         .glow(around({0, -24}, 60, 30), sapphire.light);
+}
+
+// The marble ball as carried: the seam round its middle and the little brass clasp on it say that it is a case to be
+// opened, not a knob or a disc to be fitted somewhere.
+Picture seamedBall() {
+    return Picture()
+        .add(items::ball(marble))
+        .stroke(svg("M-46 0Q0 16 46 0"), ink, 3)
+        .plate(around({0, 8}, 16, 12), brass, 3, 1.5);
 }
 
 Picture stoneFragment() {
@@ -172,7 +172,7 @@ void drawItems(LevelArt& art) {
     art.item(carving, carvedOwl());
     art.items({weight8, weight10, weight16, weight23, weight24}, weight(iron));
     art.item(cluePaper, paperScrap(paper, "crane"));
-    art.item(ball, items::ball(marble));
+    art.item(ball, seamedBall());
     art.item(chisel, Picture().add(icon("chisel", steel), {}, 1, 0));
     art.item(tileHalf, stoneFragment());
     art.item(switchPlate, switchPlatePicture());
@@ -338,10 +338,11 @@ Fitting pouredIntoTheBasin() {
     };
 }
 
-// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the thing itself.
-Fitting tapToOpen() {
-    return [](Mount& mount) {
-        cueTap(mount, mount.area.centre() + Point{10, 10});
+// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the thing itself: at `cue`, a share
+// of its face, where the part that opens it is drawn.
+Fitting tapToOpen(Point cue = {0.5, 0.5}) {
+    return [cue](Mount& mount) {
+        cueTap(mount, mount.area.at(cue.x, cue.y) + Point{10, 10});
         mount.hint = Picture().hitArea(box(mount.area));
     };
 }
@@ -518,7 +519,8 @@ Subject officePanel(const Code& panel) {
         for (const Point end : {span.at(0, 0), span.at(1, 0), span.at(0, 1), span.at(1, 1)})
             rings.stroke(circle(end, 10), ink, 7).stroke(circle(end, 10), steel.base, 4);
         mount.clip.put(rings).at(fitting(cord.bounds(), mount.area));
-        tool(Motion::Cut, cord).draw()(mount);
+        // The pliers go to the crossing of the cord, small enough that their outline stays on the glass.
+        tool(Motion::Cut, cord, posed(cord.bounds().centre(), 0.7)).draw()(mount);
     };
     return Subject(keypad(steel), keyBoard(panel, {.columns = 4}), Fitting(lashed).kept()).opensIn(1);
 }
@@ -817,9 +819,9 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom7", {560, 440}, 84, {toolbox(quarryRed, steel), dials(codes.hutLock)});
     scene.onFloor("zoom6", {190, 460}, 90, drain());
     scene.onFloor("zoom9", {470, 450}, 96, wellForTheBucket());
-    scene.onFloor("zoom4", {260, 380}, 50, tray(driftwood, tarpaulin).opened());
-    scene.onFloor("zoom10", {470, 362}, 46, tray(steel, tarpaulin).opened());
-    scene.onFloor("zoom11", {640, 360}, 46, tray(driftwood, quarryRed).opened());
+    scene.onFloor("zoom4", {260, 380}, 60, tray(driftwood, tarpaulin).opened());
+    scene.onFloor("zoom10", {470, 362}, 56, tray(steel, tarpaulin).opened());
+    scene.onFloor("zoom11", {640, 360}, 56, tray(driftwood, quarryRed).opened());
     scene.passage("main2", {36, 300}, Sign::Left, {0, 220, 60, 120});
     scene.passage("main6", {470, 120}, Sign::Up, {430, 70, 80, 90});
     scene.passage("main7", {690, 280}, Sign::Right, {668, 220, 50, 90});
@@ -912,7 +914,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The crane's paper: the order its blocks must end in, and how the crane moves them.
     Picture cranePaper;
     cranePaper.fit(art.goal("zoom8"), around({0, -40}, 420, 60)).fit(craneRule(), around({0, 50}, 420, 90));
-    art.view("iner4", {foldedNote().showing(cranePaper), tapToOpen()});
+    // The hand points at the turned-down corner by which the paper unfolds.
+    art.view("iner4", {foldedNote().showing(cranePaper), tapToOpen({0.87, 0.72})});
     art.view("iner5", {splitBall(), tapToOpen()});
     art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
                             .face = around({}, 400, 260),
