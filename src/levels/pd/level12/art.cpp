@@ -149,16 +149,15 @@ Picture cuffedChief() {
 
 namespace {
 
-// The chief's signet: a heavy gold ring whose bezel bears the black gull.
+// The chief's signet: a slim gold band under a broad flat seal that bears the black gull.
 Picture signetPicture() {
     Picture ring;
-    ring.dropShadow(circle({0, 12}, 30), 3)
-        .stroke(circle({0, 14}, 28), ink, 12)
-        .stroke(circle({0, 14}, 28), gold.base, 8)
-        .stroke(svg("M-18-4A28 28 0 0 1 10-12"), gold.light, 3)
-        .solid(ellipse(around({0, -20}, 52, 38)), gold, 2)
-        .fill(ellipse(around({0, -20}, 40, 28)), ebony.base)
-        .icon("seagull", around({0, -20}, 34), paper.light);
+    ring.dropShadow(circle({0, 18}, 24), 3)
+        .stroke(circle({0, 20}, 24), ink, 8)
+        .stroke(circle({0, 20}, 24), gold.base, 5)
+        .solid(ellipse(around({0, -16}, 76, 52)), gold, 2)
+        .fill(ellipse(around({0, -16}, 60, 38)), ebony.base)
+        .icon("seagull", around({0, -16}, 50), paper.light);
     return ring;
 }
 
@@ -279,9 +278,9 @@ Prop sentryBox() {
         .solid(svg("M-150-150L0-240L150-150L140-140L0-224L-140-140z"), gunIron, 2)
         .recess(mouth, tarredOak.darker(0.5), 6, 2);
     Picture inside = Picture().recess(mouth.inset(10), painted(0x241C16), 4, 1.5);
-    inside.fill(box({-80, 100, 160, 12}), tarredOak.base);
+    inside.fill(box({-80, -20, 160, 12}), tarredOak.base);
     // The planks reach across the doorway and are nailed to the posts on either side.
-    return {.body = shell, .contents = inside, .face = mouth.inset(-20, 40), .cavity = {-80, -10, 160, 110}};
+    return {.body = shell, .contents = inside, .face = mouth.inset(-20, 40), .cavity = {-80, -130, 160, 110}};
 }
 
 // The coastguard's iron-bound chest by the gate, with a dial lock on its hasp.
@@ -364,14 +363,19 @@ Prop flagstaff() {
         .stroke(svg("M4-210Q30-60 6 140"), ink.faded(0.6), 1.5)
         .solid(svg("M7-214L40-204L30-196L44-186L8-190z"), velvet.darker(0.3), 1.2)
         .plate({6, 40, 16, 8}, brass, 2, 1);
-    return {.body = body, .face = around({40, -170}, 110, 100), .cavity = around({0, 60}, 160, 140)};
+    return {.body = body, .face = around({24, -150}, 170, 150), .cavity = around({0, 60}, 160, 140)};
 }
 
-// The black feather, caught by its quill in the halyard at the top of the staff.
+// Where the ramrod is held up to the feather: its outline reaching up from below the halyard.
+const Pose ramrodReach = posed({-70, 62}, 1.1, 0);
+
+// The black feather, caught by its quill in the halyard at the top of the staff, and the ramrod's outline chalked
+// reaching up to it.
 Picture caughtFeather() {
     return Picture()
         .stroke(svg("M-60-40Q0-10 60 30"), ink.faded(0.7), 2)
-        .add(featherOf(Markings::WhiteSpot), {}, 0.9, 40);
+        .add(featherOf(Markings::WhiteSpot), {}, 0.9, 40)
+        .add(hollowFor(ramrodPicture()), ramrodReach);
 }
 
 // The powder magazine: an iron door in a low vault of the rampart, which the fort's crest locks on two rings.
@@ -448,17 +452,21 @@ Prop readyLocker() {
 
 // The bridge to the keep hangs raised on its chains; their counterweight is a basket of shot, one ball short.
 Prop counterweight() {
+    // The chains run on down behind the basket, so that they still hold it once it has sunk.
     Picture body;
     body.contactShadow({0, 160}, 260)
         .column(box({-150, -220, 24, 380}), fortStone, 2)
         .column(box({126, -220, 24, 380}), fortStone, 2)
-        .add(tube(svg("M-100-220V-40M100-220V-40"), 6, gunIron))
-        .add(tube(svg("M-100-40L0-10L100-40"), 5, gunIron));
+        .add(tube(svg("M-88-220V60M88-220V60"), 6, gunIron));
     Picture basket;
-    basket.solid(svg("M-110-10H110L90 80H-90z"), gunIron.darker(0.1), 2.5);
+    basket.solid(svg("M-110-10H110L90 80H-90z"), gunIron.darker(0.1), 2.5)
+        .add(tube(svg("M-88-10V-40M88-10V-40"), 6, gunIron));
     for (const double x : {-60.0, 0.0, 60.0}) basket.ball({x, -26}, 26, gunIron, 1.8);
-    body.add(basket, {0, 0});
-    return {.body = body, .face = around({0, -40}, 200, 80), .cavity = around({0, -40}, 200, 80)};
+    // The last ball makes the weight whole: the basket sinks, with the ball in it, and the bridge comes down.
+    return {.body = body,
+            .leaves = {{.picture = basket, .hinge = {}, .open = {.y = 70}, .keepsFittings = true}},
+            .face = around({0, -40}, 200, 80),
+            .cavity = around({0, -40}, 200, 80)};
 }
 
 // The keep across the inner ditch, its raised bridge against its gate, and a light in the chief's window.
@@ -518,7 +526,7 @@ void drawBattery(LevelArt& art, const Codes& codes) {
             Fitting(lanternHook(codes.locker)).in({-140, -140, 280, 270}))
             .opensIn(1));
     scene.onFloor("zoom6", {260, 440}, 200, nearGun());
-    scene.onFloor("zoom7", {688, 330}, 170, {flagstaff(), tool(Motion::Reach, caughtFeather())});
+    scene.onFloor("zoom7", {688, 330}, 170, {flagstaff(), tool(Motion::Reach, caughtFeather(), ramrodReach)});
     scene.onWall("zoom9", {250, 200}, 90, {shotRackProp(), shiftBoard(gunnersMarks())});
     scene.onFloor("zoom10", {490, 445}, 100, {readyLocker(), dials(codes.locker)});
     scene.onFloor("zoom11", {420, 330}, 110, {counterweight(), inlay(0, 60).in(around({0, -26}, 60))});
@@ -623,7 +631,13 @@ Prop gullDoor() {
 // the gull of its bezel in chalk.
 Fitting signetSeal() {
     return [](Mount& mount) {
-        inlay(0, 70, hollowFor(signetPicture()).add(chalkedIcon("seagull"), Point{0, -20}, 0.3)).draw()(mount);
+        // The seal's face is drawn dark in the hollow, the gull on it in chalk, so that the place reads as a seal and
+        // not as two rings.
+        inlay(0, 70,
+              hollowFor(signetPicture())
+                  .fill(ellipse(around({0, -16}, 60, 38)), rgb(0x0A0806, 0.55))
+                  .add(chalkedIcon("seagull"), Point{0, -16}, 0.45))
+            .draw()(mount);
     };
 }
 
@@ -649,7 +663,7 @@ Prop chiefAtBay() {
         .within(box(gap), passage)
         .stroke(box(gap), ink, 2.5);
     Picture door;
-    door.solid(polygon({gap.at(0, 0), {gap.x - 70, gap.y + 30}, {gap.x - 70, gap.bottom() - 30}, gap.at(0, 1)}),
+    door.solid(polygon({gap.at(0, 0), {gap.x - 30, gap.y + 16}, {gap.x - 30, gap.bottom() - 16}, gap.at(0, 1)}),
                tarredOak.darker(0.2), 2);
     return {.body = body, .front = door, .face = gap, .cavity = gap};
 }
