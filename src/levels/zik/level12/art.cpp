@@ -138,6 +138,22 @@ Picture barbellOf(double reach) {
         .add(globe(tentRed, -1), {reach, 0});
 }
 
+// The badges of the locker and of the key safe. Lying level, each reads at a badge's size as what it is: the bar runs
+// out past both globes to its collars, and the key shows its crown and its bit side by side. Stood upright, they read
+// as a signal's two lamps and as a torch.
+Picture barbellMotif() {
+    return Picture()
+        .roller(box(around({}, 240, 14), 4), silver, 1.5)
+        .roller(box(around({-112, 0}, 12, 30), 3), iron, 1.5)
+        .roller(box(around({112, 0}, 12, 30), 3), iron, 1.5)
+        .add(globe(showBlue, 1), {-58, 0})
+        .add(globe(tentRed, -1), {58, 0});
+}
+
+Picture keyMotif(const Picture& key) {
+    return Picture().add(key, {}, 1, 45);
+}
+
 // A clue's letter, sealed with the emblem of its clue: the side bar shows it as its inner view does.
 struct Letter {
     Material stock, wax;
@@ -496,10 +512,10 @@ movie::Movie draw() {
                       .till = art.code("zoom5", numbers(9), icon("plastic-duck", lemon)),
                       .panel = sequenceOf(art, "zoom9", letters(panelKeys), icon("jester-hat", amethyst)),
                       .suitcase = art.code("zoom12", chess(6), icon("top-hat", rubber)),
-                      .locker = art.code("zoom16", gems(5), art.picture(barbell)),
+                      .locker = art.code("zoom16", gems(5), barbellMotif()),
                       .cycle = art.code("zoom20", std::vector(3, fruit(6)), {cycleAnswer.begin(), cycleAnswer.end()},
                                         icon("unicycle", ruby)),
-                      .keySafe = art.code("zoom22", acts, art.picture(cageKey)),
+                      .keySafe = art.code("zoom22", acts, keyMotif(art.picture(cageKey))),
                       .plates = art.code("zoom24", numbers(12), icon("weight-lifting-up", showBlue)),
                       .weights = art.code("zoom28", numbers(9), icon("scales", brass))};
     drawFairground(art, codes);
