@@ -161,6 +161,8 @@ struct Letter {
 
     Prop envelope() const { return props::envelope(stock, wax, false, emblem); }
     Picture item() const { return Picture().fit(envelope().closed(), around({}, 100)); }
+    // Once read, the side bar shows it open, with its letter out, as its view left it.
+    Picture read() const { return Picture().fit(envelope().opened().closed(), around({}, 100)); }
 };
 
 constexpr Letter panelLetter{amethyst.lighter(0.4), gold, "jester-hat"};
@@ -177,16 +179,19 @@ Picture pennant(const Material& cloth, std::string_view emblem) {
 
 void drawItems(LevelArt& art) {
     art.items({symbol1, symbol2}, tile(Outline::Diamond, amethyst, "jester-hat"));
-    art.item(leftGlobe, globe(showBlue, 1));
-    art.item(rightGlobe, globe(tentRed, -1));
+    // Each globe, with the stub by which it fits the bar, lies whole within its slot.
+    art.item(leftGlobe, Picture().fit(globe(showBlue, 1), around({}, 86)));
+    art.item(rightGlobe, Picture().fit(globe(tentRed, -1), around({}, 86)));
     art.item(barbell, Picture().add(barbellOf(58), {}, 1, -32));
     art.items({star1, star2, star3}, gem(gold, Outline::Star));
     art.item(trunkKey, key(copper, Bow::Heart));
     art.item(cabinetKey, key(silver, Bow::Diamond));
     art.item(cageKey, key(gold, Bow::Crown));
-    art.item(panelClue, panelLetter.item());
-    art.item(caseClue, caseLetter.item());
-    art.item(cycleClue, cycleLetter.item());
+    for (const auto& [letter, clue] :
+         {std::pair{panelLetter, panelClue}, std::pair{caseLetter, caseClue}, std::pair{cycleLetter, cycleClue}}) {
+        art.item(clue, letter.item());
+        art.laterLook(clue, letter.read());
+    }
     art.item(knife, icon("bowie-knife", silver));
     art.item(scroll, icon("tied-scroll", paper));
     for (const Load& load : plateLoads) art.item(load.item, plateOf(load));

@@ -213,7 +213,8 @@ Room room() {
             .screens = screens(),
             .derived = {{"puzzlesolved40", {"puzzlesolved20", "puzzlesolved33", "puzzlesolved34", "puzzlesolved35"}},
                         {"puzzlesolved41", {"clue_click6", "puzzlesolved61"}},
-                        {"puzzlesolved59", {"puzzlesolved13", "puzzlesolved60"}}}};
+                        {"puzzlesolved59", {"puzzlesolved13", "puzzlesolved60"}}},
+            .laterLooks = {{panelClue, {"clue_click2"}}, {caseClue, {"clue_click3"}}, {cycleClue, {"clue_click8"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level12
