@@ -463,7 +463,7 @@ void drawMenagerie(LevelArt& art) {
     scene.onFloor("zoom41", {645, 464}, 130, performer("elephant", stone.lighter(), tentRed));
     scene.onFloor("zoom43", {190, 448}, 62, bucket(copper));
     // The juggler dropped his clubs as he ran.
-    const Subject clubs = still(Picture().icon("juggling-clubs", around({}, 300), amethyst));
+    const Subject clubs = still(Picture().icon("juggling-clubs", around({}, 300), lemon));
     scene.flat("zoom44", {510, 430}, 84,
                clubs.against(texture({Pattern::Grass, turf.darker()}, viewRect).add(vignette())));
     scene.passage("main3", {359, 446}, Sign::Down);
