@@ -90,6 +90,47 @@ TEST_F(Zik12, AKnobComesRoundToItsFirstPositionAndTheHandleWaitsForTheClue) {
     EXPECT_FALSE(is("puzzlesolved36"));
 }
 
+// The lock opens the stage door, which the player watches swing open before being taken through it.
+TEST_F(Zik12, TheKnobLockShowsItsDoorOpenOnTheWayToTheMenagerie) {
+    resume("zoom36", "puzzlesolved39");
+    for (const char* knob : {"n2", "n3", "n3", "n3", "n3", "n4", "n4"}) {
+        tap(std::string("mc36.") + knob);
+        wait();
+    }
+    tap("mc36.lock1");
+    wait(1s);
+    EXPECT_EQ(screen(), "main3");
+    EXPECT_GT(gameMc["doorMc"].frame(), 1) << "the door is opening";
+    wait(5s);
+    EXPECT_EQ(screen(), "main4");
+}
+
+// A row that its lock holds says no, and changes nothing; a ball that has dropped out rests in its own cup below the
+// board until the board starts over.
+TEST_F(Zik12, TheBallMachineAnswersAHeldRowAndKeepsTheBallsThatAreOut) {
+    resume("zoom23");
+    const auto cupShows = [this](BallBoard::Cell ball) { return gameMc["mc23"][BallMachine::cupName(ball)].visible(); };
+    const int refusals = timesPlayed("refused");
+    tap("mc23.j1");
+    EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+    EXPECT_TRUE(gameMc["mc23.j1"].glowing());
+    EXPECT_EQ(gameMc["mc23.n14"].frame(), BallBoard::Stop) << "the row stays as it was";
+    wait(2s);
+
+    for (const char* button : {"j3", "j3", "j4", "j4", "k0", "j0", "k1", "j0", "j0", "k2", "k3", "k3", "j3",
+                               "j2", "k2", "k3", "k5", "k5", "k5", "j3", "j5", "j5", "k3", "k5", "k5"}) {
+        tap(std::string("mc23.") + button);
+        wait(1s);
+    }
+    EXPECT_TRUE(cupShows(BallBoard::GreenBall));
+    EXPECT_FALSE(cupShows(BallBoard::BlueBall));
+    EXPECT_FALSE(cupShows(BallBoard::RedBall));
+
+    tap("btn1");
+    wait();
+    EXPECT_FALSE(cupShows(BallBoard::GreenBall)) << "the board starts over with all three balls on it";
+}
+
 // The sum grid, the symbol keys, the cycle lock and a skipped ball machine wait a moment before they open, and the
 // player is free meanwhile: one who leaves finds the prop open on coming back, and the symbol panel leads on to its
 // compartment then.

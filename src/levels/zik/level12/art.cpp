@@ -138,6 +138,22 @@ Picture barbellOf(double reach) {
         .add(globe(tentRed, -1), {reach, 0});
 }
 
+// The badges of the locker and of the key safe. Lying level, each reads at a badge's size as what it is: the bar runs
+// out past both globes to its collars, and the key shows its crown and its bit side by side. Stood upright, they read
+// as a signal's two lamps and as a torch.
+Picture barbellMotif() {
+    return Picture()
+        .roller(box(around({}, 240, 14), 4), silver, 1.5)
+        .roller(box(around({-112, 0}, 12, 30), 3), iron, 1.5)
+        .roller(box(around({112, 0}, 12, 30), 3), iron, 1.5)
+        .add(globe(showBlue, 1), {-58, 0})
+        .add(globe(tentRed, -1), {58, 0});
+}
+
+Picture keyMotif(const Picture& key) {
+    return Picture().add(key, {}, 1, 45);
+}
+
 // A clue's letter, sealed with the emblem of its clue: the side bar shows it as its inner view does.
 struct Letter {
     Material stock, wax;
@@ -145,6 +161,8 @@ struct Letter {
 
     Prop envelope() const { return props::envelope(stock, wax, false, emblem); }
     Picture item() const { return Picture().fit(envelope().closed(), around({}, 100)); }
+    // Once read, the side bar shows it open, with its letter out, as its view left it.
+    Picture read() const { return Picture().fit(envelope().opened().closed(), around({}, 100)); }
 };
 
 constexpr Letter panelLetter{amethyst.lighter(0.4), gold, "jester-hat"};
@@ -161,16 +179,19 @@ Picture pennant(const Material& cloth, std::string_view emblem) {
 
 void drawItems(LevelArt& art) {
     art.items({symbol1, symbol2}, tile(Outline::Diamond, amethyst, "jester-hat"));
-    art.item(leftGlobe, globe(showBlue, 1));
-    art.item(rightGlobe, globe(tentRed, -1));
+    // Each globe, with the stub by which it fits the bar, lies whole within its slot.
+    art.item(leftGlobe, Picture().fit(globe(showBlue, 1), around({}, 86)));
+    art.item(rightGlobe, Picture().fit(globe(tentRed, -1), around({}, 86)));
     art.item(barbell, Picture().add(barbellOf(58), {}, 1, -32));
     art.items({star1, star2, star3}, gem(gold, Outline::Star));
     art.item(trunkKey, key(copper, Bow::Heart));
     art.item(cabinetKey, key(silver, Bow::Diamond));
     art.item(cageKey, key(gold, Bow::Crown));
-    art.item(panelClue, panelLetter.item());
-    art.item(caseClue, caseLetter.item());
-    art.item(cycleClue, cycleLetter.item());
+    for (const auto& [letter, clue] :
+         {std::pair{panelLetter, panelClue}, std::pair{caseLetter, caseClue}, std::pair{cycleLetter, cycleClue}}) {
+        art.item(clue, letter.item());
+        art.laterLook(clue, letter.read());
+    }
     art.item(knife, icon("bowie-knife", silver));
     art.item(scroll, icon("tied-scroll", paper));
     for (const Load& load : plateLoads) art.item(load.item, plateOf(load));
@@ -442,7 +463,7 @@ void drawMenagerie(LevelArt& art) {
     scene.onFloor("zoom41", {645, 464}, 130, performer("elephant", stone.lighter(), tentRed));
     scene.onFloor("zoom43", {190, 448}, 62, bucket(copper));
     // The juggler dropped his clubs as he ran.
-    const Subject clubs = still(Picture().icon("juggling-clubs", around({}, 300), amethyst));
+    const Subject clubs = still(Picture().icon("juggling-clubs", around({}, 300), lemon));
     scene.flat("zoom44", {510, 430}, 84,
                clubs.against(texture({Pattern::Grass, turf.darker()}, viewRect).add(vignette())));
     scene.passage("main3", {359, 446}, Sign::Down);
@@ -496,10 +517,10 @@ movie::Movie draw() {
                       .till = art.code("zoom5", numbers(9), icon("plastic-duck", lemon)),
                       .panel = sequenceOf(art, "zoom9", letters(panelKeys), icon("jester-hat", amethyst)),
                       .suitcase = art.code("zoom12", chess(6), icon("top-hat", rubber)),
-                      .locker = art.code("zoom16", gems(5), art.picture(barbell)),
+                      .locker = art.code("zoom16", gems(5), barbellMotif()),
                       .cycle = art.code("zoom20", std::vector(3, fruit(6)), {cycleAnswer.begin(), cycleAnswer.end()},
                                         icon("unicycle", ruby)),
-                      .keySafe = art.code("zoom22", acts, art.picture(cageKey)),
+                      .keySafe = art.code("zoom22", acts, keyMotif(art.picture(cageKey))),
                       .plates = art.code("zoom24", numbers(12), icon("weight-lifting-up", showBlue)),
                       .weights = art.code("zoom28", numbers(9), icon("scales", brass))};
     drawFairground(art, codes);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "levels/common/play.h"
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels::zik::level12 {
 namespace {
@@ -25,8 +26,9 @@ void sendDownTube(Board& board, BallBoard::Cell ball) {
     const stage::Clip tube = board.clip()[BallMachine::tubeName(ball)];
     board.enablefalse();
     tube.show();
-    board.playTo(tube, BallMachine::tubeStart, tube.frameCount(), [&board, tube] {
+    board.playTo(tube, BallMachine::tubeStart, tube.frameCount(), [&board, tube, ball] {
         tube.hide();
+        board.clip()[BallMachine::cupName(ball)].show();
         board.enabletrue();
     });
 }
@@ -41,14 +43,18 @@ bool BallBoard::solved() const {
     return std::ranges::none_of(cells_, isBall);
 }
 
+int BallBoard::leavingEnd(int row, Way way) {
+    return row * columncount + (way == Way::Right ? columncount - 1 : 0);
+}
+
 std::optional<BallBoard::Cell> BallBoard::turn(int row, Way way) {
     const auto first = cells_.begin() + row * columncount;
     const auto last = first + columncount - 1;
     // A refused turn to the left still shakes the board; one to the right does not.
-    if (way == Way::Right && *last == Stop) return std::nullopt;
+    if (way == Way::Right && !turns(row, way)) return std::nullopt;
     if (way == Way::Right)
         std::rotate(first, last, last + 1);
-    else if (*first != Stop)
+    else if (turns(row, way))
         std::rotate(first, first + 1, last + 1);
 
     while (dropOneBall()) {
@@ -75,11 +81,22 @@ std::string BallMachine::tubeName(BallBoard::Cell ball) {
     return std::array{"b4", "r5", "g6"}.at(ball - BallBoard::BlueBall);
 }
 
+std::string BallMachine::cupName(BallBoard::Cell ball) {
+    return "cup" + std::to_string(ball);
+}
+
 void BallMachine::play(Board& board) const {
     BallBoard& balls = board.keep<BallBoard>();
     for (int row = 0; row < BallBoard::rowcount; ++row) {
         for (const auto way : {BallBoard::Way::Left, BallBoard::Way::Right}) {
-            board.scope().onClick(board.clip()[buttonName(row, way)], [&board, &balls, row, way] {
+            const stage::Clip button = board.clip()[buttonName(row, way)];
+            const stage::Clip end = board.clip()[cellName(BallBoard::leavingEnd(row, way))];
+            board.scope().onClick(button, [&board, &balls, row, way, button, end, home = end.position()] {
+                // A row that its lock holds says no: the lock jerks against the wall and the arrow flashes red.
+                if (!balls.turns(row, way)) {
+                    jiggle(board.scope(), end, home);
+                    board.refuse(button);
+                }
                 const auto out = balls.turn(row, way);
                 for (int cell = 0; cell < BallBoard::cellCount; ++cell)
                     board.clip()[cellName(cell)].gotoAndStop(balls.at(cell));

@@ -24,6 +24,9 @@ public:
 
     Cell at(int cell) const { return cells_.at(cell); }
     bool solved() const;
+    // The cell at the end of the row that it would leave by, and whether the row can go that way.
+    static int leavingEnd(int row, Way way);
+    bool turns(int row, Way way) const { return at(leavingEnd(row, way)) != Stop; }
 
     // Turns a row by one cell, round its ends, unless a stop is at the end that it would leave by. Balls then fall,
     // and one that lies on the exit leaves and is returned.
@@ -42,6 +45,8 @@ public:
     static std::string cellName(int cell) { return "n" + std::to_string(cell + 1); }
     static std::string buttonName(int row, BallBoard::Way way);
     static std::string tubeName(BallBoard::Cell ball);
+    // A ball that is out rests in its cup below the board until the board starts again.
+    static std::string cupName(BallBoard::Cell ball);
 
     void play(Board& board) const override;
 };

@@ -36,6 +36,11 @@ Point cupOf(Cell ball) {
     return outlet + Point{100.0 * (ball - BallBoard::RedBall), 0};
 }
 
+// Where a ball that is out comes to rest: it has rolled along the trough to its own ring.
+Pose inCup(Cell ball) {
+    return posed(cupOf(ball), 0.7, cupOf(ball).x * 3.6);
+}
+
 Picture funnel() {
     return Picture()
         .solid(svg("M-30-2H30L22 12H-22z"), gold, 1.5)
@@ -50,8 +55,7 @@ ClipArt tubeClip(Cell ball) {
         .at(grid.cell(BallBoard::exit, BallBoard::columncount, BallBoard::rowcount).centre())
         .during(first, clip.frameCount() - 1)
         .move(first, first + 7, posed(outlet, 0.7), Ease::QuadIn)
-        .move(first + 7, first + 17, posed(cupOf(ball), 0.7, cupOf(ball).x * 3.6), Ease::QuadOut)
-        .fadeOut(first + 17, clip.frameCount());
+        .move(first + 7, first + 17, inCup(ball), Ease::QuadOut);
     return clip;
 }
 
@@ -90,7 +94,10 @@ void drawBoard(Mount& mount) {
                 .at(grid.cell(row, 1, BallBoard::rowcount).inset(-30, 0).at(way == Way::Left ? 0 : 1, 0.5));
         }
     }
-    for (const Cell ball : balls) mount.clip.put(tubeClip(ball), BallMachine::tubeName(ball)).hidden();
+    for (const Cell ball : balls) {
+        mount.clip.put(cellPicture(ball), BallMachine::cupName(ball)).at(inCup(ball)).hidden().untouchable();
+        mount.clip.put(tubeClip(ball), BallMachine::tubeName(ball)).hidden();
+    }
     // The last ball is home before the front moves.
     mount.acted = mount.first + mount.phase.frames / 2;
     mount.goal = mount.hint = legend();

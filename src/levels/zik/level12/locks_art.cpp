@@ -74,8 +74,9 @@ Picture knobScale() {
     return scale;
 }
 
+// An arrow, so that its tip is never taken for its tail.
 Picture knobPointer() {
-    return Picture().solid(svg("M0-24L11-5A12.5 12.5 0 1 1-11-5z"), rubber, 1.2).ball({}, 4.5, brass, 1);
+    return Picture().solid(svg("M0-27L11-9H4.5V7H-4.5V-9H-11z"), rubber, 1.2).ball({}, 6.5, brass, 1);
 }
 
 Picture knobAt(int position) {

@@ -127,7 +127,8 @@ std::vector<Screen> screens() {
             .leadsTo("main2")
             .leadsTo("main4", "puzzlesolved54")
             .with("doorMc")
-            .awaits("puzzlesolved53", "puzzlesolved54"),
+            .awaits("puzzlesolved53", "puzzlesolved54")
+            .goesTo("main4"),
         closeUp("zoom24", "main3", "mc24")
             .lock({.answer = {5, 10}, .clue = "puzzlesolved59", .solved = "puzzlesolved24"})
             .usesUp(plate1)
@@ -168,7 +169,8 @@ std::vector<Screen> screens() {
             .puzzle(KnobLock(), {.solved = "puzzlesolved36", .clue = "puzzlesolved39"})
             .after(200ms)
             .hint(18)
-            .jumps({.to = "main4", .once = "puzzlesolved53"}),
+            // The player is shown the door swing open before going through it.
+            .jumps({.to = "main3", .once = "puzzlesolved53"}),
 
         // The menagerie
         scene("main4").leadsTo("main3"),
@@ -211,7 +213,8 @@ Room room() {
             .screens = screens(),
             .derived = {{"puzzlesolved40", {"puzzlesolved20", "puzzlesolved33", "puzzlesolved34", "puzzlesolved35"}},
                         {"puzzlesolved41", {"clue_click6", "puzzlesolved61"}},
-                        {"puzzlesolved59", {"puzzlesolved13", "puzzlesolved60"}}}};
+                        {"puzzlesolved59", {"puzzlesolved13", "puzzlesolved60"}}},
+            .laterLooks = {{panelClue, {"clue_click2"}}, {caseClue, {"clue_click3"}}, {cycleClue, {"clue_click8"}}}};
 }
 
 }  // namespace vantorels::levels::zik::level12
