@@ -205,6 +205,24 @@ TEST_F(Zik34, TheSpareGoesInAtTheFirstHeadItIsLetGoOver) {
     EXPECT_EQ(lanesOn(*this, "balls"), expected);
 }
 
+// A spare let go short of every head, along a lane or off the board, goes in nowhere and says so in red, once the
+// goal is known; before, the goal card's badge answers for it.
+TEST_F(Zik34, TheSpareLetGoShortOfEveryHeadIsRefused) {
+    resume("zoom41", {"shutterdoor_hit", "puzzlesolved26"});
+    wait();
+    for (const char* at : {"balls.ball2", "balls.ball9", "downbtn"}) {
+        SCOPED_TRACE(at);
+        const int refusals = timesPlayed("refused");
+        stage.pointerPress(pointOn("balls." + LaneRules::name(LaneRules::spare)));
+        stage.pointerMove(pointOn(at));
+        stage.pointerRelease(pointOn(at));
+        wait(100ms);
+        EXPECT_EQ(timesPlayed("refused"), refusals + 1);
+        EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::start());
+        wait(1500ms);
+    }
+}
+
 // The tray's shifts are silent, and the screen stays live from the solving shift on.
 TEST_F(Zik34, TheLabelTrayShiftsSilentlyAndKeepsInputOnAsItOpens) {
     resume("zoom38", {"shutterdoor_hit", "shutterdoor_hit2"});

@@ -2,6 +2,8 @@
 // foreman's office, the bottling hall and the crate store, and tests the three sodas at the lab bench.
 #include "levels/zik/framework/art.h"
 
+#include <algorithm>
+
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "art/ui.h"
@@ -387,6 +389,13 @@ Fitting bottleLanes(const Picture& motif) {
                 rail.stroke(line({x, track.y + 8}, {x, track.bottom() - 8}), ebony.base, 3);
             mount.clip.put(rail, LaneRules::rail(lane));
         }
+        // Each head's place is ringed in chalk from the first, as a place is: the spare is let go there.
+        Picture heads;
+        for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+            const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
+            heads.stroke(box(around(lanePlace(track, 0), track.h * 0.95, track.h - 6), 10), chalkWhite, 3);
+        }
+        mount.clip.put(heads).untouchable();
         for (int lane = 0; lane < LaneRules::lanes; ++lane) {
             const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
             const double scale = track.h * 0.9 / 100;
@@ -780,11 +789,34 @@ Fitting dialsToTen(const Code& code) {
     };
 }
 
+// The guard's room as its close-up has it, seen through the yard door from the yard: each thing stands in the
+// doorway where the close-up draws it, so that there it lies under the live one. Where the door stands in its
+// close-up, and the close-up's things by their feet or centres and longer sides.
+constexpr Point doorInItsCloseUp{360, 231};
+
+Picture seenThrough(const Picture& thing, Point at, double size, bool standing) {
+    const Rect bounds = thing.bounds();
+    // A shade smaller, so that no edge of it peeks out from under the live one.
+    const double scale = size * 0.9 / std::max(bounds.w, bounds.h);
+    const Point anchor = standing ? Point{bounds.centre().x, bounds.bottom()} : bounds.centre();
+    return Picture().add(thing, at - doorInItsCloseUp - anchor * scale, scale);
+}
+
+Prop guardRoomDoor() {
+    Prop entrance = door(painted(0x3F5A6A), brass);
+    entrance.contents.add(seenThrough(wallSafe(iron, brass).closed(), {302, 150}, 46, false))
+        .add(seenThrough(pinnedCard(Picture()).closed(), {368, 140}, 50, false))
+        .add(seenThrough(wallHook(oak, brass).closed(), {446, 186}, 44, false))
+        .add(seenThrough(guardLocker().closed(), {316, 330}, 84, true))
+        .add(seenThrough(telephone(plantRed, brass).closed(), {420, 330}, 80, true));
+    return entrance;
+}
+
 void drawYard(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", loadingYard());
     scene.onFloor("shutterdoor", {470, 330}, 200, steelDoor(steel.darker(0.2), plantRed));
     scene.passage("main3", {470, 250}, Sign::Up, {410, 160, 120, 150});
-    scene.onFloor("zoom10", {140, 330}, 150, {door(painted(0x3F5A6A), brass), keyhole()});
+    scene.onFloor("zoom10", {140, 330}, 150, {guardRoomDoor(), keyhole()});
     scene.onWall("zoom9", {620, 220}, 60, {fuseBox(plantRed, steel), inlay(0, 120, printPlace()), Fitting()});
     scene.onWall("zoom1", {290, 170}, 60, {wallSafe(iron, brass), dialsToTen(codes.gate)});
     const std::vector<Fitting> sand = sandHeap(art);

@@ -1,5 +1,6 @@
 #include "levels/zik/level34/puzzles.h"
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -39,6 +40,17 @@ int laneAt(const Clip& clip, const Clip& spare) {
         if (spare.overlaps(headOf(clip, lane))) return lane;
     }
     return -1;
+}
+
+// The lane level with where the spare was let go, however far from its head.
+int nearestLane(const Clip& clip, const Clip& spare) {
+    int nearest = 0;
+    for (int lane = 1; lane < LaneRules::lanes; ++lane) {
+        if (std::abs(headOf(clip, lane).position().y - spare.position().y) <
+            std::abs(headOf(clip, nearest).position().y - spare.position().y))
+            nearest = lane;
+    }
+    return nearest;
 }
 
 Layout framesOf(const Clip& clip, int count, const std::function<std::string(int)>& name) {
@@ -254,16 +266,20 @@ void BottleLanes::play(Board& board) const {
         spare.raise();
         spare.startDrag();
     });
-    // The lanes make no sound. Let go, the spare is put back on its stand; over a lane's head it is pushed in there
-    // first. Let go elsewhere, or only tapped, it jerks towards the lanes, and their heads stay lit a moment longer.
+    // Let go, the spare is put back on its stand; over a lane's head it is pushed in there first, in silence. Let go
+    // elsewhere, or only tapped, it jerks towards the lanes.
     board.scope().on(board.gameMc(), stage::Pointer::Release,
                      [&board, &state, spare, lightFor](const stage::PointerEvent&) {
                          if (!std::exchange(state.carried, false)) return;
                          spare.stopDrag();
                          const int lane = laneAt(board.clip(), spare);
+                         const int nearest = nearestLane(board.clip(), spare);
                          spare.setPosition(state.home);
                          if (lane < 0) {
+                             // Let go short of every head, it goes in nowhere: the nearest lane's rail says no in
+                             // red, and the heads stay lit a moment longer where it would have gone in.
                              nudge(board, spare, state.home, {-14, 0});
+                             if (const Clip rail = board.clip().find(LaneRules::rail(nearest))) board.refuse(rail);
                              lightFor([&board](bool lit) { lightLanes(board.clip(), lit); });
                              return;
                          }

@@ -82,7 +82,8 @@ std::vector<Screen> screens() {
             .drop(accessCard, "i8_hit")
             .sets("shutter_hit")
             .hint(6, Needs{accessCard.flag})
-            .jumps({.to = "main1"}),
+            // The opened box is seen a moment before the yard, where its shutter rolls up.
+            .jumps({.to = "main1", .after = 900ms}),
         closeUp("zoom10", "main1", "m1door").drop(doorKey, "i20_hit").hint(20, Needs{doorKey.flag}),
 
         // The guard's room behind the yard door
@@ -148,7 +149,8 @@ std::vector<Screen> screens() {
             .awaits("puzzlesolved30")
             .click("shutter_hit2", "gbtn")
             .sound("")
-            .jumps({.to = "main3"}),
+            // The switch is seen thrown a moment before the hall, where its shutter rolls up.
+            .jumps({.to = "main3", .after = 900ms}),
         closeUp("zoom29", "main3").lying(emptyBottle, "bottle3"),
         closeUp("zoom32", "main3").lying(stand, "stand"),
         closeUp("zoom41", "main3", "balls")
