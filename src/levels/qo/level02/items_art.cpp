@@ -147,7 +147,7 @@ void drawItems(LevelArt& art) {
         art.item(savingBoxes[bay], pig(pigLook(bay).glaze, pigLook(bay).mark));
     art.item(file, folder().closed());
     art.item(hammer, icon("claw-hammer", steel.lighter()));
-    art.item(screwdriver, icon("screwdriver", amber));
+    art.item(screwdriver, art::screwdriver(amber));
     art.item(redBook, book(painted(0xB02630)).closed());
     art.item(markedNotes, fannedNotes());
     art.item(cash, wad());

@@ -136,7 +136,7 @@ void drawItems(LevelArt& art) {
     art.items({piece1, piece2}, Picture().solid(svg("M-40 0A40 40 0 0 1 40 0H20A20 20 0 0 0-20 0z"), copper, 1.5));
     art.item(fullCan, jerrycan(emerald, true));
     art.item(glassPiece, icon("shattered-glass", painted(0x9ED0E0)));
-    art.item(screwdriver, icon("screwdriver", truckRed));
+    art.item(screwdriver, art::screwdriver(truckRed));
     art.item(numberPlate, numberPlatePicture());
     art.item(fuelCan, jerrycan(oilBlue, true));
     art.item(gauge, icon("speedometer", steel));
