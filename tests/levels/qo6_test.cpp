@@ -606,3 +606,29 @@ TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
 
 }  // namespace
 }  // namespace vantorels::levels::qo::level06
+
+namespace vantorels::levels::qo::level06 {
+namespace {
+
+// The heap by the car lies low in the yard, just above the row of items. The rope that its cut cover leaves there,
+// taken from the yard at the heap's foot, must not be drawn over the row at a size that its slot does not show: it sets
+// out from just short of the row's edge and shrinks into it.
+TEST_F(QoLevel6, AFindTakenJustAboveTheRowOfItemsIsNeverDrawnOverTheRowLargerThanItsSlot) {
+    resume("main1", "knife_hit");
+    tap(Point{667, 378});
+    const stage::Clip flown = gameMc["_tween"];
+    std::vector<Rect> whole;
+    for (stage::Millis passed{}; passed < 3s; passed += 8ms) {
+        if (flown.showing() && flown.pose().alpha > 0.999) whole.push_back(flown.bounds());
+        wait(8ms);
+    }
+    ASSERT_GT(whole.size(), 5U);
+    const Rect last = whole.back();
+    for (std::size_t frame = 0; frame < whole.size(); ++frame) {
+        if (whole[frame].bottom() <= stripInRow.room.bottom()) continue;
+        EXPECT_LE(whole[frame].w, last.w + 1) << "frame " << frame << " lies over the row";
+    }
+}
+
+}  // namespace
+}  // namespace vantorels::levels::qo::level06

@@ -74,6 +74,25 @@ TEST_P(Level, IsFinishedUnderChaos) {
     for (const std::uint64_t seed : {1, 2, 3}) expectFinished({.chaos = seed});
 }
 
+// Seeds under which chaos once found a fault, each with what it found: the disturbances they make are as they were, as
+// long as the walkthrough is.
+TEST(Chaos, FinishesUnderSeedsThatOnceFoundAFault) {
+    struct Case {
+        const char* level;
+        std::uint64_t seed;
+        const char* found;
+    };
+    for (const Case& known : {
+             Case{"zik1", 903, "a find taken as the side bar closed up landed where its slot had not yet come"},
+             Case{"qo6", 588, "a find taken just above the row of items lay over the row at its full size"},
+         }) {
+        const LevelName level = LevelName::parse(known.level);
+        const Report report = walk(level, readWalkthrough(level.walkthroughFile()), {.chaos = known.seed});
+        EXPECT_TRUE(report.finished) << known.level << " seed " << known.seed << " (" << known.found
+                                     << "): " << report.failure;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(allLevels()),
                          [](const auto& instance) { return instance.param.text(); });
 

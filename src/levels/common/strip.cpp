@@ -644,7 +644,15 @@ void Strip::flyIn(const Item& item, int replaces, Rect from) {
     };
     const double rim = (row_ ? stripInRow.room.bottom() : sideBarLeft) - 1;
     const Millis flight = options_.flightTime;
+    const Millis crossing = std::min<Millis>(200ms, flight / 3);
     const auto landHere = [this, fly, item] { land(item, fly); };
+
+    // The strip comes to rest before the copy darts into it, so that the slot is where the copy aims: a close-up that
+    // was under way as the item was taken is slow, and would still be sliding as the copy landed.
+    const Point rest = row_ ? Point{offsetAt(scrollBar_.position()), container_.position().y}
+                            : Point{container_.position().x, offsetAt(scrollBar_.position())};
+    if (distance(container_.position(), rest) > 0.01)
+        scope_.tween(container_, {.position = rest, .time = flight - crossing, .ease = Ease::QuadOut});
 
     // Taken over the strip, it is there already: it glides into its slot at the size that its slot shows it.
     if (toStrip(start) - landedScale * behind >= rim) {
@@ -663,15 +671,19 @@ void Strip::flyIn(const Item& item, int replaces, Rect from) {
     double setOut = std::clamp(drawn, landedScale, 1.0);
     if (reach > 0) setOut = std::clamp((rim - toStrip(start)) / reach, landedScale, setOut);
     fly.setScale(setOut);
-    // Taken so close to the rim that it reaches over it, it shrinks into the rim from where it is.
+    // Taken so close to the rim that it would reach over it at its slot's size, it sets out at that size from just
+    // short of the rim, beside where it was taken, and shrinks into the rim from there: no frame of it lies across the
+    // strip's edge at a size that its slot does not show.
     const double besideAt = rim - landedScale * reach;
     const bool far = toStrip(start) < besideAt;
-    const Point beside = far ? withToStrip(target, besideAt) : start;
+    const Point beside = withToStrip(far ? target : start, besideAt);
     const Point atRim = beside + withToStrip({}, (landedScale - speckScale) * reach);
-    const Millis crossing = std::min<Millis>(200ms, flight / 3);
     const Millis shrinking = crossing * 3 / 4;
     const Millis way = far ? flight - crossing : 0ms;
-    if (!far) fly.setScale(landedScale);
+    if (!far) {
+        fly.setScale(landedScale);
+        fly.setPosition(fly.positionFor(beside));
+    }
     const auto dart = [this, fly, target, crossing, shrinking, landHere] {
         scope_.tween(fly, {.position = fly.positionFor(target), .time = crossing - shrinking, .ease = Ease::Linear},
                      landHere);
