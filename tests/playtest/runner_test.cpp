@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "playtest/drive.h"
 #include "playtest/walk.h"
@@ -195,6 +196,24 @@ TEST(Drive, AnswersEveryLineAndSavesAtTheEndOfItsInput) {
                             refused("not understood"), ok, refused("not understood")));
     EXPECT_THAT(session("open zik1\ntap btnContinue\nstate\n"),
                 ElementsAre(ok, ok, HasSubstr(R"("hub":"Levels","screen":"main1","input":true)")));
+}
+
+// The first touch on a new screen waits for its ways out to come to life, but counts the time that the player has
+// already spent looking at it: a touch after a long look comes at once, as the screenshot showed the screen then.
+TEST(Drive, TheFirstTouchOnANewScreenWaitsOnlyForWhatTheLookHasNotAlreadyPassed) {
+    // The virtual clock, as the last line's state tells it, from a fresh start.
+    const auto clockAfter = [](const std::string& commands) {
+        const test::TempFolder folder;
+        Game game({.storage = folder.path()});
+        std::istringstream in(commands + "state\n");
+        std::stringstream out;
+        drive(game, in, out);
+        std::string line;
+        for (std::string next; std::getline(out, next);) line = next;
+        return nlohmann::json::parse(line).at("clock").get<long long>();
+    };
+    const std::string opened = "open zik1\ntap btnPlay\n";
+    EXPECT_EQ(clockAfter(opened + "wait 1000\ntap 5 5\n"), clockAfter(opened + "wait 1000\n"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -72,19 +73,23 @@ public:
 
 private:
     // A finger does not touch a screen in the instant that it appears: its ways out come to life a moment after it,
-    // and a tap before then would be lost. So the first touch on a new screen comes that moment later.
+    // and a tap before then would be lost. So the first touch on a new screen comes no sooner than that moment after
+    // the screen was first seen: time that has passed since, waiting or looking, counts.
     void settle() {
         notice();
-        if (!fresh_) return;
-        game_.pass(settling);
-        fresh_ = false;
+        if (!std::exchange(fresh_, false)) return;
+        const Millis since = game_.stage().now() - seenAt_;
+        if (since < settling) game_.pass(settling - since);
     }
 
     // Whether the level has come to another screen since the last look.
     void notice() {
         const Clip level = game_.level();
         const std::string screen = level ? level.label() : std::string();
-        if (screen != seen_) fresh_ = true;
+        if (screen != seen_) {
+            fresh_ = true;
+            seenAt_ = game_.stage().now();
+        }
         seen_ = screen;
     }
 
@@ -99,7 +104,8 @@ private:
                 {"screen", level ? Json(level.label()) : Json()},
                 {"input", (level ? level : game_.hub()).input()},
                 {"coins", game_.app().totalCoins()},
-                {"inventory", LevelView(game_).inventory()}};
+                {"inventory", LevelView(game_).inventory()},
+                {"clock", game_.stage().now().count()}};
     }
 
     static constexpr Millis settling{450};
@@ -109,6 +115,7 @@ private:
     std::optional<Camera> camera_;
     std::string seen_;    // the screen at the end of the last command
     bool fresh_ = false;  // it has not been touched yet
+    Millis seenAt_{};     // when it was first seen
 };
 
 }  // namespace
