@@ -123,6 +123,17 @@ TEST_F(Zik10, TheWinchKeepsItsClueButStartsAgainAtItsFirstStop) {
     EXPECT_TRUE(is("puzzlesolved35"));
 }
 
+// The lever set in the winch has work still to do: a tap on the disc's hub is no tap on a thing that is done, and
+// never shows the tick, which would say that the winch had nothing more to give.
+TEST_F(Zik10, TheWinchWithItsLeverSetShowsNoTickAtATapOnItsDisc) {
+    resume("zoom12", {"i3_hit"});
+    wait();
+    const stage::Clip disc = gameMc["puz12.disc"];
+    tap(disc.bounds().centre());
+    wait(50ms);
+    EXPECT_FALSE(gameMc[doneSignName].showing());
+}
+
 TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {
     resume("main4", {"puzzlesolved30", "puzzlesolved31", "puzzlesolved33"}, {switchPlate.id});
     tap(slotOf(switchPlate.id));

@@ -1031,10 +1031,9 @@ bool Game::onPlacedThing(Point at) const {
         if (context_.gameMc.find(fixture.clip) != thing) continue;
         const std::size_t done = fixture.phasesDone(record_);
         if (done == 0) return false;
-        // One that still takes a tap elsewhere on it is not done.
-        if (done < fixture.phases.size() && std::holds_alternative<Click>(fixture.phases[done].task) &&
-            record_.is(fixture.phases[done].needs))
-            return false;
+        // One that still has work it can do now, as a tap elsewhere on it or the board that its placed lever turns, is
+        // not done.
+        if (done < fixture.phases.size() && record_.is(fixture.phases[done].needs)) return false;
         const Task& last = fixture.phases[done - 1].task;
         return std::holds_alternative<Drop>(last) || std::holds_alternative<Sockets>(last);
     }
