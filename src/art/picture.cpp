@@ -153,6 +153,10 @@ Picture Picture::withoutOutlines() const {
 void Picture::takePoints(const Picture& picture, const Pose& pose) {
     if (!grip_ && picture.grip_) grip_ = pose.matrix()(*picture.grip_);
     if (!hangsBy_ && picture.hangsBy_) hangsBy_ = pose.matrix()(*picture.hangsBy_);
+    if (!outlineAt_ && picture.outlineAt_) {
+        const Pose& inner = *picture.outlineAt_;
+        outlineAt_ = posed(pose.matrix()(inner.position()), pose.scaleX * inner.scaleX, pose.rotation + inner.rotation);
+    }
 }
 
 Picture& Picture::addPosed(const Picture& picture, const Pose& pose) {

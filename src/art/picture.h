@@ -69,9 +69,13 @@ public:
     // The whole picture is such an outline.
     Picture& outliningAnItem() {
         outlinesAnItem_ = true;
+        outlineAt_ = Pose{};
         bareMarks_.clear();
         return *this;
     }
+    // Where the first item that it outlines lies in it: as far, as large and as turned as that outline was put in.
+    // Passed on as the grip is.
+    const std::optional<Pose>& outlineAt() const { return outlineAt_; }
     // The picture as it stands once the items it outlines have come: everything but their outlines.
     Picture withoutOutlines() const;
     // Where a tool takes hold of what it works on, such as a spanner's jaw, or where work is taken hold of, such as
@@ -104,6 +108,7 @@ private:
     std::vector<movie::Mark> bareMarks_;  // while it outlines an item: its marks without the outlines
     std::optional<Point> grip_;
     std::optional<Point> hangsBy_;
+    std::optional<Pose> outlineAt_;
     void takePoints(const Picture& picture, const Pose& pose);
 };
 

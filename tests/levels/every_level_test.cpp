@@ -704,6 +704,90 @@ TEST_P(BuiltLevel, EveryItemStaysWithinItsSlot) {
     EXPECT_THAT(itemsOffCentre(stage, gameMc), testing::IsEmpty()) << "(item, pixels from its pocket's middle)";
 }
 
+// Where a tool works on a place, what of it the place's clip holds: the tool as it is first set down, and as it stands
+// once its work is done (`toolAtWorkName`); and the place's outline, or the work that carries it.
+struct ToolAtWork {
+    Pose first, done;
+    Rect extent;  // the tool's picture, in its own units
+    const movie::Placement* outline = nullptr;
+    const movie::Placement* work = nullptr;
+};
+
+// The tools at work from `from` to `to` in a timeline and in the unnamed clips that only group its picture.
+void toolsAtWork(const movie::Timeline& timeline, int from, int to, std::vector<ToolAtWork>& found) {
+    const auto shown = [&](const movie::Placement& part, std::string_view name) {
+        return part.name == name && part.firstFrame <= from && part.lastFrame >= from;
+    };
+    for (const movie::Placement& done : timeline.children) {
+        if (done.name == toolAtWorkName && done.firstFrame > from && done.firstFrame <= to) {
+            const auto* picture = std::get_if<movie::ShapePtr>(&done.symbol);
+            if (!picture) continue;
+            const Rect extent = (*picture)->extent();
+            const auto tool = std::ranges::find_if(timeline.children, [&](const movie::Placement& part) {
+                const auto* shape = std::get_if<movie::ShapePtr>(&part.symbol);
+                return part.name.empty() && shape && (*shape)->extent() == extent && part.firstFrame > from &&
+                       part.firstFrame <= done.firstFrame && part.lastFrame >= done.firstFrame;
+            });
+            if (tool == timeline.children.end()) continue;
+            ToolAtWork at{
+                .first = tool->poseAt(tool->firstFrame), .done = done.poseAt(done.firstFrame), .extent = extent};
+            for (const movie::Placement& part : timeline.children) {
+                if (shown(part, wantedName)) at.outline = &part;
+                if (shown(part, emptyPlaceName)) at.work = &part;
+            }
+            found.push_back(at);
+        }
+        const auto* inner = std::get_if<movie::TimelinePtr>(&done.symbol);
+        if (inner && done.name.empty() && done.synced) toolsAtWork(**inner, from, to, found);
+    }
+}
+
+// A tool at work is set down where its place lies, as turned as the place's outline, and stands there again once its
+// work is done: set down off its place, shears cut the air below and left of their outline, and a tool held otherwise
+// than its outline read as a miss.
+TEST_P(BuiltLevel, EveryToolStartsOnItsPlaceAndComesBackToIt) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens) {
+        if (screen.kind == Screen::Kind::Scene) continue;
+        gameMc.gotoAndStop(screen.label);
+        for (const Fixture& fixture : screen.fixtures) {
+            const stage::Clip clip = gameMc.find(fixture.clip);
+            const movie::Timeline* timeline = clip ? timelineOf(movie, root, clip) : nullptr;
+            if (!timeline) continue;
+            for (const Phase& phase : fixture.phases) {
+                const auto* drop = std::get_if<Drop>(&phase.task);
+                if (!drop) continue;
+                std::vector<ToolAtWork> tools;
+                toolsAtWork(*timeline, phase.rest.frame, phase.end(), tools);
+                for (const ToolAtWork& tool : tools) {
+                    for (const auto& [when, pose] : {std::pair{"set down", tool.first}, {"done", tool.done}}) {
+                        const Point middle = pose.matrix()(tool.extent.centre());
+                        const std::string where = screen.label + "." + fixture.clip + " " + drop->flag + ", " + when;
+                        if (tool.outline) {
+                            const Pose outline = tool.outline->poseAt(phase.rest.frame);
+                            const auto* shape = std::get_if<movie::ShapePtr>(&tool.outline->symbol);
+                            ASSERT_TRUE(shape);
+                            EXPECT_NEAR(std::remainder(pose.rotation - outline.rotation, 360), 0, 1)
+                                << where << ": turned otherwise than its outline";
+                            EXPECT_TRUE(outline.matrix()((*shape)->extent()).contains(middle))
+                                << where << ": off its outline";
+                        } else if (tool.work) {
+                            const auto* work = std::get_if<movie::ShapePtr>(&tool.work->symbol);
+                            ASSERT_TRUE(work);
+                            EXPECT_TRUE(
+                                tool.work->poseAt(phase.rest.frame).matrix()((*work)->extent()).contains(middle))
+                                << where << ": off the work that its outline is drawn on";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, BuiltLevel, testing::ValuesIn(built),
                          [](const auto& instance) { return instance.param.name; });
 

@@ -233,13 +233,13 @@ TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
         const char* what;
         Fitting fitting;
         std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one that is drawn
-        int lands = 0;              // frames after the first: a blow comes down, and an inlay settles
+        int lands = 0;              // frames after the first: an inlay settles
     } cases[] = {
         {"in its hollow", inlay(), {}, 8},
         {"on its work", tool(Motion::Pry, outline, Pose{}), {}},
         {"beside its work", tool(Motion::Hold, {}, beside), beside},
         {"brought up by a tap", tool(Motion::Pour, planks()), {}},
-        {"brought up by a tap for a blow", tool(Motion::Strike), {}, 6},
+        {"brought up by a tap for a blow", tool(Motion::Strike), {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -274,6 +274,85 @@ TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
         const Point outlined = place.matrix()(outline.bounds().centre());
         EXPECT_NEAR(middle.x, outlined.x, 1);
         EXPECT_NEAR(middle.y, outlined.y, 1);
+    }
+}
+
+// A tool at work starts where its place lies, as large and as turned as the place's outline, and comes back to it once
+// its work is done, with every motion and wherever the place is: a tool set down on its outline and then held
+// otherwise was seen turned away from its place. A cut works about its place, the blades over what they cut: shears
+// were seen to cut the air below and left of their outline.
+TEST(ToolFittings, StartOnTheirPlaceAndComeBackToIt) {
+    constexpr Item shears{.id = 2, .name = "shears", .flag = "shears_taken"};
+    ItemPictures items;
+    const art::Picture blade = art::Picture().fill(art::box({-10, -50, 20, 100}), art::ruby.base);
+    items.set(shears, blade);
+    const art::Picture outline = hollowFor(blade);
+    const Rect area = around({400, 240}, 200);
+    const Phase phase{.task = Drop{.items = {shears}, .flag = "worked"}};
+    const Pose beside = posed({50, -10}, 0.7, 30);
+    for (const Motion motion : {Motion::Turn, Motion::Strike, Motion::Wipe, Motion::Pry, Motion::Reach, Motion::Cut,
+                                Motion::Pour, Motion::Hold}) {
+        const struct {
+            const char* what;
+            Fitting fitting;
+            std::optional<Pose> place;  // where the outline lies, from the face's middle; else the one that is drawn
+        } cases[] = {
+            {"on its outline on the work",
+             tool(motion, planks().add(outline, {20, 10}, 0.8, 40), posed({20, 10}, 0.8, 40)),
+             {}},
+            {"on its outline on the work, where the work has it",
+             tool(motion, planks().add(outline, {20, 10}, 0.8, 40)),
+             {}},
+            {"beside its work", tool(motion, {}, beside), beside},
+            {"brought up by a tap", tool(motion, planks()), {}},
+            {"brought up by a tap, with no work", tool(motion), {}},
+        };
+        for (const auto& each : cases) {
+            SCOPED_TRACE(std::string(each.what) + ", motion " + std::to_string(static_cast<int>(motion)));
+            art::ClipArt clip(40);
+            Mount mount{.clip = clip, .area = area, .phase = phase, .items = items, .trim = art::brass};
+            mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+            each.fitting.draw()(mount);
+            const auto timeline = clip.timeline();
+            const auto& parts = timeline->children;
+            const auto tool = std::ranges::find_if(parts, [&](const movie::Placement& part) {
+                const auto* shape = std::get_if<movie::ShapePtr>(&part.symbol);
+                return shape && (*shape)->bounds() == blade.bounds() && part.name.empty();
+            });
+            ASSERT_NE(tool, parts.end());
+            // Where the outline lies on the face, and how far it is turned.
+            Matrix place;
+            double turn = 0;
+            if (each.place) {
+                Pose given = *each.place;
+                given.x += area.centre().x, given.y += area.centre().y;
+                place = given.matrix(), turn = given.rotation;
+            } else if (const auto wanted = std::ranges::find(parts, std::string(wantedName), &movie::Placement::name);
+                       wanted != parts.end()) {
+                place = wanted->poseAt(mount.rest).matrix(), turn = wanted->poseAt(mount.rest).rotation;
+            } else {
+                // The outline is drawn on the work, where the work is set on the face.
+                const auto work = std::ranges::find(parts, std::string(emptyPlaceName), &movie::Placement::name);
+                ASSERT_NE(work, parts.end()) << "no outline";
+                place = work->poseAt(mount.rest).matrix() * posed({20, 10}, 0.8, 40).matrix();
+                turn = work->poseAt(mount.rest).rotation + 40;
+            }
+            const Rect outlined = place(outline.bounds());
+            const Point middle = place(outline.bounds().centre());
+            const int done = mount.acted - 2;
+            for (const int frame : {mount.first, done}) {
+                const Pose at = tool->poseAt(frame);
+                EXPECT_NEAR(std::remainder(at.rotation - turn, 360), 0, 0.01) << "frame " << frame;
+                const Point held = at.matrix()(blade.bounds().centre());
+                EXPECT_NEAR(held.x, middle.x, 1) << "frame " << frame;
+                EXPECT_NEAR(held.y, middle.y, 1) << "frame " << frame;
+            }
+            if (motion != Motion::Cut) continue;
+            for (int frame = mount.first; frame <= done; ++frame) {
+                const Point held = tool->poseAt(frame).matrix()(blade.bounds().centre());
+                EXPECT_TRUE(outlined.contains(held)) << "frame " << frame << ": the cut is off its place";
+            }
+        }
     }
 }
 

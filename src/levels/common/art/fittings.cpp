@@ -55,21 +55,27 @@ void swing(Layer layer, const Pose& seated, Point pivot, double turn, int first,
     }
 }
 
-// Where a tool starts, and the poses that it then goes through, from the middle of its work.
+// The poses that a tool goes through at work: each starts on its place, as large and as turned as its outline, and
+// comes back to it once its work is done. A cut snips about the place itself, the blades over what they cut: drawn
+// off to one side, shears were seen to cut the air below and left of a planter.
 std::vector<Pose> strokesOf(Motion motion) {
     const auto at = [](double x, double y, double rotation) { return posed({x, y}, 1.35, rotation); };
+    const Pose on = at(0, 0, 0);
     switch (motion) {
-        case Motion::Turn: return {at(20, 10, -30), at(20, 10, 45), at(20, 10, -30), at(20, 10, 45)};
-        case Motion::Strike: return {at(70, -50, 35), at(20, 0, -35), at(70, -50, 35), at(20, 0, -35)};
-        case Motion::Wipe: return {at(-70, -40, -10), at(70, -25, 10), at(-70, 20, -10), at(70, 40, 10)};
-        case Motion::Pry: return {at(70, 20, 0), at(35, 10, 0), at(40, 20, 35), at(35, 10, 5), at(45, 30, 55)};
-        // A reach starts on the tool's outline, where it was dropped, and is drawn back out of it as it goes.
-        case Motion::Reach: return {at(0, 0, 0), at(20, 20, 10), at(-10, -5, -15), at(0, 0, -10), at(70, 70, 0)};
-        case Motion::Cut: return {at(45, -25, 0), at(-25, 20, 0), at(45, -15, 0), at(-25, 30, 0)};
+        case Motion::Turn: return {at(20, 10, -30), at(20, 10, 45), at(20, 10, -30), at(20, 10, 45), at(20, 10, -30)};
+        // A blow is raised from the place and comes down on it, twice.
+        case Motion::Strike: return {at(20, 0, -35), at(70, -50, 35), at(20, 0, -35), at(70, -50, 35), at(20, 0, -35)};
+        case Motion::Wipe:
+            return {at(-70, -40, -10), at(70, -25, 10), at(-70, 20, -10), at(70, 40, 10), at(-70, -40, -10)};
+        case Motion::Pry:
+            return {at(70, 20, 0), at(35, 10, 0), at(40, 20, 35), at(35, 10, 5), at(45, 30, 55), at(70, 20, 0)};
+        // A reach goes in about its place, and is drawn out of it as the tool is lifted away.
+        case Motion::Reach: return {on, at(20, 20, 10), at(-10, -5, -15), on};
+        case Motion::Cut: return {on, at(-10, 8, -12), on, at(-10, 8, -12), on};
         case Motion::Pour: return {at(55, -55, 0), at(35, -65, -70), at(35, -65, -85), at(55, -55, 0)};
         case Motion::Hold: break;
     }
-    return {at(60, 50, 10), at(0, 0, 0), at(0, 0, 0)};
+    return {on, on};
 }
 
 const Rect fastened = around({}, 190, 130);
@@ -469,7 +475,9 @@ Fitting withClueBadge(Fitting fitting, Picture motif, Point at) {
     };
 }
 
-Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
+Fitting tool(Motion motion, Picture work, std::optional<Pose> outlined) {
+    // A tool whose outline is drawn on its work is set down where the work has it, unless the level says otherwise.
+    const std::optional<Pose> outline = outlined || !work.outlinesAnItem() ? outlined : work.outlineAt();
     return [motion, work = std::move(work), outline](Mount& mount) {
         const Picture& item = wanted(mount);
         if (!work.empty()) {
@@ -502,37 +510,25 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
         }
 
         std::vector<Pose> strokes = strokesOf(motion);
-        // A blow lands where the tool's place is, and a held tool stays on it; any other stroke starts there.
-        const std::size_t landing = motion == Motion::Strike || motion == Motion::Hold ? 1 : 0;
+        // Where the tool's place is given, it is set down on it, as large and as turned as the place's outline, and
+        // works from there: the strokes keep their reach and their turns about that pose, at the outline's scale.
+        const auto workFrom = [&](const Pose& seated) {
+            const Pose reference = strokes.front();
+            const double reach = seated.scaleX / reference.scaleX;
+            for (Pose& stroke : strokes)
+                stroke = posed(seated.position() + (stroke.position() - reference.position()) * reach, seated.scaleX,
+                               seated.rotation + stroke.rotation - reference.rotation);
+        };
         if (const std::optional<Pose>& on = outline; on && !work.empty()) {
-            // The tool is set down on its outline, as large and as turned as the outline, and works from there: the
-            // strokes keep their reach and their turns about that pose, at the outline's scale.
             Pose workPlace = fitting(work.bounds(), mount.area);
             if (workPlace.scaleX > 1) workPlace = posed(mount.area.centre() - work.bounds().centre());
             // Where the outline is not drawn on the work, the pose is the tool's own, as the level sets it.
             const Pose given = posed(workPlace.matrix()(on->position()) - mount.area.centre(),
                                      workPlace.scaleX * on->scaleX, workPlace.rotation + on->rotation);
-            const Pose seated = work.outlinesAnItem() ? covering(item, given) : given;
-            const Pose reference = strokes[landing];
-            std::vector<Pose> placed;
-            if (motion == Motion::Hold) strokes = {reference, reference};
-            if (landing != 0 && motion != Motion::Hold) placed.push_back(seated);
-            for (const Pose& stroke : strokes) {
-                const double reach = seated.scaleX / reference.scaleX;
-                placed.push_back(posed(seated.position() + (stroke.position() - reference.position()) * reach,
-                                       seated.scaleX, seated.rotation + stroke.rotation - reference.rotation));
-            }
-            strokes = std::move(placed);
+            workFrom(work.outlinesAnItem() ? covering(item, given) : given);
         } else if (on) {
-            // The level has drawn the tool's place itself, at `outline` from the middle of the face: the tool is set
-            // down on it, as large and as turned, and goes to its work from there at that size. A held tool stays.
-            const Pose seated = covering(item, *on);
-            if (motion == Motion::Hold) {
-                strokes = {seated, seated};
-            } else {
-                for (Pose& stroke : strokes) stroke.scaleX = stroke.scaleY = seated.scaleX;
-                strokes.insert(strokes.begin(), seated);
-            }
+            // The level has drawn the tool's place itself, at `outline` from the middle of the face.
+            workFrom(covering(item, *on));
         } else if (motion == Motion::Turn && item.grip() && work.grip()) {
             // A tool that takes hold of one bolt turns about it, its jaw on the bolt's head, through the same turns.
             Pose workPlace = fitting(work.bounds(), mount.area);
@@ -555,7 +551,7 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outline) {
         // was met by a tool set down larger, turned and off it, and read as a miss.
         if (!work.outlinesAnItem() && !(outline && work.empty()))
             mount.clip.put(hollowFor(item), std::string(wantedName))
-                .at(uncovering(item, pose(landing)))
+                .at(uncovering(item, pose(0)))
                 .on(mount.rest)
                 .hidden()
                 .untouchable();

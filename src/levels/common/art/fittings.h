@@ -71,12 +71,12 @@ enum class Motion { Turn, Strike, Wipe, Pry, Reach, Cut, Pour, Hold };
 
 // The item is seen at work on `work`, which then falls away. `work` is fitted to the face; it may be empty when the
 // prop itself says what is wanted. Where the work holds the item's own outline, the item is set down on it, as large
-// and as turned as the outline, and works from there: `outline` is where that outline lies in the work's units (a
-// work drawn as the item's hollow alone has it at `Pose{}`). Where there is no work and the fitting has drawn the
-// item's hollow itself, `outline` is where that hollow lies, from the middle of the face: the item is set down on it
-// in the same way, and a held item stays there. Where the work holds no outline of the item, `outline`, if given, is
-// where the item itself is set down on the work, at its own size. Wherever nothing drawn is the item's outline, the
-// outline that a tap brings up lies where the item will be set down, at its size and turn.
+// and as turned as the outline, and works from there: `outline` is where that outline lies in the work's units, by
+// default where the work was given it. Where there is no work and the fitting has drawn the item's hollow itself,
+// `outline` is where that hollow lies, from the middle of the face: the item is set down on it in the same way, and a
+// held item stays there. Every stroke starts on the place and comes back to it. Where the work holds no outline of the
+// item, `outline`, if given, is where the item itself is set down on the work, at its own size. Wherever nothing drawn
+// is the item's outline, the outline that a tap brings up lies where the item will be set down, at its size and turn.
 Fitting tool(Motion motion, art::Picture work = {}, std::optional<Pose> outline = {});
 
 // The prop with the badge of a code, large, on its body: it holds that code's lock or clue.

@@ -243,12 +243,12 @@ Place withCloseUpSides(Place place, const Picture& sides) {
 // Down the shaft beneath the trapdoor a diamond glints, out of reach, until the magnet on its thread brings it up. Once
 // the hatch is open the magnet's outline in chalk hangs over it: that is what reaches it.
 Fitting fishedUp() {
-    const Fitting reach = tool(Motion::Reach);
-    return [reach](Mount& mount) {
+    return [](Mount& mount) {
         const Point bottom = mount.area.at(0.5, 0.6);
         const double size = std::min(mount.area.w, mount.area.h) * 0.4 / 100;
+        const Point hangs = bottom + Point{0, -80 * size};
         mount.clip.put(hollowFor(mount.items[threadedMagnet]), std::string(emptyPlaceName))
-            .at(bottom + Point{0, -80 * size}, size)
+            .at(hangs, size)
             .from(mount.rest)
             .until(mount.acted);
         mount.clip
@@ -258,7 +258,8 @@ Fitting fishedUp() {
                      .fill(star({24, -22}, 4, 20, 4), white.faded(0.85)))
             .at(bottom, size)
             .until(mount.acted);
-        reach.draw()(mount);
+        // The magnet is let down where its outline hangs, and reaches from there.
+        tool(Motion::Reach, {}, posed(hangs - mount.area.centre(), size)).draw()(mount);
     };
 }
 
