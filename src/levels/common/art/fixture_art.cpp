@@ -275,6 +275,7 @@ private:
                         bringToLight(picture, pose, index, comingName(reward.child)).until(end(index) - 1);
                     if (const int lifted = liftedOver(); index == opening_ && lifted > 0)
                         coming.fadeIn(lifted - 1, std::min(lifted + 2, end(index)));
+                    if (index == opening_ && remade()) coming.fadeIn(changesAt(), end(index));
                     continue;
                 }
                 if (on_ != Screen::Kind::InnerView) {
@@ -312,6 +313,17 @@ private:
         }
         return from;
     }
+
+    // Whether the prop is a thing that becomes another as it opens, such as a magnet that a rope is tied to: it fades
+    // away, and what it has been made into comes where it stood. The two are never seen one through the other, which
+    // reads as two things drawn over one another: the one is gone before the other comes.
+    bool remade() const {
+        return prop_.rewardScale > 0 && !prop_.leaves.empty() &&
+               std::ranges::all_of(prop_.leaves, [](const art::Leaf& leaf) { return leaf.open.alpha == 0; });
+    }
+
+    // The frame of the opening by which the thing that is made into another has gone, and from which the other comes.
+    int changesAt() const { return (acted_[opening_] + end(opening_) + 1) / 2; }
 
     // Where the thing stood, as large as it was; a thing of another shape is made smaller, and moved, so far as it
     // takes to stay in the room that the prop gives it.
@@ -363,8 +375,10 @@ private:
         }
         moving.put(leaf.reverse).at(-leaf.hinge).from(turned);
 
-        art::Layer layer = result_.clip.put(moving).synced().at(closed).move(first, last, open, leaf.ease);
-        if (open.alpha == 0) layer.until(last - 1);
+        // What the prop is made into takes its place only once it has gone: it is gone by halfway.
+        const int gone = remade() ? changesAt() : last;
+        art::Layer layer = result_.clip.put(moving).synced().at(closed).move(first, gone, open, leaf.ease);
+        if (open.alpha == 0) layer.until(gone - 1);
         if (!leaf.reverse.empty() && open.scaleX < 0) putEdge(leaf, closed, open, first, last);
     }
 
