@@ -364,6 +364,15 @@ private:
                 const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
                 moving.put(taperedLeaf(leaf, flareAt(flare, pose.scaleX, open.scaleX))).at(-leaf.hinge).on(frame);
             }
+        } else if (leaf.nearing > 0 && turned > first + 1) {
+            // Swinging up towards the player, its free edge is seen wider as it comes nearer, most of all edge-on.
+            moving.put(leaf.picture).at(-leaf.hinge).until(first);
+            for (int frame = first + 1; frame < std::min(turned, last + 1); ++frame) {
+                const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
+                const double towards = std::sqrt(std::max(0.0, 1 - pose.scaleY * pose.scaleY));
+                moving.put(nearerLeaf(leaf, leaf.nearing * towards)).at(-leaf.hinge).on(frame);
+            }
+            if (turned > last) moving.put(leaf.picture).at(-leaf.hinge).from(last + 1).until(turned - 1);
         } else {
             moving.put(leaf.picture).at(-leaf.hinge).until(turned - 1);
         }
@@ -412,6 +421,18 @@ private:
         return art::warped(leaf.picture, [&](Point point) {
             const double away = std::clamp((point.x - leaf.hinge.x) / (free - leaf.hinge.x), 0.0, 1.0);
             return Point{point.x, leaf.hinge.y + (point.y - leaf.hinge.y) * (1 + flare / half * away)};
+        });
+    }
+
+    // The leaf as it is seen swung part way up on its top edge towards the player: its hinged edge as it is, and the
+    // rest of it wider the further it lies from the hinge, by `widening` of its width each side at its free edge.
+    static Picture nearerLeaf(const art::Leaf& leaf, double widening) {
+        const Rect lid = leaf.picture.bounds();
+        const double free = lid.bottom() - leaf.hinge.y;
+        if (free <= 0) return leaf.picture;
+        return art::warped(leaf.picture, [&](Point point) {
+            const double away = std::clamp((point.y - leaf.hinge.y) / free, 0.0, 1.0);
+            return Point{leaf.hinge.x + (point.x - leaf.hinge.x) * (1 + 2 * widening * away), point.y};
         });
     }
 
