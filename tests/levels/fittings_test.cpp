@@ -356,6 +356,25 @@ TEST(ToolFittings, StartOnTheirPlaceAndComeBackToIt) {
     }
 }
 
+// A thing that is spent in its place, such as handcuffs closed on a man's wrists, fades there as large as it landed:
+// shrunk as it faded, it read as another, smaller thing.
+TEST(PlacedItems, KeepTheirSizeAsTheyAreSpent) {
+    ItemPictures items;
+    items.set(key, art::Picture().fill(art::box(around({}, 100, 40)), art::silver.base));
+    const Phase phase{.task = Drop{.items = {key}, .flag = "cuffed"}};
+    art::ClipArt clip(40);
+    Mount mount{.clip = clip, .area = around({}, 200), .phase = phase, .items = items, .trim = art::brass};
+    mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+    spentIn(100, {}, {}).draw()(mount);
+    const auto timeline = clip.timeline();
+    const auto item = std::ranges::find(timeline->children, std::string(fittedName), &movie::Placement::name);
+    ASSERT_NE(item, timeline->children.end());
+    const double landed = item->poseAt(mount.first + 8).scaleX;
+    for (int frame = mount.first + 8; frame <= mount.acted; ++frame)
+        EXPECT_NEAR(item->poseAt(frame).scaleX, landed, 1e-9) << "frame " << frame;
+    EXPECT_LT(item->poseAt(mount.acted).alpha, 0.01) << "it is not spent";
+}
+
 // A key in its lock shows its bow whole, with a stub of its shank: cut off at one share of its length for every bow,
 // a big ring or a clover of loops was cut through and read as a broken picture. And it is seated in its hole: the
 // hole's dark opening is covered where the key goes in, as a bow set over a hole left open below it read as a key
@@ -397,7 +416,7 @@ TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShankSeatedInItsHole) {
         box.setPosition({400, 240});
         render::Painter painter{800, 480};
         const Rect plate = box.find("keyPlate").bounds();
-        const Rect round{plate.centre().x - plate.w / 4, plate.y + plate.h * 0.12, plate.w / 2, plate.h / 2};
+        const Rect round{plate.centre().x - plate.w / 4, plate.y + plate.h * 0.1, plate.w / 2, plate.h * 0.75};
         const auto holeAt = [&](int frame) {
             box.gotoAndStop(frame);
             painter.paint(stage);
@@ -415,6 +434,12 @@ TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShankSeatedInItsHole) {
                 }
             return hole;
         };
+        // Turned, it stands bow up from its hole, as a key hangs by its bow: hanging from the hole, a crown's points
+        // and a heart's lobes were upside down.
+        box.gotoAndStop(mount.end);
+        const Rect inLock = box.find("keyInLock").bounds(), collar = box.find("keyCollar").bounds();
+        EXPECT_LT(inLock.centre().y, collar.y) << "the bow is not above the hole";
+        EXPECT_LT(std::abs(inLock.centre().x - collar.centre().x), collar.w) << "the key does not stand upright";
         const std::size_t open = holeAt(mount.rest).size(), showing = holeAt(mount.acted).size();
         ASSERT_GT(open, 100u) << "no open hole before the key";
         EXPECT_LT(showing, open / 20) << "the hole is open beside the turned key";

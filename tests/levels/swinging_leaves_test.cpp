@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "art/props/leaves.h"
+#include "art/props/props.h"
 #include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
 #include "render/painter.h"
@@ -132,6 +133,39 @@ TEST(SwingingLeaves, WhatALidRisesOverComesToLightOnceItHasRisenPast) {
         seen = seen || reds > 0;
     }
     EXPECT_TRUE(seen);
+}
+
+// A standing case's front swings up on its top edge towards the player, and so its free edge is seen wider as it comes
+// nearer: drawn as wide at every height as it rose, it read as a front drawn up into its hinge or dropping off the
+// case.
+TEST(SwingingLeaves, ACaseFrontSwingsUpTowardsThePlayerWiderAtItsFreeEdge) {
+    for (const art::Prop& shut : {art::suitcase(), art::briefcase()}) {
+        const Room room =
+            resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "case").click("opened").lasts(30)}});
+        const FixtureArt drawn =
+            drawFixture(room.screens[1].fixtures.front(), Subject(shut), ItemPictures{}, Screen::Kind::CloseUp);
+        stage::Stage stage;
+        const stage::Clip clip = stage.root().add(drawn.clip.timeline(), "case");
+        clip.setPosition({400, 260});
+        render::Painter painter{int(stageWidth), int(stageHeight)};
+        // The widest row of the case that is painted, on the black of the empty stage.
+        const auto widest = [&](int frame) {
+            clip.gotoAndStop(frame);
+            painter.paint(stage);
+            int most = 0;
+            for (int y = 0; y < int(stageHeight); ++y) {
+                int first = -1, last = -1;
+                for (int x = 0; x < int(stageWidth); ++x)
+                    if ((painter.image().row(y)[x] & 0xFFFFFF) != 0) first = first < 0 ? x : first, last = x;
+                most = std::max(most, last - first);
+            }
+            return most;
+        };
+        const int closed = widest(1);
+        int swinging = 0;
+        for (int frame = 2; frame < drawn.clip.frameCount(); ++frame) swinging = std::max(swinging, widest(frame));
+        EXPECT_GT(swinging, closed + 12) << "its free edge is never seen nearer";
+    }
 }
 
 }  // namespace

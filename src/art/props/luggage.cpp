@@ -69,6 +69,8 @@ Prop uprightCase(const Rect& closed, const Picture& front, const Picture& handle
     constexpr double farWall = 14;     // the far wall's height above the lining, thrown back
     constexpr double depth = 20;       // the lower wall's height when the lid stands edge-on
     constexpr double lowerSlice = 68;  // enough that the lower wall never parts from the rising edge
+    // Its free edge, swung up to edge-on, is as much nearer the player as its far edge is further once thrown back.
+    constexpr double nearing = leaning * 1.5;
     const double height = shell.y - closeUpTop - 2 - farWall;
     const double turns = height / shell.h;  // how tall the front stands thrown back, for each unit of its height shut
     const Path outline = box(shell, 24);
@@ -95,7 +97,8 @@ Prop uprightCase(const Rect& closed, const Picture& front, const Picture& handle
             .leaves = {{.picture = Picture().add(front, by),
                         .hinge = shell.at(0.5, 0),
                         .open = {.scaleY = -height / shell.h},
-                        .reverse = underside},
+                        .reverse = underside,
+                        .nearing = nearing},
                        farEdge,
                        lowerWall},
             .face = around(shell.centre(), 280, 150),

@@ -21,6 +21,10 @@ struct Leaf {
     // What is fitted on it stays in sight on it once it is open, however steeply it then stands: a board goes with the
     // door that carries it. Otherwise it fades from a leaf that ends nearly edge-on, where it would be a smear.
     bool keepsFittings = false;
+    // For a leaf that swings up on its top edge towards the player, as a standing case's front does: how much wider
+    // its free edge is seen, each side, for its width, when it stands edge-on and that edge is nearest. Drawn as wide
+    // at every height, it read as a front drawn up into its hinge, or dropping off the case, not as one turning on it.
+    double nearing = 0;
 };
 
 // A prop is drawn around the origin at the size it has in its close-up: at most 480 wide and 340 high, also when

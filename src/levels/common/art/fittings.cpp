@@ -224,14 +224,22 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         const Picture& key = wanted(mount);
         const double scale = scaleFor(mount.area, 125);
         const Rect plate = around({}, 62, 100);
-        constexpr Point hole{0, -20};
+        // A key that stands in its hole stands up from it, bow up, as a key hangs by its bow: the hole is low on the
+        // plate, with room above it for the whole head, and the disc that shows the key is above it. One set over
+        // the hole as it is drawn has the hole high on the plate and the disc beneath it.
+        const bool standsIn = bowAt.has_value();
+        const Point hole{0, standsIn ? 16.0 : -20.0};
+        const Point disc{0, standsIn ? -24.0 : 27.0};
         // The plate, and its hole apart from it: a key that is in its hole covers it, and no open hole is seen below
         // or beside it.
         Picture escutcheon;
         escutcheon.dropShadow(box(plate, 28), 4).plate(plate, mount.trim, 28);
         mount.clip.put(escutcheon, "keyPlate").at(mount.area.centre(), scale);
         const int in = mount.first + 5;
-        mount.clip.put(Picture().fill(circle(hole, 10).append(polygon({{-4, -18}, {4, -18}, {8, 4}, {-8, 4}})), ink))
+        mount.clip
+            .put(Picture().fill(circle(hole, 10).append(polygon({hole + Point{-4, 2}, hole + Point{4, 2},
+                                                                 hole + Point{8, 24}, hole + Point{-8, 24}})),
+                                ink))
             .at(mount.area.centre(), scale)
             .until(in)
             .untouchable();
@@ -249,7 +257,6 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         // collar of its shank fills, and its bow stands out from there on a stub of the shank, foreshortened, as a bow
         // seen a little from aside is, with its shadow on the plate. The quarter turn is the bow's, about the hole.
         // A key of a drawing of its own is set over the hole as it is drawn.
-        const bool standsIn = bowAt.has_value();
         constexpr double bowHeight = 32;
         constexpr double stub = 21;
         constexpr double collar = 6.5;
@@ -260,8 +267,9 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         const Point holeAt = mount.area.centre() + Point{hole.x, hole.y} * scale;
         Pose inserted =
             standsIn ? posed(holeAt, scale) : posed(mount.area.centre() + Point{0, -14 * scale}, 0.85 * scale);
-        // It goes in with its bow level, pointing to the right, and turns a quarter on, to hang from its hole: the
-        // plate has room below the hole for the whole head, and not beside it.
+        // It goes in with its bow level, pointing to the right, and turns a quarter back, to stand bow up: the plate
+        // has room above the hole for the whole head, and not beside it. Turned on, to hang from the hole, its bow
+        // stood upside down, a crown's points and a heart's lobes down.
         if (standsIn) {
             inserted.scaleX *= foreshortened;
             inserted = turned(inserted, 90);
@@ -272,8 +280,8 @@ Fitting keyholeFor(std::optional<double> bowAt) {
         // key that worked.
         const int turnedBy = mount.first + 11;
         mount.acted = std::clamp(mount.end - 10, turnedBy, turnedBy + movie::framesPerSecond);
-        // The key that fits is shown on an enamel disc beneath the hole until it is in, when the key itself says it.
-        mount.clip.put(Picture().outlined(circle({0, 27}, 17), paper.light, 1).fit(key, around({0, 27}, 24)))
+        // The key that fits is shown on an enamel disc beside the hole until it is in, when the key itself says it.
+        mount.clip.put(Picture().outlined(circle(disc, 17), paper.light, 1).fit(key, around(disc, 24)))
             .at(mount.area.centre(), scale)
             .until(in);
         // It comes from the player's hand, a little larger, and stays in the lock, turned, so that the lock is plainly
@@ -294,14 +302,14 @@ Fitting keyholeFor(std::optional<double> bowAt) {
                 .at(cast(held))
                 .from(mount.first)
                 .move(mount.first, in, cast(inserted), Ease::QuadOut)
-                .move(in, turnedBy, cast(turned(inserted, 90)))
+                .move(in, turnedBy, cast(turned(inserted, -90)))
                 .untouchable();
         }
         mount.clip.put(inLock, "keyInLock")
             .at(held)
             .from(mount.first)
             .move(mount.first, in, inserted, Ease::QuadOut)
-            .move(in, turnedBy, turned(inserted, 90));
+            .move(in, turnedBy, turned(inserted, -90));
         if (!standsIn) return;
         // Once in, the shank's collar stands in the hole, in the shadow of its rim, and covers it: the stub of the
         // shank runs into it, and the bow stands out from there.
@@ -433,8 +441,8 @@ Fitting spentIn(double size, Picture drawn, Picture after) {
         mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
         mount.clip.put(after).at(place).from(in + 1);
         mount.mark = Picture().add(hollow, place);
+        // It fades where it lies, as large as it landed: shrunk as it went, it read as another, smaller thing.
         Pose gone = place;
-        gone.scaleX = gone.scaleY = place.scaleX * 0.4;
         gone.alpha = 0;
         setDown(mount.clip, item, place, mount.first, in).move(in, mount.acted, gone, Ease::QuadIn).until(mount.acted);
     };

@@ -63,7 +63,7 @@ Fitting inlay(art::Jointed item, double turn, double size = 120, art::Picture pl
 // outline.
 Fitting leverSeat(art::Jointed lever, double turn, double size = 120, art::Picture place = {});
 
-// The item settles into its place as in an inlay, and then shrinks and fades into it, spent, as a coin into a
+// The item settles into its place as in an inlay, and then fades into it where it lies, spent, as a coin into a
 // machine; the place then shows `after`, what is left of it once it has taken its item.
 Fitting spentIn(double size, art::Picture place, art::Picture after);
 

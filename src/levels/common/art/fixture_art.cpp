@@ -275,6 +275,7 @@ private:
                         bringToLight(picture, pose, index, comingName(reward.child)).until(end(index) - 1);
                     if (const int lifted = liftedOver(); index == opening_ && lifted > 0)
                         coming.fadeIn(lifted - 1, std::min(lifted + 2, end(index)));
+                    if (index == opening_ && remade()) coming.fadeIn(changesAt(), end(index));
                     continue;
                 }
                 if (on_ != Screen::Kind::InnerView) {
@@ -312,6 +313,17 @@ private:
         }
         return from;
     }
+
+    // Whether the prop is a thing that becomes another as it opens, such as a magnet that a rope is tied to: it fades
+    // away, and what it has been made into comes where it stood. The two are never seen one through the other, which
+    // reads as two things drawn over one another: the one is gone before the other comes.
+    bool remade() const {
+        return prop_.rewardScale > 0 && !prop_.leaves.empty() &&
+               std::ranges::all_of(prop_.leaves, [](const art::Leaf& leaf) { return leaf.open.alpha == 0; });
+    }
+
+    // The frame of the opening by which the thing that is made into another has gone, and from which the other comes.
+    int changesAt() const { return (acted_[opening_] + end(opening_) + 1) / 2; }
 
     // Where the thing stood, as large as it was; a thing of another shape is made smaller, and moved, so far as it
     // takes to stay in the room that the prop gives it.
@@ -352,6 +364,15 @@ private:
                 const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
                 moving.put(taperedLeaf(leaf, flareAt(flare, pose.scaleX, open.scaleX))).at(-leaf.hinge).on(frame);
             }
+        } else if (leaf.nearing > 0 && turned > first + 1) {
+            // Swinging up towards the player, its free edge is seen wider as it comes nearer, most of all edge-on.
+            moving.put(leaf.picture).at(-leaf.hinge).until(first);
+            for (int frame = first + 1; frame < std::min(turned, last + 1); ++frame) {
+                const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
+                const double towards = std::sqrt(std::max(0.0, 1 - pose.scaleY * pose.scaleY));
+                moving.put(nearerLeaf(leaf, leaf.nearing * towards)).at(-leaf.hinge).on(frame);
+            }
+            if (turned > last) moving.put(leaf.picture).at(-leaf.hinge).from(last + 1).until(turned - 1);
         } else {
             moving.put(leaf.picture).at(-leaf.hinge).until(turned - 1);
         }
@@ -363,8 +384,10 @@ private:
         }
         moving.put(leaf.reverse).at(-leaf.hinge).from(turned);
 
-        art::Layer layer = result_.clip.put(moving).synced().at(closed).move(first, last, open, leaf.ease);
-        if (open.alpha == 0) layer.until(last - 1);
+        // What the prop is made into takes its place only once it has gone: it is gone by halfway.
+        const int gone = remade() ? changesAt() : last;
+        art::Layer layer = result_.clip.put(moving).synced().at(closed).move(first, gone, open, leaf.ease);
+        if (open.alpha == 0) layer.until(gone - 1);
         if (!leaf.reverse.empty() && open.scaleX < 0) putEdge(leaf, closed, open, first, last);
     }
 
@@ -398,6 +421,18 @@ private:
         return art::warped(leaf.picture, [&](Point point) {
             const double away = std::clamp((point.x - leaf.hinge.x) / (free - leaf.hinge.x), 0.0, 1.0);
             return Point{point.x, leaf.hinge.y + (point.y - leaf.hinge.y) * (1 + flare / half * away)};
+        });
+    }
+
+    // The leaf as it is seen swung part way up on its top edge towards the player: its hinged edge as it is, and the
+    // rest of it wider the further it lies from the hinge, by `widening` of its width each side at its free edge.
+    static Picture nearerLeaf(const art::Leaf& leaf, double widening) {
+        const Rect lid = leaf.picture.bounds();
+        const double free = lid.bottom() - leaf.hinge.y;
+        if (free <= 0) return leaf.picture;
+        return art::warped(leaf.picture, [&](Point point) {
+            const double away = std::clamp((point.y - leaf.hinge.y) / free, 0.0, 1.0);
+            return Point{leaf.hinge.x + (point.x - leaf.hinge.x) * (1 + 2 * widening * away), point.y};
         });
     }
 
