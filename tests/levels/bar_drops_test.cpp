@@ -150,8 +150,8 @@ TEST_F(BarDrops, ATapOnAnotherItemInAViewLooksIntoItUnlessTheViewIsPartWayThroug
     EXPECT_TRUE(gameMc["closeBtn"].glowing()) << "the way out, to be taken on purpose";
 }
 
-// What takes an item only once it has been tapped says so when the item comes first: it lights and cues its tap, and
-// the item goes back with no red; tapped, it takes the item.
+// What takes an item only once it has been tapped says so when the item comes first: the item is refused, red in its
+// slot, but the lid itself lights in no red and cues its tap; tapped, it takes the item.
 TEST_F(BarDrops, APlaceThatWaitsForItsTapAnswersAnEarlyItemAsNotReady) {
     resume("main1", {rope.flag, box.flag}, {box.id, rope.id});
     tap(slotOf(box.id));
@@ -159,11 +159,12 @@ TEST_F(BarDrops, APlaceThatWaitsForItsTapAnswersAnEarlyItemAsNotReady) {
     use(rope.id, "lid");
     wait(50ms);
     EXPECT_FALSE(is("rope_hit"));
-    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(timesPlayed("refused"), 1);
     EXPECT_TRUE(gameMc["lid"].glowing());
     EXPECT_NE(gameMc["lid"].glow()->color, refusalColour);
     EXPECT_TRUE(gameMc["lid.openCue"].visible());
-    EXPECT_FALSE(gameMc["mcContent.mcContainer.i2"].glowing()) << "the rope's slot is not red";
+    const stage::Clip ropeSlot = gameMc["mcContent.mcContainer.i2"];
+    EXPECT_TRUE(ropeSlot.glowing() && ropeSlot.glow()->color == refusalColour);
     tap("lid");
     wait();
     use(rope.id, "lid");

@@ -1,5 +1,5 @@
-// An item let go where it is right but comes too early is no wrong answer: it glides back with no red, and the place
-// shows what it waits for first. Red stays for an item that the place never takes.
+// An item let go where it is right but comes too early is refused as any other is, heard, rung in red where it was let
+// go and red in its slot, and the place shows what it waits for first, which the red of the thing itself would drown.
 #include "art/kit.h"
 #include "levels/common/statement.h"
 #include "levels/common/tasks.h"
@@ -59,21 +59,22 @@ struct EarlyDrops : testing::Test, test::LevelRig {
     bool lit(const stage::Clip& clip, movie::Color colour) { return clip.glowing() && clip.glow()->color == colour; }
 };
 
-// The key on the door before the paper is opened, and the paper itself: neither is refused, the door lights in chalk,
-// and the paper's slot lights as what comes first, though the paper itself was let go there. The tape, which the door
-// never takes, is refused in red.
-TEST_F(EarlyDrops, ARightItemTooEarlyGlidesBackWithNoRed) {
+// The key on the door before the paper is opened, and the paper itself: each is refused, but the door lights in chalk,
+// not red, and the paper's slot lights as what comes first, though the paper itself was let go there, in place of its
+// red. The tape, which the door never takes, is refused with the door itself in red.
+TEST_F(EarlyDrops, ARightItemTooEarlyIsRefusedAndWhatComesFirstLights) {
     for (const std::string at : {"main1", "zoom1"}) {
         SCOPED_TRACE(at);
         resume(at, {key.flag, paper.flag, tape.flag}, {key.id, paper.id, tape.id});
         const int refused = timesPlayed("refused");
-        for (const Item& early : {key, paper}) {
+        for (int times = 1; const Item& early : {key, paper}) {
             SCOPED_TRACE(early.name);
             use(early.id, "door");
             wait(50ms);
             EXPECT_EQ(screen(), at);
-            EXPECT_EQ(timesPlayed("refused"), refused);
-            EXPECT_FALSE(lit(slot(early.id - 1), refusalColour));
+            EXPECT_EQ(timesPlayed("refused"), refused + times++);
+            EXPECT_EQ(lit(slot(early.id - 1), refusalColour), early.id == key.id);
+            EXPECT_TRUE(gameMc[refusedSignName].visible()) << "the no rings where it was let go";
             EXPECT_TRUE(lit(gameMc["door"], wantColour));
             EXPECT_TRUE(lit(slot(1), wantColour)) << "the paper comes first";
             // Back in its slot, the paper let go itself still says so.
@@ -84,30 +85,33 @@ TEST_F(EarlyDrops, ARightItemTooEarlyGlidesBackWithNoRed) {
         }
         use(tape.id, "door");
         wait(50ms);
-        EXPECT_EQ(timesPlayed("refused"), refused + 1);
+        EXPECT_EQ(timesPlayed("refused"), refused + 3);
         EXPECT_TRUE(lit(slot(2), refusalColour));
+        EXPECT_TRUE(lit(gameMc["door"], refusalColour));
         EXPECT_FALSE(is("door_open"));
     }
-    // Once the paper has been opened, it is still the door's, and the key then opens it.
+    // Once the paper has been opened, it is still the door's, which lights as its place, and the key then opens it.
     resume("main1", {key.flag, paper.flag, "stamped"}, {key.id, paper.id});
     const int refused = timesPlayed("refused");
     use(paper.id, "door");
     wait(50ms);
-    EXPECT_EQ(timesPlayed("refused"), refused);
+    EXPECT_EQ(timesPlayed("refused"), refused + 1);
     EXPECT_TRUE(lit(gameMc["door"], wantColour));
     use(key.id, "door");
     wait();
     EXPECT_TRUE(is("door_open"));
 }
 
-// Let go on the scene's copy of a pane that must be tapped first, the item opens the close-up, where the pane asks
-// for its tap, and no red is shown; tapped, the pane takes it. Let go on it in the close-up, the same.
+// Let go on the scene's copy of a pane that must be tapped first, the item is refused and opens the close-up, where
+// the pane asks for its tap, with no ring left at a point that is no longer the pane's; tapped, the pane takes it.
 TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
     resume("main1", {tape.flag}, {tape.id});
     use(tape.id, "deck");
     wait(50ms);
     EXPECT_EQ(screen(), "zoom2");
-    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(lit(slot(0), refusalColour));
+    EXPECT_FALSE(gameMc[refusedSignName].visible());
     EXPECT_TRUE(lit(gameMc["deck"], nextWantColour));
     EXPECT_TRUE(gameMc["deck.openCue"].visible()) << "a pane that opens at a tap shows its cue";
     EXPECT_FALSE(is("tape_in"));
@@ -119,8 +123,8 @@ TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
     EXPECT_TRUE(is("tape_in"));
 }
 
-// The driver let go on the panel before its plug: no red, and the plug's hollow, what comes first, lights and shakes
-// as at a tap.
+// The driver let go on the panel before its plug: refused, and the plug's hollow, what comes first, lights in blue and
+// shakes as at a tap, with no red on the panel round it.
 TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
     resume("zoom4", {driver.flag}, {driver.id});
     const stage::Clip place = gameMc["panel"].find("emptyPlace");
@@ -128,7 +132,9 @@ TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
     const Point rest = place.position();
     use(driver.id, "panel");
     wait(60ms);
-    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(lit(slot(0), refusalColour));
+    EXPECT_FALSE(gameMc["panel"].glowing());
     EXPECT_TRUE(lit(place, placeLightColour));
     EXPECT_NE(place.position(), rest);
     wait();
@@ -260,11 +266,11 @@ struct PreparedDrops : testing::Test, test::LevelRig {
 };
 
 // An item that is right once it has been worked, let go on the place of what it becomes, on the scene or in the
-// close-up: the empty can that the pump fills, the cold lamp that the matches light in its own view. Neither is
-// refused: the place lights as a place that waits, and the item comes back. The wrench, which only opens what holds
-// the casket, is no casket, and the shelf refuses it, as the hook refuses the can and the matches, which are spent
-// on the lamp and are no lamp.
-TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsNoWrongAnswer) {
+// close-up: the empty can that the pump fills, the cold lamp that the matches light in its own view. Each is refused,
+// but the place, not red, lights as a place that waits, and the item comes back. The wrench, which only opens what
+// holds the casket, is no casket, and the shelf refuses it with no place lit, as the hook refuses the can and the
+// matches, which are spent on the lamp and are no lamp.
+TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsRefusedWithItsPlaceLit) {
     const std::vector<int> held{emptyCan.id, coldLamp.id, matches.id, wrench.id};
     const auto start = [&](const std::string& at) {
         resume(at, {emptyCan.flag, coldLamp.flag, matches.flag, wrench.flag}, held);
@@ -274,9 +280,10 @@ TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsNoWrongAnswer) {
           std::tuple{coldLamp, "zoom3", "hook"}}) {
         SCOPED_TRACE(std::string(item.name) + " at " + at);
         start(at);
+        const int refused = timesPlayed("refused");
         use(item.id, thing);
         wait(60ms);
-        EXPECT_EQ(timesPlayed("refused"), 0);
+        EXPECT_EQ(timesPlayed("refused"), refused + 1);
         const stage::Clip place = gameMc[thing].find(emptyPlaceName);
         ASSERT_TRUE(place);
         EXPECT_TRUE(lit(place, placeLightColour)) << "the place says what it waits for";
@@ -291,6 +298,7 @@ TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsNoWrongAnswer) {
         use(item.id, thing);
         wait(60ms);
         EXPECT_EQ(timesPlayed("refused"), refused + 1);
+        EXPECT_FALSE(lit(gameMc[thing].find(emptyPlaceName), placeLightColour));
     }
     // Filled, the can goes in.
     resume("zoom2", {fullCan.flag}, {fullCan.id});

@@ -293,8 +293,8 @@ TEST_F(SlowLocks, ARightCodeIsSeenRightAtOnceWhileItsLockWaits) {
     EXPECT_FALSE(dial && dial.glowing() && dial.glow()->color == rightColour);
 }
 
-// The plug let go on its socket before the power is on: its hollow shakes and lights round in chalk, as a thing not
-// ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
+// The plug let go on its socket before the power is on: it is refused, and its hollow shakes and lights round in
+// chalk, as a thing not ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
 TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     resume("zoom6", {plug.flag}, {plug.id});
     wait();
@@ -303,7 +303,7 @@ TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     const Point rest = place.position();
     use(plug.id, "socket");
     wait(60ms);
-    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(timesPlayed("refused"), 1);
     EXPECT_TRUE(place.glowing() && place.glow()->color == wantColour) << "lit round in chalk";
     EXPECT_NE(place.position(), rest) << "and shaken";
     wait();

@@ -82,10 +82,10 @@ TEST_F(PrandelLevel10, TheReeferOpensToTheManifestsCodesAndEndsTheLevel) {
     test::expectClosingSceneHandsOnToTheMenu(*this);
 }
 
-// The stowage plan let go on the stack's card is put with its own clue, whether or not it has been read: the card
-// lights as the plan's own place, and the plan is neither refused nor spent. The logbook, another lock's clue, is
-// refused there as any wrong item is.
-TEST_F(PrandelLevel10, ThePlanLetGoOnTheStacksCardIsNoWrongAnswer) {
+// The stowage plan let go on the stack's card is put with its own clue, whether or not it has been read: it is
+// refused, as the stack never takes it, but the card lights as the plan's own place, and the plan is not spent. The
+// logbook, another lock's clue, is refused there with no card lit.
+TEST_F(PrandelLevel10, ThePlanLetGoOnTheStacksCardLightsTheCard) {
     for (const auto& [read, card] : {std::pair{true, "stackmc.mcGoal"}, std::pair{false, "stackmc.mcAsked"}}) {
         SCOPED_TRACE(card);
         Needs flags{"crane_ready", stowagePlan.flag, logbook.flag};
@@ -103,11 +103,13 @@ TEST_F(PrandelLevel10, ThePlanLetGoOnTheStacksCardIsNoWrongAnswer) {
         wait(300ms);
         EXPECT_TRUE((*this)[card].glow().has_value()) << "the card does not answer";
         wait(3s);
-        EXPECT_EQ(timesPlayed("refused"), refusals);
+        EXPECT_EQ(timesPlayed("refused"), refusals + 1);
         EXPECT_THAT(inventory(), testing::ElementsAre(stowagePlan.id, logbook.id));
         letGoOnCard(logbook.id);
+        wait(300ms);
+        EXPECT_EQ(timesPlayed("refused"), refusals + 2);
+        EXPECT_FALSE((*this)[card].glow().has_value());
         wait();
-        EXPECT_EQ(timesPlayed("refused"), refusals + 1);
     }
 }
 

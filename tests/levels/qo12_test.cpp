@@ -461,20 +461,19 @@ TEST_F(QoLevel12, TheVentLightsTheRodsOutlineOnceTheHammerHasKnockedItsPlateLoos
     EXPECT_FALSE(gameMc["fzoom14_ventilator"].glowing()) << "the light falls on the outline, not the whole vent";
 }
 
-// The pot comes after the key: let go first, it is no wrong item, and glides back with no red while the place lights.
-TEST_F(QoLevel12, AnItemThatComesAfterAnotherGlidesBackUnrefused) {
+// The pot comes after the key: let go first, it is refused, red in its slot, while the key's place lights in no red.
+TEST_F(QoLevel12, AnItemThatComesAfterAnotherIsRefusedWhileTheFirstPlaceLights) {
     resume("zoom42", {}, {35, 42});
     const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
     const Point rest = slot.position();
     use(35, "fzoom42_carkey");
-    EXPECT_EQ(timesPlayed("refused"), 0) << "the pot comes after the key";
+    EXPECT_EQ(timesPlayed("refused"), 1) << "the pot comes after the key";
     ASSERT_TRUE(gameMc["fzoom42_carkey"].glowing());
     EXPECT_NE(gameMc["fzoom42_carkey"].glow()->color, refusalColour);
     wait(1s);
     EXPECT_EQ(slot.position(), rest);
     EXPECT_TRUE(slot.visible());
-    EXPECT_FALSE(slot.glowing() && slot.glow()->color == refusalColour);
-    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_TRUE(slot.glowing() && slot.glow()->color == refusalColour);
 }
 
 // A thing to take says no as plainly as a place does when an item is let go on it: the lighter is not for the candle

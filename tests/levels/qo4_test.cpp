@@ -101,6 +101,38 @@ TEST_F(QoLevel4, TheStillRunsOnlyFilledThenLitThenDrawn) {
     EXPECT_TRUE(gameMc["m2zoom12.fire"].visible());
 }
 
+// The matches let go on the still's firebox before its roses are in: refused as any item is, heard, rung in red where
+// they were let go and red in their slot, while the roses' place, which comes first, lights in blue and the still
+// itself wears no red that would drown it. On the scene's copy of the still, the same.
+TEST_F(QoLevel4, MatchesBeforeTheRosesAreRefusedWhileTheRosesPlaceLights) {
+    for (const std::string at : {"zoom12", "main2"}) {
+        SCOPED_TRACE(at);
+        resume(at, {roses.flag, matches.flag}, {roses.id, matches.id});
+        const stage::Clip still = gameMc["m2zoom12"];
+        const Rect box = still.bounds();
+        const Point firebox{box.x + 0.82 * box.w, box.y + 0.7 * box.h};
+        const stage::Clip slot = gameMc["mcContent.mcContainer.i2"];
+        const int refused = timesPlayed("refused");
+        stage.pointerPress(slotOf(matches.id));
+        stage.pointerMove(firebox);
+        stage.pointerRelease(firebox);
+        wait(100ms);
+        EXPECT_EQ(screen(), at);
+        EXPECT_EQ(timesPlayed("refused"), refused + 1);
+        EXPECT_TRUE(slot.glowing() && slot.glow()->color == refusalColour);
+        const stage::Clip ring = gameMc[refusedSignName];
+        EXPECT_TRUE(ring.visible());
+        EXPECT_LT(distance(ring.bounds().centre(), firebox), 4) << "the no rings where the matches were let go";
+        const stage::Clip place = still.find(emptyPlaceName);
+        ASSERT_TRUE(place && place.showing());
+        EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "the roses come first";
+        EXPECT_FALSE(still.glowing());
+        wait(3s);
+        EXPECT_FALSE(is("i8_hit"));
+        EXPECT_EQ(inventory(), (std::vector<int>{roses.id, matches.id}));
+    }
+}
+
 // The secateurs come back from their first cut, whichever it is, and are spent by the second.
 TEST_F(QoLevel4, TheSecateursCutTheWreathAndTheRosesInEitherOrder) {
     const struct {

@@ -58,13 +58,14 @@ TEST_F(Zik3, TheThermometerWaitsForAllThreeSamplesAndTheReadingIsShownAgain) {
     EXPECT_FALSE(gameMc["mci3.h18"].visible());
     use(thermometer.id, "mci3");
     EXPECT_FALSE(is("thermo_hit"));
-    // Let go on its outline with one sample found, it is not refused, and the outline is seen to answer: it shakes.
+    // Let go on its outline with one sample found, it is refused, and the outline is seen to answer: it shakes.
     wait();
     const stage::Clip place = gameMc["mci3.emptyPlace"];
     const Point rest = place.position();
+    const int refused = timesPlayed("refused");
     use(thermometer.id, "mci3.emptyPlace");
     wait(60ms);
-    EXPECT_EQ(timesPlayed("refused"), 0);
+    EXPECT_EQ(timesPlayed("refused"), refused + 1);
     EXPECT_TRUE(place.glowing());
     EXPECT_NE(place.position(), rest);
     wait();

@@ -815,18 +815,29 @@ bool Game::madeOf(const Item& from, const Item& into) const {
     return false;
 }
 
-// An item let go on a place that will take it later, or that waits for what the item shows, is put with it rightly,
-// and is no wrong answer: the item glides back, with no red, and the place shows what it waits for first. A thing that
-// must be tapped first lights in the gold of a tap and cues it; where it is tapped in its close-up, the close-up opens
-// from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's badge lights, or the card that
-// shows the clue. A place that waits for a deed done elsewhere answers as any thing not ready does, shaken and lit
-// round in chalk, with its own sign of what it waits for, and never as a tap on its empty place, its rim lit, which
-// reads as "put it here". Else what comes first on the thing answers, in chalk: an empty place as a tap on it answers,
-// its rim lit and shaken. An item held whose view does what the place waits for lights in its slot, as what comes
-// first, the item let go among them.
+// An item let go on a place that will take it later, or that waits for what the item shows, is refused as any other
+// item is, its no heard and its slot red; but the red that says it rings where the item was let go, and the place
+// shows what it waits for first, so that the player sees both the no and where to go first. The refusal is the
+// place's, never that of the thing under the finger, whose red would drown what comes first.
 bool Game::answerTooEarly(const Item& item) {
     if (!showing_) return false;
     const Point at = context_.stage.pointer();
+    const Screen* here = &showing_->screen();
+    if (!lightWhatComesFirst(item, at)) return false;
+    sound_.playsound(room_.options.sounds.refused);
+    // Where the answer opened the close-up that asks for a tap, the point let go on is no longer the thing's.
+    if (showing_ && &showing_->screen() == here) ringRefusal(at);
+    return true;
+}
+
+// A thing that must be tapped first lights in the gold of a tap and cues it; where it is tapped in its close-up, the
+// close-up opens from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's badge lights, or
+// the card that shows the clue. A place that waits for a deed done elsewhere answers as any thing not ready does,
+// shaken and lit round in chalk, with its own sign of what it waits for, and never as a tap on its empty place, its
+// rim lit, which reads as "put it here". Else what comes first on the thing answers, in chalk: an empty place as a tap
+// on it answers, its rim lit in blue and shaken. An item held whose view does what the place waits for lights in its
+// slot, as what comes first, the item let go among them.
+bool Game::lightWhatComesFirst(const Item& item, Point at) {
     const bool onScene = showing_->screen().kind == Screen::Kind::Scene;
     const Screen* closeUp = onScene ? showing_->closeUpAt(at) : nullptr;
     // Let go on a thing, it is meant for that thing. On a scene it is meant for the close-up whose copy or hotspot it
@@ -984,6 +995,10 @@ void Game::refuse() {
         if (showing_->shows(target)) thing = target;
     }
     if (thing) return pulse(scope_, thing, refusalColour, refusalShows);
+    ringRefusal(at);
+}
+
+void Game::ringRefusal(Point at) {
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
     popUp(refusedSignName, at, 1);
     pulse(rings_, context_.gameMc.find(refusedSignName), refusalColour, refusalShows);

@@ -120,7 +120,9 @@ private:
     // Or it takes what the item is made into.
     enum class Early { No, Later, ForClue, Prepared };
     Early takesLater(const Fixture& fixture, const Item& item) const;
+    // A right item let go too early is refused, and what comes first lights: true if it was the place's.
     bool answerTooEarly(const Item& item);
+    bool lightWhatComesFirst(const Item& item, Point at);
     bool bearsClue(const Item& item, const Needs& clue) const;
     bool madeOf(const Item& from, const Item& into) const;
     void lightFirst(const Needs& needs);
@@ -143,6 +145,7 @@ private:
     void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();
+    void ringRefusal(Point at);
     void notePress();
     bool answeredSincePress() const;
     void answerBareTap(Point at);

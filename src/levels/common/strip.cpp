@@ -350,7 +350,12 @@ void Strip::upFun() {
     }
     press_.reset();
     // While input is off nothing could have taken it: it glides back, and is not refused.
-    sendBack(press, open && !(hooks_.notReady && hooks_.notReady(press.item)));
+    if (!open) return sendBack(press, false);
+    // A right item that comes too early is refused as any other is. Its slot says no before the place answers, so
+    // that where the item itself comes first, its slot ends lit as that.
+    refuseIn(press.slot);
+    if (!hooks_.notReady || !hooks_.notReady(press.item)) hooks_.refused();
+    sendBack(press, true, true);
 }
 
 void Strip::spend(const Item& item) {
@@ -463,10 +468,10 @@ void Strip::light(const Item& item, movie::Color color) {
 }
 
 // A shake says no, whatever the reason; the slide shows where the item still is.
-void Strip::sendBack(Press press, bool refused) {
+void Strip::sendBack(Press press, bool refused, bool answered) {
     // While the item is still carried, the pointer passes through it to the place it was let go on. Back in its slot,
     // the item itself glows red for a while.
-    if (refused) {
+    if (refused && !answered) {
         hooks_.refused();
         refuseIn(press.slot);
     }

@@ -32,8 +32,9 @@ public:
         std::function<int(const Item&)> frame;    // of the pictures of items, the one that shows it as it is now
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
-        // Let go on a place that takes it only after a tap, which has not been made: true if that place has said so,
-        // and then it slides back without the shake and the red of a no.
+        // Let go on a place that takes it only once something else is done first: true if that place has said what
+        // comes first. The item is refused all the same, its slot red and its return shaken, but the no is the
+        // place's to give, in place of `refused`: what comes first may be lit on the thing, or in the item's own slot.
         std::function<bool(const Item&)> notReady;
         // Let go on another item in the strip: true if the inner view of either takes the other, and has opened.
         std::function<bool(const Item& item, const Item& onto)> droppedOn;
@@ -115,7 +116,8 @@ private:
     void flyIn(const Item& item, int replaces, Rect from);
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
-    void sendBack(Press press, bool refused);
+    // A refused item shakes on its way back. Unless `answered`, the refusal is heard and its slot lights red.
+    void sendBack(Press press, bool refused, bool answered = false);
     // The slot says no in red, for the item that it shows.
     void refuseIn(const stage::Clip& slot);
     // The slot under that point, other than the one that is carried there.
