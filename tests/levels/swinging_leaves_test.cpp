@@ -1,4 +1,6 @@
 // A door as it swings open: seen at every moment of its swing, edge-on too.
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "art/props/leaves.h"
@@ -165,6 +167,108 @@ TEST(SwingingLeaves, ACaseFrontSwingsUpTowardsThePlayerWiderAtItsFreeEdge) {
         int swinging = 0;
         for (int frame = 2; frame < drawn.clip.frameCount(); ++frame) swinging = std::max(swinging, widest(frame));
         EXPECT_GT(swinging, closed + 12) << "its free edge is never seen nearer";
+    }
+}
+
+// Counts the pixels of the stage that the test picks, as painted at each frame of the clip drawn at (200, 200).
+std::vector<int> countedAtEachFrame(const FixtureArt& drawn, const std::function<bool(int, int, int)>& picked) {
+    stage::Stage stage;
+    const stage::Clip box = stage.root().add(drawn.clip.timeline(), "box");
+    box.setPosition({200, 200});
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    std::vector<int> counts;
+    for (int frame = 0; frame < drawn.clip.frameCount(); ++frame) {
+        box.gotoAndStop(frame + 1);
+        painter.paint(stage);
+        int count = 0;
+        for (int y = 60; y < 340; ++y)
+            for (int x = 60; x < 340; ++x) {
+                const std::uint32_t pixel = painter.image().row(y)[x];
+                count += picked(pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255);
+            }
+        counts.push_back(count);
+    }
+    return counts;
+}
+
+bool isRed(int red, int green, int blue) {
+    return red > 150 && green < 60 && blue < 60;
+}
+
+bool isGreen(int red, int green, int blue) {
+    return green > 150 && red < 60 && blue < 60;
+}
+
+// What is fitted on a door turns with it: a green plate on a red door that swings in, towards edge-on, is seen whole
+// on it for as long as the door is seen at half its width or more, as dials are, and not faded out from the door's
+// first move, as if it fell off the door while the door still faced the player.
+TEST(SwingingLeaves, WhatIsFittedOnADoorTurnsWithItUntilItIsNearlyEdgeOn) {
+    const Rect door{-60, -100, 120, 200};
+    const art::Picture face = art::Picture().fill(art::box(door), art::rgb(0xE01010));
+    const Fitting plate([](Mount& mount) {
+        mount.clip.put(art::Picture().fill(art::box(around(mount.area.centre(), 40, 80)), art::rgb(0x10E010)));
+    });
+    for (const art::Side hinge : {art::Side::Left, art::Side::Right}) {
+        SCOPED_TRACE(hinge == art::Side::Left ? "hinged left" : "hinged right");
+        const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
+                                .leaves = {art::swingingIn(face, hinge)},
+                                .face = door.inset(20),
+                                .cavity = door.inset(20)};
+        const Room room =
+            resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "box").click("opened").lasts(32)}});
+        const FixtureArt drawn = drawFixture(room.screens[1].fixtures.front(), Subject(cabinet, plate), ItemPictures{},
+                                             Screen::Kind::CloseUp);
+        const std::vector<int> reds = countedAtEachFrame(drawn, isRed);
+        const std::vector<int> greens = countedAtEachFrame(drawn, isGreen);
+        // Shut, the door is 120 by 200 less the plate, 40 by 80.
+        const int shut = greens.front();
+        ASSERT_GT(shut, 2500);
+        int broad = 0;
+        for (std::size_t frame = 0; frame < reds.size(); ++frame) {
+            if (reds[frame] + greens[frame] < 12000) continue;  // narrower than half the door
+            ++broad;
+            EXPECT_GT(greens[frame], (reds[frame] + greens[frame]) * shut / 24000 * 0.8) << "frame " << frame + 1;
+        }
+        EXPECT_GE(broad, 5);
+    }
+}
+
+// What waits inside in a place of its own, a board or a lever fitted into the cavity for after the door, is behind
+// the door while it swings open: at no frame does it cover any of the door, its face, its edge or its back, that the
+// same door draws over an empty cavity; and once the door is open it is seen.
+TEST(SwingingLeaves, WhatWaitsInsideInAPlaceOfItsOwnIsBehindTheSwingingDoor) {
+    const Rect door{-60, -100, 120, 200};
+    const art::Picture face = art::Picture().fill(art::box(door), art::rgb(0xE01010));
+    const auto opened = [&](art::Side hinge, bool fitted) {
+        const art::Prop cabinet{.body = art::Picture().fill(art::box({-100, -120, 200, 240}), art::rgb(0x1020C0)),
+                                .leaves = {art::swinging(face, hinge, face)},
+                                .face = door.inset(20),
+                                .cavity = door.inset(20)};
+        // The same board, once drawn and once only touched: the door is drawn alike over both.
+        const Fitting board = Fitting([fitted](Mount& mount) {
+                                  mount.clip.put(fitted ? art::Picture().fill(art::box(mount.area), art::rgb(0x10E010))
+                                                        : art::Picture().hitArea(art::box(mount.area)));
+                              }).in(door.inset(10));
+        const Room room = resolved(
+            {.screens = {
+                 scene("main1"),
+                 closeUp("zoom1", "main1", "box").click("opened").lasts(32).click("pressed", "board").lasts(8)}});
+        return drawFixture(room.screens[1].fixtures.front(), Subject(cabinet, Fitting(), board).opensIn(1),
+                           ItemPictures{}, Screen::Kind::CloseUp);
+    };
+    for (const art::Side hinge : {art::Side::Left, art::Side::Right}) {
+        SCOPED_TRACE(hinge == art::Side::Left ? "hinged left" : "hinged right");
+        // Only a line of pixels along its edge, which the board shows through, may differ; seen through a board
+        // laid over it, the door is tinted all over.
+        const auto deepRed = [](int red, int green, int blue) { return red > 150 && green < 25 && blue < 60; };
+        const std::vector<int> bare = countedAtEachFrame(opened(hinge, false), deepRed);
+        const FixtureArt withBoard = opened(hinge, true);
+        const std::vector<int> reds = countedAtEachFrame(withBoard, deepRed);
+        const std::vector<int> greens = countedAtEachFrame(withBoard, isGreen);
+        ASSERT_EQ(reds.size(), bare.size());
+        for (std::size_t frame = 0; frame < reds.size(); ++frame)
+            EXPECT_GE(reds[frame], bare[frame] - 300) << "frame " << frame + 1 << ": drawn over the door";
+        EXPECT_GT(greens.back(), 100 * 180 * 0.9);
     }
 }
 

@@ -20,6 +20,9 @@ using art::Picture;
 // that it reads as light and never as the colour of the thing.
 constexpr art::Color haloColour = art::rgb(0xFFE39A);
 
+// A leaf seen no wider than this share of itself is turned nearly edge-on.
+constexpr double nearlyEdgeOn = 0.45;
+
 const std::string* targetOf(const Task& task) {
     if (const auto* click = std::get_if<Click>(&task)) return &click->target;
     if (const auto* drop = std::get_if<Drop>(&task)) return &drop->target;
@@ -166,7 +169,14 @@ private:
 
         ClipArt& layers = inside ? (fitting.area() ? beside_ : inside_) : fitting.onTheBody() ? beside_ : face_;
         art::Layer layer = layers.put(drawn).synced();
-        if (index > 0) layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));
+        if (index == opening_ + 1 && fitting.area() && !prop_.leaves.empty()) {
+            // What waits in a place of its own inside is behind the leaves while they swing, and comes to light as
+            // they uncover it; laid over them from the first, it was seen on the door still closing it off.
+            inside_.put(drawn).synced().from(acted_[opening_] + 1).until(end(opening_) - 1);
+            layer.from(end(opening_));
+        } else if (index > 0) {
+            layer.from(acted_[index - 1] + 1).fadeIn(acted_[index - 1], end(index - 1));
+        }
         const bool makesWay = index + 1 < count_ ? index != opening_ : inside && !phase.rewards.empty();
         // What makes way is gone by the time what it uncovers is half in, so that the two are never seen one
         // through the other.
@@ -378,9 +388,17 @@ private:
         }
         if (carried) {
             art::Layer fittings = moving.put(*carried).synced().at(-leaf.hinge).until(turned - 1);
-            // On a leaf that ends edge-on they would be a smear.
-            if (leaf.reverse.empty() && !leaf.keepsFittings && std::abs(open.scaleX * open.scaleY) < 0.3)
-                fittings.until(last - 1).fadeOut(first, last);
+            // On a leaf that ends edge-on they would be a smear. They turn with it for as long as it is seen
+            // broadly, and go only over the last of its turn: faded from its first frame, the dials of a door
+            // swinging in were gone while the door still faced the player.
+            if (leaf.reverse.empty() && !leaf.keepsFittings && std::abs(open.scaleX * open.scaleY) < 0.3) {
+                int steep = last;
+                for (int frame = last; frame > first; --frame) {
+                    const Pose pose = blend(closed, open, eased(leaf.ease, 1.0 * (frame - first) / (last - first)));
+                    if (std::abs(pose.scaleX * pose.scaleY) < nearlyEdgeOn) steep = frame;
+                }
+                fittings.until(last - 1).fadeOut(steep - 1, last);
+            }
         }
         moving.put(leaf.reverse).at(-leaf.hinge).from(turned);
 
