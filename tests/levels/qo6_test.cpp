@@ -604,5 +604,19 @@ TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
     EXPECT_FALSE(is("puzzlesolved46"));
 }
 
+// Once the knife has cut the tarp's ropes and gone, what the tarp lay over is nothing the knife finished: a tap on the
+// books or the planks is answered where it landed by the ring, never by the tick of a thing that is done.
+TEST_F(QoLevel6, WhatTheCutTarpLaidBareAnswersATapWithTheRingWhereItLanded) {
+    resume("zoom3", "knife_hit");
+    wait();
+    for (const Point at : {Point{467, 168}, Point{352, 150}}) {
+        tap(at);
+        wait(50ms);
+        EXPECT_FALSE(gameMc[doneSignName].showing()) << at.x;
+        EXPECT_TRUE(gameMc[tapRingName].showing() && distance(gameMc[tapRingName].bounds().centre(), at) < 3) << at.x;
+        wait();
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

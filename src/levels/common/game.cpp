@@ -1024,6 +1024,17 @@ void Game::answerBareTap(Point at) {
     showRing(at);
 }
 
+namespace {
+
+// Whether the clip holds a child of that name, at any depth: a fitting draws into the leaf that carries it.
+bool holdsChild(const stage::Clip& clip, std::string_view name) {
+    for (const stage::Clip& child : clip.children())
+        if (child.name() == name || holdsChild(child, name)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool Game::onPlacedThing(Point at) const {
     const Clip thing = showing_->thingAt(at, stage::InputOff::Counts);
     if (!thing) return false;
@@ -1036,7 +1047,10 @@ bool Game::onPlacedThing(Point at) const {
             record_.is(fixture.phases[done].needs))
             return false;
         const Task& last = fixture.phases[done - 1].task;
-        return std::holds_alternative<Drop>(last) || std::holds_alternative<Sockets>(last);
+        // A tool that did its work there and went has left nothing set in it: what it laid bare, as the heap under a
+        // cut tarp, was never the item's to finish, and a tick on it would say that something was done there.
+        if (const Drop* drop = std::get_if<Drop>(&last)) return !holdsChild(thing, toolGoneName(drop->flag));
+        return std::holds_alternative<Sockets>(last);
     }
     return false;
 }
