@@ -6,6 +6,7 @@
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
+#include "levels/puzzles/press_sequence.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level06/dam_puzzles.h"
 #include "levels/qo/level06/room.h"
@@ -616,6 +617,33 @@ TEST_F(QoLevel6, WhatTheCutTarpLaidBareAnswersATapWithTheRingWhereItLanded) {
         EXPECT_TRUE(gameMc[tapRingName].showing() && distance(gameMc[tapRingName].bounds().centre(), at) < 3) << at.x;
         wait();
     }
+}
+
+// The lever machine's lamps light green for each right press; the whole code without power opens nothing, and its
+// lamps go dark beside the struck-out bolt, since green would say that the machine works.
+TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
+    const auto greenIn = [this](const stage::Clip& clip) {
+        const render::Image image = paintedArea(clip.bounds());
+        int green = 0;
+        for (const std::uint32_t pixel : image.pixels) {
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (g > 120 && g > r + 40 && g > b + 20) ++green;
+        }
+        return green;
+    };
+    resume("zoom20", "doorlever_hit");
+    wait();
+    const stage::Clip lamps = gameMc["puzz20." + std::string(PressSequence::progress)];
+    tap("puzz20.c1");
+    wait(1s);
+    EXPECT_GT(greenIn(lamps), 20) << "a right press lights its lamp";
+    for (const char* lever : {"c1", "c2", "c1"}) {
+        tap(std::string("puzz20.") + lever);
+        wait(1s);
+    }
+    EXPECT_FALSE(is("puzzlesolved61"));
+    EXPECT_EQ(lamps.frame(), lamps.frameCount() - 1) << "the right code waits";
+    EXPECT_EQ(greenIn(lamps), 0);
 }
 
 }  // namespace
