@@ -246,13 +246,15 @@ TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {
     EXPECT_TRUE(gameMc["m4zoom37.asks5"].visible());
 }
 
-// The toy box opens to its toys whether or not the toy has been found, so no badge of its says, lit, that a clue was
-// seen when none was: in its close-up and on the showroom's wall alike.
-TEST_F(QoLevel3, TheToyBoxWearsNoLitBadgeBeforeTheToyIsFound) {
+// The toy box opens to its toys whether or not the toy has been found, and the toys are read in the toy's view: the
+// box wears that view's badge lit from the start, with no "?" to ask for what it does not wait for, in its close-up
+// and on the showroom's wall alike.
+TEST_F(QoLevel3, TheToyBoxWearsTheToysBadgeLitFromTheStart) {
     for (const char* where : {"zoom47", "main4"}) {
         resume(where);
         const stage::Clip badge = gameMc.find("m4zoom47").find(Lock::clueBadge);
-        EXPECT_TRUE(!badge || !badge.showing() || badge.frame() == 1) << where;
+        ASSERT_TRUE(badge && badge.showing()) << where;
+        EXPECT_EQ(badge.frame(), 2) << where;
     }
 }
 
