@@ -470,5 +470,25 @@ TEST_F(QoLevel3, AGemBesideBothEmptyPlacesGoesWhereItsArrowheadPoints) {
     EXPECT_GT(torn, 5) << "too few gems stood beside both empty places to try";
 }
 
+// The key turned in the packing room's cupboard lets the clock box's hours rise in the courtyard: the player is shown
+// them there a moment after the cupboard opens, once, and finds the cassette player waiting in it on coming back.
+TEST_F(QoLevel3, TheCupboardsKeyShowsTheCourtyardWhereTheHoursRose) {
+    resume("zoom17", cupboardKey.flag, {cupboardKey.id});
+    wait();
+    use(cupboardKey.id, "m3zoom17");
+    wait(500ms);
+    EXPECT_EQ(screen(), "zoom17") << "the cupboard is seen open first";
+    wait();
+    EXPECT_EQ(screen(), "main2");
+    EXPECT_TRUE(gameMc["hoursRisen"].showing());
+
+    resume("zoom17", {cupboardKey.flag, "i12_hit", "hours_shown"});
+    wait();
+    EXPECT_EQ(screen(), "zoom17");
+    tap("m3zoom17.obj1");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(cassettePlayer.id));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level03

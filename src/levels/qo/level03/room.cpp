@@ -167,7 +167,13 @@ std::vector<Screen> screens() {
             .hint(11)
             .jumps({"main3"})
             .closedWhen("puz20_Corrected"),
-        closeUp("zoom17", "main3", "m3zoom17").drop(cupboardKey, "i12_hit").gives(cassettePlayer).hint(12),
+        // The key turned in the cupboard lets the clock box's hours rise in the courtyard: once, a moment after the
+        // cupboard is seen open, the player is shown them there. The cassette player waits in the cupboard meanwhile.
+        closeUp("zoom17", "main3", "m3zoom17")
+            .drop(cupboardKey, "i12_hit")
+            .gives(cassettePlayer)
+            .hint(12)
+            .jumps({.to = "main2", .once = "hours_shown", .after = 900ms}),
         closeUp("zoom18", "main3", "m3zoom18").drop(buckle, "i6_hit").gives(liftButton).hint(13),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(liftButton, "i14_hit", "a1")
