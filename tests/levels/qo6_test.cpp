@@ -646,5 +646,24 @@ TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
     EXPECT_EQ(greenIn(lamps), 0);
 }
 
+// The placed button eases into its socket for a moment: a press of it meanwhile is the player's, lit at once as a tap
+// held is, and made as soon as it has settled.
+TEST_F(QoLevel6, APressOnThePlacedButtonWhileItSettlesIsHeldAndMade) {
+    resume("zoom27", {"button", "button_hit"});
+    wait();
+    const Point at = gameMc["puzz27.btn"].bounds().centre();
+    resume("zoom27", "button", {pushKnob.id});
+    wait();
+    use(pushKnob.id, "puzz27");
+    wait(700ms);
+    ASSERT_FALSE(gameMc.input()) << "still settling";
+    tap(at);
+    wait(50ms);
+    EXPECT_TRUE(gameMc["puzz27.btn"].glowing() && gameMc["puzz27.btn"].glow()->color == heldColour);
+    EXPECT_FALSE(is("puzzlesolved62"));
+    wait();
+    EXPECT_TRUE(is("puzzlesolved62"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

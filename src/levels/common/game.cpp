@@ -262,6 +262,10 @@ void Game::noteLateTap() {
     if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
         held = stage.clipAt(aimed, stage::InputOff::Counts);
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
+    } else if (const Clip part = partPressedNextAt(aimed)) {
+        // It takes no tap until it has settled, but the tap is the player's press of it, kept and seen to be.
+        held = part;
+        held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
     const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
     // A finger that stayed down was noted as it came down; a quick tap came down as it lifts, now.
@@ -341,6 +345,23 @@ void Game::makeTapOnWayComingToLife() {
 }
 
 // What a tap there would be made on: the thing that takes it, as a whole, or else the clip that does.
+Clip Game::partPressedNextAt(Point at) const {
+    if (!showing_) return {};
+    const Clip under = context_.stage.clipAt(at, stage::InputOff::Counts);
+    if (!under) return {};
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        const Clip clip = context_.gameMc.find(fixture.clip);
+        if (!clip || !clip.contains(under)) continue;
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs)) return {};
+        const auto* click = std::get_if<Click>(&fixture.phases[done].task);
+        if (!click || click->target.empty()) return {};
+        const Clip part = clip.find(click->target);
+        return part && part.contains(under) ? part : Clip{};
+    }
+    return {};
+}
+
 Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
     const stage::Stage& stage = context_.stage;
     if (!showing_ || !stage.handCursorAt(at, off)) return {};
