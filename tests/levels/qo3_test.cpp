@@ -117,9 +117,9 @@ TEST_F(QoLevel3, ADoorThatWaitsSaysWhatItWaitsFor) {
     }
 }
 
-// The key turns in the packing room's cupboard, and the player stays there, free, to take the radio it holds and leave
-// by the way they came. The clock cabinet downstairs is found with its little door open on the next visit, in the
-// courtyard and in its close-up alike, and a tap on the courtyard's copy still opens the cabinet.
+// The key turns in the packing room's cupboard, and the player stays there, free, to take the radio it holds; then
+// the courtyard is shown. The clock cabinet there is found with its little door open, in the courtyard and in its
+// close-up alike, and a tap on the courtyard's copy still opens the cabinet.
 TEST_F(QoLevel3, TheCupboardsKeyLeavesTheHoursOpenForTheNextVisit) {
     resume("zoom17", {}, {cupboardKey.id});
     use(cupboardKey.id, "m3zoom17");
@@ -131,9 +131,7 @@ TEST_F(QoLevel3, TheCupboardsKeyLeavesTheHoursOpenForTheNextVisit) {
     tap("m3zoom17.obj1");
     wait();
     EXPECT_TRUE(is(cassettePlayer.flag)) << "the tap on the radio went nowhere";
-    tap("downbtn");
-    wait();
-    EXPECT_EQ(screen(), "main3");
+    EXPECT_EQ(screen(), "main2") << "shown where the hours rose";
 
     for (const bool turned : {false, true}) {
         resume("main2", turned ? Needs{"i12_hit"} : Needs{});
@@ -470,24 +468,14 @@ TEST_F(QoLevel3, AGemBesideBothEmptyPlacesGoesWhereItsArrowheadPoints) {
     EXPECT_GT(torn, 5) << "too few gems stood beside both empty places to try";
 }
 
-// The key turned in the packing room's cupboard lets the clock box's hours rise in the courtyard: the player is shown
-// them there a moment after the cupboard opens, once, and finds the cassette player waiting in it on coming back.
-TEST_F(QoLevel3, TheCupboardsKeyShowsTheCourtyardWhereTheHoursRose) {
-    resume("zoom17", cupboardKey.flag, {cupboardKey.id});
-    wait();
-    use(cupboardKey.id, "m3zoom17");
-    wait(500ms);
-    EXPECT_EQ(screen(), "zoom17") << "the cupboard is seen open first";
-    wait();
-    EXPECT_EQ(screen(), "main2");
-    EXPECT_TRUE(gameMc["hoursRisen"].showing());
-
+// Once only is the courtyard shown: a radio taken on a later visit, after it, leaves the player in the cupboard.
+TEST_F(QoLevel3, TheCourtyardIsShownOnceForTheRisenHours) {
     resume("zoom17", {cupboardKey.flag, "i12_hit", "hours_shown"});
     wait();
-    EXPECT_EQ(screen(), "zoom17");
     tap("m3zoom17.obj1");
     wait();
     EXPECT_THAT(inventory(), ElementsAre(cassettePlayer.id));
+    EXPECT_EQ(screen(), "zoom17");
 }
 
 }  // namespace
