@@ -264,12 +264,21 @@ Picture rod(const Material& metal) {
                        .add(engraved(svg("M-5 38l10-3M-5 44l10-3M-5 50l10-3M-5 56l10-3"), 1.4)));
 }
 
-Picture screwdriver(const Material& handle) {
-    return Picture().add(Picture()
-                             .column(box(around({0, 22}, 22, 52), 9), handle, 1.5)
-                             .column(box(around({0, -24}, 7, 48), 2), steel.lighter(0.2), 1.2)
-                             .solid(svg("M-5-48H5L2-56H-2z"), steel, 1),
-                         Pose{.rotation = 35});
+Picture screwdriver(const Material& handle, ScrewTip tip, double shaft) {
+    const double reach = 48 * shaft;
+    const Pose atItsEnd = posed({0, 48 - reach});
+    Picture tool;
+    tool.column(box(around({0, 22}, 22, 52), 9), handle, 1.5)
+        .column(box({-3.5, -reach, 7, reach}, 2), steel.lighter(0.2), 1.2);
+    if (tip == ScrewTip::Flat) {
+        tool.add(Picture().solid(svg("M-5-48H5L2-56H-2z"), steel, 1), atItsEnd);
+    } else {
+        // A cross head narrows to a point, and the cross is cut into it; its handle is ribbed for the grip.
+        tool.add(Picture().solid(svg("M-4.5-48H4.5L0-60z"), steel, 1).stroke(svg("M0-59V-50M-2.6-53H2.6"), ink, 1.4),
+                 atItsEnd)
+            .stroke(svg("M-5 6V40M0 4V42M5 6V40"), handle.darker(0.45).base, 2);
+    }
+    return Picture().add(tool, Pose{.rotation = 35});
 }
 
 Picture stick(const Material& wood) {

@@ -44,8 +44,11 @@ Jointed jointedLever(const Material& grip = ruby, const Material& metal = steel)
 Picture crank(const Material& metal = steel, const Material& grip = oak);
 Picture pullHandle(const Material& metal = brass);
 Picture rod(const Material& metal = steel);
-// A screwdriver on its own, its handle in `handle`, leaning as a tool laid down does.
-Picture screwdriver(const Material& handle = amber);
+// A screwdriver on its own, its handle in `handle`, leaning as a tool laid down does. Its blade is flat, or a pointed
+// cross head with the cross cut in its tip and a ribbed handle. `shaft` draws its shaft shorter or longer than the
+// usual: a stubby one and a long one keep apart however small they are drawn, as in a slot.
+enum class ScrewTip { Flat, Cross };
+Picture screwdriver(const Material& handle = amber, ScrewTip tip = ScrewTip::Flat, double shaft = 1);
 Picture stick(const Material& wood = oak);
 Picture weight(const Material& metal = iron, std::string_view mark = {});  // the mark is a number
 Picture battery(const Material& wrapper = emerald);

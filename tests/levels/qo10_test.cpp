@@ -531,5 +531,29 @@ TEST_F(StudioLevel, OneTapOnTheRopeEndsTheLevelAtOnce) {
     EXPECT_EQ(timesPlayed("tvclick"), 1);
 }
 
+// The small screwdriver and the large one are told apart in the side bar by their shapes, and not by their handles'
+// colours alone: fitted to their slots alike, the stubby small one fills much more of its length than the long one.
+TEST_F(StudioLevel, TheTwoScrewdriversAreToldApartInTheirSlotsByTheirShapes) {
+    resume("main1", {}, {smallScrewdriver.id, bigScrewdriver.id});
+    wait();
+    const auto stoutness = [this](int item) {
+        const render::Image image = paintedArea(around(slotOf(item), 56, 56));
+        int left = image.width, right = -1, top = image.height, bottom = -1, drawn = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint32_t pixel = image.row(y)[x];
+                const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+                if (std::max({r, g, b}) - std::min({r, g, b}) < 70 && std::max({r, g, b}) < 150) continue;
+                ++drawn;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        }
+        const double length = std::hypot(right - left, bottom - top);
+        return drawn / (length * length);
+    };
+    EXPECT_GT(stoutness(smallScrewdriver.id), stoutness(bigScrewdriver.id) * 1.5);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level10

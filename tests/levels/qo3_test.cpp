@@ -117,9 +117,9 @@ TEST_F(QoLevel3, ADoorThatWaitsSaysWhatItWaitsFor) {
     }
 }
 
-// The key turns in the packing room's cupboard, and the player stays there, free, to take the radio it holds and leave
-// by the way they came. The clock cabinet downstairs is found with its little door open on the next visit, in the
-// courtyard and in its close-up alike, and a tap on the courtyard's copy still opens the cabinet.
+// The key turns in the packing room's cupboard, and the player stays there, free, to take the radio it holds; then
+// the courtyard is shown. The clock cabinet there is found with its little door open, in the courtyard and in its
+// close-up alike, and a tap on the courtyard's copy still opens the cabinet.
 TEST_F(QoLevel3, TheCupboardsKeyLeavesTheHoursOpenForTheNextVisit) {
     resume("zoom17", {}, {cupboardKey.id});
     use(cupboardKey.id, "m3zoom17");
@@ -131,9 +131,7 @@ TEST_F(QoLevel3, TheCupboardsKeyLeavesTheHoursOpenForTheNextVisit) {
     tap("m3zoom17.obj1");
     wait();
     EXPECT_TRUE(is(cassettePlayer.flag)) << "the tap on the radio went nowhere";
-    tap("downbtn");
-    wait();
-    EXPECT_EQ(screen(), "main3");
+    EXPECT_EQ(screen(), "main2") << "shown where the hours rose";
 
     for (const bool turned : {false, true}) {
         resume("main2", turned ? Needs{"i12_hit"} : Needs{});
@@ -246,13 +244,15 @@ TEST_F(QoLevel3, TheTesterTakesAJewelOnlyWhileRunningAndAlwaysGivesItBack) {
     EXPECT_TRUE(gameMc["m4zoom37.asks5"].visible());
 }
 
-// The toy box opens to its toys whether or not the toy has been found, so no badge of its says, lit, that a clue was
-// seen when none was: in its close-up and on the showroom's wall alike.
-TEST_F(QoLevel3, TheToyBoxWearsNoLitBadgeBeforeTheToyIsFound) {
+// The toy box opens to its toys whether or not the toy has been found, and the toys are read in the toy's view: the
+// box wears that view's badge lit from the start, with no "?" to ask for what it does not wait for, in its close-up
+// and on the showroom's wall alike.
+TEST_F(QoLevel3, TheToyBoxWearsTheToysBadgeLitFromTheStart) {
     for (const char* where : {"zoom47", "main4"}) {
         resume(where);
         const stage::Clip badge = gameMc.find("m4zoom47").find(Lock::clueBadge);
-        EXPECT_TRUE(!badge || !badge.showing() || badge.frame() == 1) << where;
+        ASSERT_TRUE(badge && badge.showing()) << where;
+        EXPECT_EQ(badge.frame(), 2) << where;
     }
 }
 
@@ -466,6 +466,16 @@ TEST_F(QoLevel3, AGemBesideBothEmptyPlacesGoesWhereItsArrowheadPoints) {
         if (!besideBoth.empty()) ++torn;
     }
     EXPECT_GT(torn, 5) << "too few gems stood beside both empty places to try";
+}
+
+// Once only is the courtyard shown: a radio taken on a later visit, after it, leaves the player in the cupboard.
+TEST_F(QoLevel3, TheCourtyardIsShownOnceForTheRisenHours) {
+    resume("zoom17", {cupboardKey.flag, "i12_hit", "hours_shown"});
+    wait();
+    tap("m3zoom17.obj1");
+    wait();
+    EXPECT_THAT(inventory(), ElementsAre(cassettePlayer.id));
+    EXPECT_EQ(screen(), "zoom17");
 }
 
 }  // namespace

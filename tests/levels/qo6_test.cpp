@@ -6,6 +6,7 @@
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
+#include "levels/puzzles/press_sequence.h"
 #include "levels/qo/framework/level.h"
 #include "levels/qo/level06/dam_puzzles.h"
 #include "levels/qo/level06/room.h"
@@ -602,6 +603,66 @@ TEST_F(QoLevel6, TheKeyboardShowsALetterTooManyBesideTheCode) {
     tap("puzz32.ok");
     wait();
     EXPECT_FALSE(is("puzzlesolved46"));
+}
+
+// Once the knife has cut the tarp's ropes and gone, what the tarp lay over is nothing the knife finished: a tap on the
+// books or the planks is answered where it landed by the ring, never by the tick of a thing that is done.
+TEST_F(QoLevel6, WhatTheCutTarpLaidBareAnswersATapWithTheRingWhereItLanded) {
+    resume("zoom3", "knife_hit");
+    wait();
+    for (const Point at : {Point{467, 168}, Point{352, 150}}) {
+        tap(at);
+        wait(50ms);
+        EXPECT_FALSE(gameMc[doneSignName].showing()) << at.x;
+        EXPECT_TRUE(gameMc[tapRingName].showing() && distance(gameMc[tapRingName].bounds().centre(), at) < 3) << at.x;
+        wait();
+    }
+}
+
+// The lever machine's lamps light green for each right press; the whole code without power opens nothing, and its
+// lamps go dark beside the struck-out bolt, since green would say that the machine works.
+TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
+    const auto greenIn = [this](const stage::Clip& clip) {
+        const render::Image image = paintedArea(clip.bounds());
+        int green = 0;
+        for (const std::uint32_t pixel : image.pixels) {
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (g > 120 && g > r + 40 && g > b + 20) ++green;
+        }
+        return green;
+    };
+    resume("zoom20", "doorlever_hit");
+    wait();
+    const stage::Clip lamps = gameMc["puzz20." + std::string(PressSequence::progress)];
+    tap("puzz20.c1");
+    wait(1s);
+    EXPECT_GT(greenIn(lamps), 20) << "a right press lights its lamp";
+    for (const char* lever : {"c1", "c2", "c1"}) {
+        tap(std::string("puzz20.") + lever);
+        wait(1s);
+    }
+    EXPECT_FALSE(is("puzzlesolved61"));
+    EXPECT_EQ(lamps.frame(), lamps.frameCount() - 1) << "the right code waits";
+    EXPECT_EQ(greenIn(lamps), 0);
+}
+
+// The placed button eases into its socket for a moment: a press of it meanwhile is the player's, lit at once as a tap
+// held is, and made as soon as it has settled.
+TEST_F(QoLevel6, APressOnThePlacedButtonWhileItSettlesIsHeldAndMade) {
+    resume("zoom27", {"button", "button_hit"});
+    wait();
+    const Point at = gameMc["puzz27.btn"].bounds().centre();
+    resume("zoom27", "button", {pushKnob.id});
+    wait();
+    use(pushKnob.id, "puzz27");
+    wait(700ms);
+    ASSERT_FALSE(gameMc.input()) << "still settling";
+    tap(at);
+    wait(50ms);
+    EXPECT_TRUE(gameMc["puzz27.btn"].glowing() && gameMc["puzz27.btn"].glow()->color == heldColour);
+    EXPECT_FALSE(is("puzzlesolved62"));
+    wait();
+    EXPECT_TRUE(is("puzzlesolved62"));
 }
 
 }  // namespace

@@ -262,6 +262,10 @@ void Game::noteLateTap() {
     if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
         held = stage.clipAt(aimed, stage::InputOff::Counts);
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
+    } else if (const Clip part = partPressedNextAt(aimed)) {
+        // It takes no tap until it has settled, but the tap is the player's press of it, kept and seen to be.
+        held = part;
+        held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
     const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
     // A finger that stayed down was noted as it came down; a quick tap came down as it lifts, now.
@@ -341,6 +345,23 @@ void Game::makeTapOnWayComingToLife() {
 }
 
 // What a tap there would be made on: the thing that takes it, as a whole, or else the clip that does.
+Clip Game::partPressedNextAt(Point at) const {
+    if (!showing_) return {};
+    const Clip under = context_.stage.clipAt(at, stage::InputOff::Counts);
+    if (!under) return {};
+    for (const Fixture& fixture : showing_->screen().fixtures) {
+        const Clip clip = context_.gameMc.find(fixture.clip);
+        if (!clip || !clip.contains(under)) continue;
+        const std::size_t done = fixture.phasesDone(record_);
+        if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs)) return {};
+        const auto* click = std::get_if<Click>(&fixture.phases[done].task);
+        if (!click || click->target.empty()) return {};
+        const Clip part = clip.find(click->target);
+        return part && part.contains(under) ? part : Clip{};
+    }
+    return {};
+}
+
 Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
     const stage::Stage& stage = context_.stage;
     if (!showing_ || !stage.handCursorAt(at, off)) return {};
@@ -1039,6 +1060,17 @@ void Game::answerBareTap(Point at) {
     showRing(at);
 }
 
+namespace {
+
+// Whether the clip holds a child of that name, at any depth: a fitting draws into the leaf that carries it.
+bool holdsChild(const stage::Clip& clip, std::string_view name) {
+    for (const stage::Clip& child : clip.children())
+        if (child.name() == name || holdsChild(child, name)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool Game::onPlacedThing(Point at) const {
     const Clip thing = showing_->thingAt(at, stage::InputOff::Counts);
     if (!thing) return false;
@@ -1050,7 +1082,10 @@ bool Game::onPlacedThing(Point at) const {
         // not done.
         if (done < fixture.phases.size() && record_.is(fixture.phases[done].needs)) return false;
         const Task& last = fixture.phases[done - 1].task;
-        return std::holds_alternative<Drop>(last) || std::holds_alternative<Sockets>(last);
+        // A tool that did its work there and went has left nothing set in it: what it laid bare, as the heap under a
+        // cut tarp, was never the item's to finish, and a tick on it would say that something was done there.
+        if (const Drop* drop = std::get_if<Drop>(&last)) return !holdsChild(thing, toolGoneName(drop->flag));
+        return std::holds_alternative<Sockets>(last);
     }
     return false;
 }

@@ -173,6 +173,9 @@ private:
     struct LateTap;
     void answerTapsOfClosedView(const LateTap& first);
     stage::Clip thingTappedAt(Point at, stage::InputOff off) const;
+    // The part that a tap there will press once the deed that plays now is done, as a button still easing into the
+    // socket that it was just set in; none if there is no such part.
+    stage::Clip partPressedNextAt(Point at) const;
     bool onStrip(const stage::Clip& target) const;
 
     const LevelContext& context_;

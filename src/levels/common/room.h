@@ -406,6 +406,11 @@ inline constexpr std::string_view workName = "work";
 // A lent tool as it was last drawn at work, kept hidden once its strokes are done: its flight back to its slot sets
 // out from there, at that size and turn.
 inline constexpr std::string_view toolAtWorkName = "toolAtWork";
+// Kept hidden in a thing where a tool did the deed of that flag and went, lifted away or lent back: the thing holds
+// nothing of the item.
+inline std::string toolGoneName(std::string_view flag) {
+    return "toolGone_" + std::string(flag);
+}
 
 // What a set of places keeps shut until it is full, such as louvres over a lock: a tap on it points at the places.
 inline constexpr std::string_view socketsCoverName = "socketsCover";

@@ -587,6 +587,9 @@ Fitting tool(Motion motion, Picture work, std::optional<Pose> outlined) {
             .during(done, mount.end)
             .hidden()
             .untouchable();
+        // A tool that works and is lifted away leaves nothing set in the thing: a later tap there meets what is left,
+        // not a thing that its item is seen done in.
+        if (drop && motion != Motion::Hold) mount.clip.put(Picture(), toolGoneName(drop->flag)).hidden().untouchable();
     };
 }
 

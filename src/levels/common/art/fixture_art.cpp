@@ -157,6 +157,9 @@ private:
                 .hidden()
                 .untouchable();
         }
+        // A tool that went says so for as long as its deed is the last one done, past the work that it took away.
+        if (const auto* drop = std::get_if<Drop>(&phase.task); drop && drawn.has(toolGoneName(drop->flag)))
+            beside_.put(Picture(), toolGoneName(drop->flag)).from(mount.end).hidden().untouchable();
         acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
         result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside, drawn));
         result_.goals.push_back(mount.goal);

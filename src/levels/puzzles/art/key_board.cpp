@@ -49,7 +49,9 @@ ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symb
 // One frame for each number of right presses; one for a whole answer that opens nothing yet, where what it waits for
 // is ringed in gold, so that it reads as "not yet" and never as wrong: with what the board names, its lamps stay
 // green, since it is right; with the badge of its clue, which nothing has shown yet, they go dark, as the answer
-// cannot be told right before then. A last frame is for a wrong press, whose lamps all burn red until the next press.
+// cannot be told right before then; and with the power that it lacks they go dark too, as green says that a thing
+// works, and a board with no power does not. A last frame is for a wrong press, whose lamps all burn red until the
+// next press.
 ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bool forClue, bool power) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
@@ -64,7 +66,7 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bo
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), emerald.light.faded(0.6))
                      .ball(centre, pitch * 0.33, emerald.lighter(), 1))
-            .during(index + 2, forClue ? waiting - 1 : waiting);
+            .during(index + 2, forClue || power ? waiting - 1 : waiting);
         const Picture refused =
             Picture()
                 .glow(around(centre, pitch * 1.5), ruby.light.faded(0.6))
@@ -81,7 +83,7 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bo
             .on(waiting);
     }
     if (awaited && power) {
-        // The code was right and the lamps stay green; a struck-out bolt beside the power says that it is missing.
+        // The code was right, but the lamps are dark: a struck-out bolt beside the power says that it is missing.
         const double side = std::max(34.0, awaited->h * 1.1);
         const Rect bolt = around({awaited->x - side * 0.75, awaited->centre().y}, side);
         clip.put(Picture()

@@ -40,9 +40,9 @@ Codes codesOf(const LevelArt& art) {
             .lampChest = art.code("zoom28", ornaments, icon("tiara", gold)),
             .strongbox = art.code("zoom31", shapes(5), icon("feather", jade)),
             .wallSafe = art.code("zoom38", numbers(10), icon("hourglass", gold)),
-            // Its lock waits for nothing: it opens to the right toys alone, so it wears no badge to ask for them. Its
-            // cabinet shows where they are read.
-            .keyBox = art.code("zoom47", toys, Picture()),
+            // Its lock waits for nothing: it opens to the right toys alone. The toys are read in another place, so
+            // it wears the badge of that place, lit from the start, as the toy's view wears it on its crest.
+            .keyBox = art.codeInPlainView("zoom47", toys, icon("puppet", plum)),
             .pressBox = sequenceOf(art, "zoom55", cardSuits(4), icon("tv", silver)),
             .bureau = art.code("zoom49", chess(6), icon("camel", amber)),
             .coinBox = art.code("zoom51", moonPhases(6), icon("sun", gold)),
@@ -330,9 +330,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
         tube(polyline({{-160, -24}, {0, -116}, {160, -24}}), 2, gold).icon("sun", around({0, -116}, 110), gold);
     art.view("iner6", Prop{.body = Picture(sun).fit(clueStrings(codes.coinBox), around({0, 40}, 460, 230))});
     art.view("iner7", photoFrame(brass).showing(clueStairs(codes.toyChest, pinkPlaster)));
-    // Its crest is the cabinet that its toys open.
-    art.view("iner8",
-             {crested(lemon.darker(0.1), wallCabinet(saffron).closed(), 360, 220), shutters(codes.keyBox, sapphire)});
+    // Its crest is the badge of the cabinet that its toys open.
+    art.view("iner8", {crested(lemon.darker(0.1), codes.keyBox.motif, 360, 220), shutters(codes.keyBox, sapphire)});
     Prop keepsake = locket(gold, emerald);
     keepsake.cavity = keepsake.cavity.inset(-10).moved({-4, 0});
     art.view("iner9", keepsake.showing(clueRing(codes.safe)));

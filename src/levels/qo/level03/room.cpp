@@ -73,6 +73,16 @@ Statement opened(const std::string& label, Item item, std::string flag, std::str
     return innerView(label, item, label + "mc").click(std::move(flag), std::move(target)).sound("");
 }
 
+// Once the cassette player is taken from the cupboard that the key opened, a moment later, the player is shown the
+// courtyard, where the key has let the clock box's hours rise: a deed is seen where it opens something.
+void showsTheRisenHours(Play& play) {
+    play.follow([&play] {
+        if (!play.is(Needs{"i12_hit", cassettePlayer.flag}) || play.is(Needs("hours_shown"))) return;
+        play.set("hours_shown");
+        play.scope().after(700ms, [&play] { play.goTo("main2"); });
+    });
+}
+
 Statement showroom() {
     Statement hall = scene("main4")
                          .leadsTo("main3")
@@ -167,7 +177,13 @@ std::vector<Screen> screens() {
             .hint(11)
             .jumps({"main3"})
             .closedWhen("puz20_Corrected"),
-        closeUp("zoom17", "main3", "m3zoom17").drop(cupboardKey, "i12_hit").gives(cassettePlayer).hint(12),
+        // The key turned in the cupboard lets the clock box's hours rise in the courtyard: the player stays, free, to
+        // take the cassette player that it holds, and is then shown the courtyard where they rose, once.
+        closeUp("zoom17", "main3", "m3zoom17")
+            .drop(cupboardKey, "i12_hit")
+            .gives(cassettePlayer)
+            .hint(12)
+            .onShow(showsTheRisenHours),
         closeUp("zoom18", "main3", "m3zoom18").drop(buckle, "i6_hit").gives(liftButton).hint(13),
         closeUp("zoom19", "main3", "m3zoom19")
             .drop(liftButton, "i14_hit", "a1")

@@ -146,9 +146,9 @@ Prop clockworkCupboard() {
     return wallCabinet(oak);
 }
 
-// Its lock opens to the right toys whether or not their machine has been found, so it wears no clue's badge, whose
-// "?" would ask for what it does not wait for. The plate on its crest shows that machine instead, as the machine's
-// view shows this cabinet: the stranger who cannot guess three toys knows what to look for.
+// Its lock opens to the right toys whether or not their machine has been found, so the badge that it shares with the
+// machine's view is lit from the start, with no "?" to ask for what it does not wait for. The plate on its crest shows
+// that machine as well: the stranger who cannot guess three toys knows what to look for.
 Prop toyCabinet(const Material& wood, const Picture& toy) {
     Prop cabinet = wallCabinet(wood);
     const Rect plate = around({0, -146}, 96, 62);

@@ -82,7 +82,9 @@ void drawItems(LevelArt& art) {
     art.item(greenCoin, coin(emerald, "film-strip"));
     art.item(chisel, drawn("chisel", steel));
     art.item(redCoin, coin(ruby, "film-strip", Outline::Hexagon));
-    art.item(smallScrewdriver, drawn("screwdriver", amber, 80));
+    // The small screwdriver is a stubby one with a flat blade, and the large one a long one with a cross head and a
+    // blue handle: the kit's one screwdriver in two kinds, told apart in the side bar.
+    art.item(smallScrewdriver, art::screwdriver(amber, ScrewTip::Flat, 0.45));
     art.item(woodBox, smallBox(walnut, brass));
     art.item(emptyRemote, remote(remoteGrey));
     // Two cells one above the other and apart, so that the pair for the remote is never taken for the lone one of the
@@ -118,7 +120,7 @@ void drawItems(LevelArt& art) {
     for (int place = 0; const int mark : {3, 5, 1, 6, 2, 4})
         plate.add(marks.at(mark - 1), Point{-40 + 16.0 * place++, 0}, 0.14);
     art.item(rodPlate, plate);
-    art.item(bigScrewdriver, drawn("screwdriver", ruby));
+    art.item(bigScrewdriver, art::screwdriver(sapphire, ScrewTip::Cross, 1.5));
     art.item(fireButton, looseButton(ruby, steel).icon("fire", around({}, 40, 40), lemon));
     art.item(handle, drawn("door-handle", brass));
     art.item(thirdPaper, paperScrap(art::paper, "puzzle"));
