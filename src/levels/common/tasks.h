@@ -25,22 +25,23 @@ void armOpened(const Task& task, Play& play, const std::string& sound);
 
 // The flash of whatever says no: a refused drop, a tap on what may not move.
 inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
-// The light of a tapped place that waits for an item: it wants a thing, not a tap.
-inline constexpr movie::Color wantColour = movie::rgb(0xFFF1C8);
-// The light of a thing tapped while a move plays: the tap is taken, and is made as soon as the move ends.
-inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
-// The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to
-// want one thing more lights in the chalk of `wantColour`, never in this gold, which would read as a thing to take.
-inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
-// The light of a right answer that opens its lock only after a wait: the dials say at once that they are right.
-inline constexpr movie::Color rightColour = movie::rgb(0x7CE08A);
 // A place is a recess hatched in pale chalk, in which a light of the chalk's own colour is lost: what a place wants
 // lights it from within in blue chalk instead, a colour that no other sign uses.
 inline constexpr movie::Color placeLightColour = movie::rgb(0x4FB6EC);
-
+// The light of what is wanted first, or of a tapped place that waits for an item: it wants a thing, not a tap. A thing,
+// a badge or a slot lights in the same blue as a place, so that "yes, but this first" has one colour wherever it is
+// said, as How to Play shows it: lit in pale chalk on the things around a place, it was read as another sign.
+inline constexpr movie::Color wantColour = placeLightColour;
+// The light of a thing tapped while a move plays: the tap is taken, and is made as soon as the move ends.
+inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
+// The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to
+// want one thing more lights in the blue of `wantColour`, never in this gold, which would read as a thing to take.
+inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
+// The light of a right answer that opens its lock only after a wait: the dials say at once that they are right.
+inline constexpr movie::Color rightColour = movie::rgb(0x7CE08A);
 // Answers a tap on a place that waits for an item: its rim glows twice. Two short flashes; with `holds`, the light then
 // stays on until that time has passed since the first.
-void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = movie::rgb(0xFFF1C8),
+void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,
            stage::Millis holds = stage::Millis{0});
 
 // How many flashes have been started so far: a tap that started none, and changed nothing else, was answered by
