@@ -983,7 +983,11 @@ void Game::refuse() {
         const Clip target = stage.clipAt(at);
         if (showing_->shows(target)) thing = target;
     }
-    if (thing) return pulse(scope_, thing, refusalColour, refusalShows);
+    if (thing) {
+        // A place in it lit to ask for its item goes dark: its light beside the red would read as a yes.
+        if (const Clip place = thing.find(emptyPlaceName)) putOut(place);
+        return pulse(scope_, thing, refusalColour, refusalShows);
+    }
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
     popUp(refusedSignName, at, 1);
     pulse(rings_, context_.gameMc.find(refusedSignName), refusalColour, refusalShows);
