@@ -1,6 +1,7 @@
 // Zik level 10: the crane's rules and a way from its start to its goal, and what the walkthrough does not reach: the
 // shed's winch after a visit, the switch plate over two visits, the crane before its paper is read and an ending
 // that was cut short.
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level10/crane.h"
@@ -132,6 +133,53 @@ TEST_F(Zik10, TheWinchWithItsLeverSetShowsNoTickAtATapOnItsDisc) {
     tap(disc.bounds().centre());
     wait(50ms);
     EXPECT_FALSE(gameMc[doneSignName].showing());
+}
+
+// The winch as it was left, seen from the shed: the scene's copy shows the disc where the lever turned it, and the
+// close-up, come back to, turns it back to its first stop before the lever takes it on.
+TEST_F(Zik10, TheShedShowsTheWinchWhereItWasLeft) {
+    resume("zoom12", {"i3_hit"});
+    wait();
+    for (int hit = 1; hit <= 4; ++hit) {
+        tap("puz12.hit" + std::to_string(hit));
+        wait(200ms);
+    }
+    ASSERT_EQ(gameMc["puz12.disc"].frame(), 5);
+    tap("downbtn");
+    wait(500ms);
+    ASSERT_EQ(screen(), "main2");
+    EXPECT_EQ(gameMc["puz12.disc"].frame(), 5);
+    tap("zoom12");
+    wait(50ms);
+    ASSERT_EQ(screen(), "zoom12");
+    EXPECT_GT(gameMc["puz12.disc"].frame(), 1) << "it is seen to turn back";
+    wait(1s);
+    EXPECT_EQ(gameMc["puz12.disc"].frame(), 1);
+    tap("puz12.hit1");
+    EXPECT_EQ(gameMc["puz12.disc"].frame(), 2);
+}
+
+// The office basin wants the bucket drawn up full from the well. The empty one is another thing, which only the well
+// takes: let go on the basin just as the tile has gone in and its place has lit up to ask for the bucket, it is
+// refused in red, and the place's light goes out with the no rather than stand beside it as a yes.
+TEST_F(Zik10, TheBasinRefusesTheEmptyBucketWithNoLightOfYes) {
+    resume("zoom23", {tileHalf.flag, wellBucket.flag}, {tileHalf.id, wellBucket.id});
+    wait();
+    use(tileHalf.id, "puz23");
+    wait(2s);
+    ASSERT_TRUE(is("i18_hit"));
+    const stage::Clip place = gameMc["puz23"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const int refused = timesPlayed("refused");
+    use(wellBucket.id, "puz23");
+    wait(60ms);
+    EXPECT_EQ(timesPlayed("refused"), refused + 1);
+    EXPECT_TRUE(gameMc["puz23"].glowing() && gameMc["puz23"].glow()->color == refusalColour);
+    for (const auto after : {60ms, 400ms, 1500ms}) {
+        wait(after);
+        EXPECT_FALSE(place.glowing() && place.glow()->color == levels::placeLightColour) << after.count();
+    }
+    EXPECT_FALSE(is("i6_hit"));
 }
 
 TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {

@@ -1015,7 +1015,11 @@ void Game::refuse() {
         const Clip target = stage.clipAt(at);
         if (showing_->shows(target)) thing = target;
     }
-    if (thing) return pulse(scope_, thing, refusalColour, refusalShows);
+    if (thing) {
+        // A place in it lit to ask for its item goes dark: its light beside the red would read as a yes.
+        if (const Clip place = thing.find(emptyPlaceName)) putOut(place);
+        return pulse(scope_, thing, refusalColour, refusalShows);
+    }
     ringRefusal(at);
 }
 

@@ -1,6 +1,7 @@
 #include "levels/common/tasks.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 
 #include "render/overlap.h"
@@ -367,10 +368,21 @@ namespace {
 
 int flashes = 0;
 
+// The latest light of each thing, by its path: a light started later, or put out, ends what is left of an earlier
+// one, whose steps would otherwise light the thing again or put the new light out.
+std::map<std::string, int>& lights() {
+    static std::map<std::string, int> latest;
+    return latest;
+}
+
 void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Millis holds) {
     if (!place) return;
     ++flashes;
-    const auto lit = [place, glow](bool on) { place.setGlow(on ? std::optional(glow) : std::nullopt); };
+    const std::string path = place.path();
+    const int light = ++lights()[path];
+    const auto lit = [place, glow, path, light](bool on) {
+        if (lights()[path] == light) place.setGlow(on ? std::optional(glow) : std::nullopt);
+    };
     lit(true);
     scope.after(170ms, [lit] { lit(false); });
     scope.after(300ms, [lit] { lit(true); });
@@ -381,6 +393,12 @@ void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Mill
 
 int flashesStarted() {
     return flashes;
+}
+
+void putOut(const Clip& thing) {
+    if (!thing) return;
+    ++lights()[thing.path()];
+    thing.setGlow(std::nullopt);
 }
 
 void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {

@@ -44,6 +44,9 @@ inline constexpr movie::Color rightColour = movie::rgb(0x7CE08A);
 void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,
            stage::Millis holds = stage::Millis{0});
 
+// Ends a thing's light at once, and what is left of its flashes.
+void putOut(const stage::Clip& thing);
+
 // How many flashes have been started so far: a tap that started none, and changed nothing else, was answered by
 // nothing.
 int flashesStarted();

@@ -103,6 +103,17 @@ Picture waterBucket() {
         .glow(around({0, -24}, 60, 30), sapphire.light);
 }
 
+// The basin's place for it, which takes the bucket only with its water: the outline brims as the bucket does, in the
+// water's own blue under chalk, so that it is no place for the empty bucket drawn at the well.
+Picture fullBucketPlace() {
+    const Path brim = svg("M-30-16Q0-50 30-16Z");
+    return hollowFor(waterBucket())
+        .add(chalkedIcon("full-wood-bucket-handle"))
+        .fill(brim, sapphire.base.faded(0.85))
+        .add(chalkedLines(brim, 3))
+        .add(chalkedLines(svg("M-14-24Q0-32 14-24"), 2.5));
+}
+
 // The marble ball as carried: the seam round its middle and the little brass clasp on it say that it is a case to be
 // opened, not a knob or a disc to be fitted somewhere.
 Picture seamedBall() {
@@ -318,7 +329,7 @@ Fitting pouredIntoTheBasin() {
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         mount.acted = std::max(mount.acted, in + 14);
         const int poured = (in + mount.acted) / 2;
-        const Picture hollow = hollowFor(full);
+        const Picture hollow = fullBucketPlace();
         mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
         mount.mark = Picture().add(hollow, place);
         Pose held = place;

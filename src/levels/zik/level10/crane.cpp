@@ -71,6 +71,7 @@ void Crane::showStart(const stage::Clip& clip) const {
     for (int bay = 1; bay <= CraneYard::bays; ++bay) clip[bayName(bay)].gotoAndStop(start.bay(bay));
     for (int grabber = 1; grabber <= 2; ++grabber) clip[carriage][grabberName(grabber)].gotoAndStop(CraneYard::none);
     clip[carriage].setPosition(carriageAt(0, true));
+    clip[carriage][plumb].setVisible(false);
 }
 
 void Crane::showGoal(const stage::Clip& clip) const {
@@ -95,10 +96,14 @@ void showBlocks(const stage::Clip& clip, const CraneYard& yard) {
 }
 
 void glide(Board& board, const CraneYard& yard, Millis time, stage::Script done = {}) {
+    const stage::Clip plumb = board.clip()[Crane::carriage][Crane::plumb];
     board.scope().tween(
         board.clip()[Crane::carriage],
         {.position = Crane::carriageAt(yard.stop(), yard.lowered()), .time = time, .ease = Ease::QuadOut},
-        std::move(done));
+        [plumb, raised = !yard.lowered(), done = std::move(done)] {
+            plumb.setVisible(raised);
+            if (done) done();
+        });
 }
 
 }  // namespace
@@ -142,6 +147,7 @@ void Crane::play(Board& board) const {
             return;
         }
         // Down first, then the blocks change hands at the bottom.
+        clip[carriage][plumb].setVisible(false);
         board.scope().tween(clip[carriage], {.position = carriageAt(after.stop(), true), .time = dropTime},
                             [&board, &work, clip, after, rise, test] {
                                 showBlocks(clip, after);

@@ -54,6 +54,8 @@ public:
     static constexpr const char* leftButton = "left_arrw";
     static constexpr const char* rightButton = "right_arrw";
     static constexpr const char* moveButton = "move_arrw";
+    // The lines that fall from the raised grabbers onto the two blocks below them.
+    static constexpr const char* plumb = "plumb";
 
     static constexpr double pitch = 36;  // from bay to bay
     static constexpr double lift = 62;   // how far the carriage rises

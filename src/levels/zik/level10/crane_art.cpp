@@ -42,6 +42,16 @@ ClipArt carriageClip() {
     // The cables run up out of sight behind the beam.
     for (const double x : {-12.0, 12.0}) carriage.put(Picture().stroke(line({x, -300}, {x, -10}), ink, 2.2));
     carriage.put(Picture().plate({-40, -14, 80, 16}, gantryPaint, 4, 1.8).ball({0, -6}, 4, iron, 1));
+    // Raised, each grabber drops a line to the top of the block beneath it, so that the two blocks it would take are
+    // plain from any distance; behind the grabbers, so a block carried covers its upper end.
+    const double blockTop = Crane::bayAt(1).y - (Crane::home.y - Crane::lift) - blockBox.h / 2;
+    Picture plumb;
+    for (int grabber = 1; grabber <= 2; ++grabber) {
+        const double x = Crane::grabberAt(grabber).x;
+        plumb.stroke(line({x, 34}, {x, blockTop - 7}), gantryPaint.dark, 2);
+        plumb.solid(polygon({{x - 5, blockTop - 9}, {x + 5, blockTop - 9}, {x, blockTop - 2}}), gantryPaint, 1);
+    }
+    carriage.put(plumb, Crane::plumb).hidden();
     for (int grabber = 1; grabber <= 2; ++grabber)
         carriage.put(grabberClip(), Crane::grabberName(grabber))
             .at(Crane::grabberAt(grabber))

@@ -1,5 +1,7 @@
 #include "levels/zik/level10/room.h"
 
+#include <algorithm>
+
 #include "levels/common/statement.h"
 #include "levels/puzzles/press_sequence.h"
 #include "levels/zik/level10/crane.h"
@@ -13,20 +15,38 @@ PressSequence panelKeys(PressRules rules) {
 }
 
 // The winch of the shed turns a disc one fifth round at each pull, in silence; its fifth position opens the window on
-// the code of the strongbox in the yard, and that pull is what counts as having read it.
+// the code of the strongbox in the yard, and that pull is what counts as having read it. The disc stays where it was
+// left for this stretch of play, and the shed's copy shows it there; the close-up, come back to, is seen to turn it
+// back stop by stop to its first, where it starts again.
 void turnWinch(Board& board) {
-    int& position = board.keep<int>(1);
+    int& left = board.lasting(winchDisc);
+    int& position = board.keep<int>(std::clamp(left, 1, winchPositions));
     const stage::Clip clip = board.clip();
     const auto showPosition = [clip, &position] {
         clip[winchDisc].gotoAndStop(position);
         for (int hit = 1; hit <= winchPositions; ++hit) clip[winchHit(hit)].setVisible(hit == position);
     };
     showPosition();
+    if (board.watches()) return;
+    if (position > 1) {
+        constexpr stage::Millis step{90};
+        const int from = position;
+        board.enablefalse();
+        for (int back = 1; back < from; ++back) {
+            board.scope().after(step * back, [&board, &position, showPosition, back, from] {
+                position = from - back;
+                showPosition();
+                if (position == 1) board.enabletrue();
+            });
+        }
+        left = 1;
+    }
     for (int hit = 1; hit <= winchPositions; ++hit) {
-        board.scope().onClick(clip[winchHit(hit)], [&board, &position, hit, showPosition] {
+        board.scope().onClick(clip[winchHit(hit)], [&board, &position, &left, hit, showPosition] {
             if (hit != position) return;
             if (hit == winchPositions - 1) board.set("puzzlesolved35");
             position = hit % winchPositions + 1;
+            left = position;
             showPosition();
         });
     }
