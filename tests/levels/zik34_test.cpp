@@ -223,6 +223,37 @@ TEST_F(Zik34, TheSpareLetGoShortOfEveryHeadIsRefused) {
     }
 }
 
+// A tap asks how the lanes are worked: on the spare or on a bottle, with the goal known, it is answered by the drag
+// itself, a hand carrying the spare all the way into a lane's head and back, in place of the waiting cue, and never
+// with the red of a refusal.
+TEST_F(Zik34, ATapOnTheSpareOrABottleShowsTheDragAndIsNoRefusal) {
+    resume("zoom41", {"shutterdoor_hit", "puzzlesolved26"});
+    wait();
+    const stage::Clip spare = (*this)["balls." + LaneRules::name(LaneRules::spare)];
+    const stage::Clip guide = (*this)["balls." + std::string(LaneRules::guide)];
+    const stage::Clip cue = (*this)["balls." + std::string(LaneRules::cue)];
+    const Point home = spare.position();
+    for (const auto& [tapped, lane] :
+         std::vector<std::pair<std::string, int>>{{"ball10", 1}, {"ball2", 0}, {"ball9", 2}}) {
+        SCOPED_TRACE(tapped);
+        const int refusals = timesPlayed("refused");
+        EXPECT_FALSE(guide.visible());
+        tap("balls." + tapped);
+        wait(650ms);
+        const stage::Clip head = (*this)["balls." + LaneRules::name(LaneRules::head(lane))];
+        EXPECT_TRUE(guide.visible());
+        EXPECT_FALSE(cue.visible());  // one hand at a time
+        EXPECT_TRUE(spare.overlaps(head));
+        EXPECT_TRUE(head.glowing());
+        EXPECT_EQ(timesPlayed("refused"), refusals);
+        wait(1500ms);
+        EXPECT_FALSE(guide.visible());
+        EXPECT_TRUE(cue.visible());
+        EXPECT_EQ(spare.position(), home);
+        EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::start());
+    }
+}
+
 // The tray's shifts are silent, and the screen stays live from the solving shift on.
 TEST_F(Zik34, TheLabelTrayShiftsSilentlyAndKeepsInputOnAsItOpens) {
     resume("zoom38", {"shutterdoor_hit", "shutterdoor_hit2"});

@@ -950,6 +950,19 @@ ClipArt dragCue(Point from, Point to, const Picture& carried) {
     Pose gone = posed(to + Point{8, 9});
     gone.alpha = 0;
     ClipArt drag(60);
+    // The way itself lies in chalk the whole time, dots from `from` and a head at `to`, so that a glance at any moment,
+    // with the hand anywhere along it or gone, reads as a drag to there and not as a tap.
+    const double length = distance(from, to);
+    if (length > 1) {
+        const Point along = (to - from) * (1 / length);
+        const Point across{-along.y, along.x};
+        Picture trail;
+        constexpr double gap = 16;
+        for (double at = 6; at < length - 18; at += gap)
+            trail.fill(circle(from + along * at, 3.5), chalkWhite.faded(0.85));
+        trail.fill(polygon({to, to - along * 20 + across * 11, to - along * 20 - across * 11}), chalkWhite.faded(0.9));
+        drag.put(Picture().overlay(trail));
+    }
     if (!carried.empty()) {
         Pose left = posed(to);
         left.alpha = 0;

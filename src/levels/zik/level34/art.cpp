@@ -328,6 +328,37 @@ Picture lanesPicture(const Layout& layout) {
     return picture;
 }
 
+// How the lanes are worked, for the card under the goal: the spare is dragged from its box into a lane's right end,
+// and the bottle at the lane's left end comes off into the box.
+Picture laneRule() {
+    const std::vector<Picture> faces = laneBottles();
+    const Rect track{-280, -45, 400, 90};
+    const Point stand{220, 0};
+    Picture rule;
+    rule.plate(track, steel.darker(0.2), 10, 2);
+    for (int place = 0; place < 3; ++place) rule.add(faces[place], lanePlace(track, place), 0.75);
+    rule.plate(around(stand, 100, 110), plantRed, 10, 2).add(faces[3], stand, 0.75);
+    const Point head = lanePlace(track, 0);
+    const Point foot = lanePlace(track, 2);
+    const auto arrowTo = [&rule](const Path& way, Point tip, Point towards) {
+        const Point along = (tip - towards) * (1 / distance(tip, towards));
+        const Point across{-along.y, along.x};
+        rule.stroke(way, ink, 8)
+            .fill(polygon({tip, tip - along * 26 + across * 15, tip - along * 26 - across * 15}), ink);
+    };
+    // In over the top, carried by the hand: a drag, not a tap.
+    arrowTo(Path()
+                .moveTo(stand + Point{-10, -62})
+                .curveTo(stand + Point{-20, -150}, head + Point{10, -150}, head + Point{0, -78}),
+            head + Point{0, -56}, head + Point{0, -80});
+    rule.add(faces[3].silhouette(chalkWhite.faded(0.4)), {140, -118}, 0.5).add(ui::pointingHand(1.5), {140, -118});
+    // Out at the foot, under the lane.
+    arrowTo(
+        Path().moveTo(foot + Point{0, 56}).curveTo(foot + Point{0, 140}, stand + Point{0, 150}, stand + Point{0, 82}),
+        stand + Point{0, 60}, stand + Point{0, 84});
+    return rule;
+}
+
 // The next push from where the lanes stand: the spare that is on its stand now, taken up and dragged into the head
 // of the lane that is ringed. The lanes' own bottles are left out, since they stand however the player has left them;
 // the goal card beside says where it all leads.
@@ -410,13 +441,24 @@ Fitting bottleLanes(const Picture& motif) {
         mount.clip.put(spare, LaneRules::name(LaneRules::spare)).at(standArea.centre(), bottleScale);
         mount.badge = motifBadge(motif);
         mount.goal = lanesPicture(LaneRules::goal()).fit(mount.badge, around({220, 80}, 70));
+        // The card shows how the lanes are worked under where they lead.
+        const Rect goal = mount.goal.bounds();
+        mount.goal.fit(laneRule(), {goal.x, goal.bottom() + goal.h * 0.06, goal.w, goal.h * 0.9});
         mount.hint = lanesPicture(LaneRules::goal());
-        // A hand carries the spare from its stand into a lane's head, over and over, so that it reads as a drag and
-        // not as a tap. It takes no presses, so that a press on the spare still takes the spare.
+        // A hand carries the spare from its stand into the middle lane's head, over and over, along a chalked way, so
+        // that it reads as a drag and not as a tap. It takes no presses, so that a press on the spare still takes the
+        // spare.
+        const Rect middle = lanes.cell(1, 1, LaneRules::lanes).inset(5);
         mount.clip
-            .put(dragCue(standArea.centre(), {lanes.right() - 8, lanes.centre().y},
-                         Picture().add(laneBottles().front(), {}, bottleScale)))
+            .put(dragCue(standArea.centre(), lanePlace(middle, 0) + Point{middle.h * 0.5, 0},
+                         Picture().add(laneBottles().front(), {}, bottleScale)),
+                 std::string(LaneRules::cue))
             .until(mount.rest)
+            .untouchable();
+        // The hand that a tap on the spare or on a lane calls up, to carry the spare in itself.
+        mount.clip.put(Picture().overlay(ui::pointingHand(1.2)), std::string(LaneRules::guide))
+            .on(mount.rest)
+            .hidden()
             .untouchable();
     };
 }

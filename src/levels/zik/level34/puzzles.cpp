@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "levels/common/play.h"
+#include "levels/common/strip.h"
 #include "levels/common/tasks.h"
 
 namespace vantorels::levels::zik::level34 {
@@ -210,8 +211,9 @@ void BottleLanes::play(Board& board) const {
     struct State {
         Layout layout = LaneRules::start();
         bool carried = false;
-        Point home;     // of the spare on its stand, taken before any jerk has moved it
-        int shown = 0;  // the latest of the signs that fade, so that an older one does not put out a newer
+        Point home;       // of the spare on its stand, taken before any jerk has moved it
+        Point pressedAt;  // on the stage, where the spare was last taken up
+        int shown = 0;    // the latest of the signs that fade, so that an older one does not put out a newer
     };
     State& state = board.keep<State>();
     const Clip spare = board.clip()[LaneRules::name(LaneRules::spare)];
@@ -229,23 +231,52 @@ void BottleLanes::play(Board& board) const {
             if (state.shown == shown && !state.carried) light(false);
         });
     };
-    // A bottle in a lane, or a bare rail, is not taken: the spare answers for it. It lights and glides from its stand
-    // towards that lane's head and back, and the head lights where it would go in, so that the press shows the drag.
-    const auto showTheWay = [&board, &state, spare, lightFor](int lane) {
+    // A tap asks how the lanes are worked, and is answered with the drag itself: a hand comes down on the spare and
+    // carries it from its stand into the lane's head, which lights, and the spare goes back. Nothing turns red. A
+    // bottle in a lane, or a bare rail, is not taken: the spare answers for it, into that lane.
+    // Only one hand is seen at a time: the cue that runs while the lanes wait steps aside for the guide, and for the
+    // player's own drag.
+    const Clip guide = board.clip().find(LaneRules::guide);
+    const Clip cue = board.clip().find(LaneRules::cue);
+    const auto handsOff = [guide, cue](bool guiding) {
+        if (guide) guide.setVisible(guiding);
+        if (cue) cue.setVisible(false);
+    };
+    const auto cueAgain = [guide, cue] {
+        if (guide) guide.hide();
+        if (cue) cue.show();
+    };
+    const auto showTheWay = [&board, &state, spare, guide, handsOff, cueAgain, lightFor](int lane) {
         if (state.carried) return;
         const Clip head = headOf(board.clip(), lane);
         lightFor([spare, head](bool lit) {
             spare.setGlow(lit ? std::optional(laneLight) : std::nullopt);
             head.setGlow(lit ? std::optional(laneLight) : std::nullopt);
         });
+        const int shown = state.shown;
         const Point home = state.home;
-        const Point towards = home + (head.position() - home) * 0.6;
+        const Point fingertip{4, 8};
+        spare.setPosition(home);
         spare.raise();
-        board.scope().tween(spare, {.position = towards, .time = 320ms, .ease = Ease::QuadInOut},
-                            [&board, &state, spare, home] {
-                                if (state.carried) return;
-                                board.scope().tween(spare, {.position = home, .time = 280ms, .ease = Ease::QuadInOut});
-                            });
+        if (guide) {
+            guide.setPosition(home + fingertip);
+            guide.raise();
+        }
+        handsOff(true);
+        const auto back = [&board, &state, spare, home, shown, cueAgain] {
+            if (state.carried || state.shown != shown) return;
+            cueAgain();
+            board.scope().tween(spare, {.position = home, .time = 280ms, .ease = Ease::QuadInOut});
+        };
+        board.scope().after(150ms, [&board, &state, spare, guide, head, fingertip, shown, back] {
+            if (state.carried || state.shown != shown) return;
+            constexpr Millis carry{420};
+            if (guide)
+                board.scope().tween(guide,
+                                    {.position = head.position() + fingertip, .time = carry, .ease = Ease::QuadInOut});
+            board.scope().tween(spare, {.position = head.position(), .time = carry, .ease = Ease::QuadInOut},
+                                [&board, back] { board.scope().after(250ms, back); });
+        });
     };
     for (int ball = 1; ball < LaneRules::spare; ++ball) {
         const int lane = (ball - 1) / 3;
@@ -255,25 +286,33 @@ void BottleLanes::play(Board& board) const {
         if (const Clip rail = board.clip().find(LaneRules::rail(lane)))
             board.scope().onPress(rail, [showTheWay, lane] { showTheWay(lane); });
     }
-    board.scope().onPress(spare, [&board, &state, spare] {
+    board.scope().on(spare, stage::Pointer::Press, [&board, &state, spare, handsOff](const stage::PointerEvent& press) {
         if (state.carried) return;
         ++state.shown;
-        // It is taken where it is, even on its way back from showing a lane.
+        state.pressedAt = press.position;
+        // It is taken where it is, even on its way to or from showing a lane.
         board.scope().tween(spare, {.position = spare.position(), .time = 0ms});
+        handsOff(false);
         spare.setGlow(std::nullopt);
         lightLanes(board.clip(), true);
         state.carried = true;
         spare.raise();
         spare.startDrag();
     });
-    // Let go, the spare is put back on its stand; over a lane's head it is pushed in there first, in silence. Let go
-    // elsewhere, or only tapped, it jerks towards the lanes.
+    // Let go, the spare is put back on its stand; over a lane's head it is pushed in there first, in silence. Only
+    // tapped, it is shown carried into the lane it stands by; dragged and let go elsewhere, it jerks towards the lanes.
     board.scope().on(board.gameMc(), stage::Pointer::Release,
-                     [&board, &state, spare, lightFor](const stage::PointerEvent&) {
+                     [&board, &state, spare, lightFor, showTheWay, cueAgain](const stage::PointerEvent& release) {
                          if (!std::exchange(state.carried, false)) return;
                          spare.stopDrag();
-                         const int lane = laneAt(board.clip(), spare);
+                         cueAgain();
                          const int nearest = nearestLane(board.clip(), spare);
+                         if (distance(release.position, state.pressedAt) <= tapSlop) {
+                             lightLanes(board.clip(), false);
+                             spare.setPosition(state.home);
+                             return showTheWay(nearestLane(board.clip(), spare));
+                         }
+                         const int lane = laneAt(board.clip(), spare);
                          spare.setPosition(state.home);
                          if (lane < 0) {
                              // Let go short of every head, it goes in nowhere: the nearest lane's rail says no in

@@ -39,6 +39,10 @@ struct LaneRules {
     // The rail that carries a lane, counted from 0 at the top.
     static std::string rail(int lane) { return "rail" + std::to_string(lane + 1); }
     static int head(int lane) { return 1 + 3 * lane; }
+    // The hand that shows the spare carried into a lane, when a tap asks how the lanes are worked.
+    static constexpr const char* guide = "guide";
+    // The hand that carries a ghost of the spare into a lane over and over while the lanes wait.
+    static constexpr const char* cue = "dragcue";
     static Layout start() { return {1, 2, 3, 1, 2, 3, 1, 2, 3, 4}; }
     static Layout goal() { return {3, 3, 3, 1, 1, 1, 2, 2, 2, 4}; }
     static Layout pushed(const Layout& layout, int lane);
