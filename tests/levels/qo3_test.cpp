@@ -97,7 +97,7 @@ TEST_F(QoLevel3, TheClocksAreStillAndTheirHoursHiddenUntilTheKeyHasTurned) {
 }
 
 // A door that waits for a deed elsewhere says not yet, with no red, and what it waits for: before the key has turned
-// in the cupboard, the little door over the hours shakes and its keyhole, whose disc shows the cupboard, lights; before
+// in the cupboard, the little door over the hours shakes and its plate, which shows the cupboard, lights; before
 // the safe's folder has been read, the wardrobe over the stairs does the same with the plate that shows the safe. Each
 // stays shut.
 TEST_F(QoLevel3, ADoorThatWaitsSaysWhatItWaitsFor) {
@@ -476,6 +476,45 @@ TEST_F(QoLevel3, TheCourtyardIsShownOnceForTheRisenHours) {
     wait();
     EXPECT_THAT(inventory(), ElementsAre(cassettePlayer.id));
     EXPECT_EQ(screen(), "zoom17");
+}
+
+// How light that area of the stage is painted, from 0 (black) to 1 (white).
+double lightness(const render::Image& image) {
+    double sum = 0;
+    for (const std::uint32_t pixel : image.pixels)
+        for (const int shift : {0, 8, 16}) sum += pixel >> shift & 255;
+    return sum / (3.0 * 255 * std::ssize(image.pixels));
+}
+
+Rect between(Point one, Point other) {
+    return {std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x), std::abs(other.y - one.y)};
+}
+
+// Places that take a thing read as places: each empty frame beside the rings shows a gem's pale hollow, not a dark
+// socket, the glass of the running tester shows the hollow of a stone rather than a picture's thin lines, and the
+// little door over the hours, which no key opens, shows no keyhole.
+TEST_F(QoLevel3, PlacesThatTakeAThingReadAsPlaces) {
+    resume("zoom56");
+    wait();
+    for (int slot = 17; slot <= 22; ++slot) {
+        const stage::Clip frame = gameMc["m5zoom56.i" + std::to_string(slot)];
+        ASSERT_EQ(frame.frame(), 9);
+        // A bare socket is painted dark, at about a sixth of white; the hollow is pale.
+        EXPECT_GT(lightness(paintedArea(between(frame.toStage({-25, -25}), frame.toStage({25, 25})))), 0.4) << slot;
+    }
+
+    resume("zoom37", {"i20_hit", "switch_on"});
+    wait();
+    const stage::Clip asks = gameMc["m4zoom37.asksOnGlass"];
+    ASSERT_TRUE(asks.showing());
+    // Thin chalk lines make about a tenth of the glass's picture there; a hollow, half as much again.
+    EXPECT_GT(paintedShare(asks, between(asks.toStage({-27, 75}), asks.toStage({27, 125}))), 0.13);
+
+    resume("zoom9");
+    wait();
+    const stage::Clip plate = gameMc["hours." + waitingName("i12_hit")];
+    // Where a keyhole would be cut, the plate shows the pale disc of the cupboard's picture.
+    EXPECT_GT(lightness(paintedArea(between(plate.toStage({-7, -31}), plate.toStage({7, -9})))), 0.45);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // What the kit has no picture of: the house's own furniture, doors and puzzle caskets.
+#include "art/ui.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/qo/level03/art.h"
 #include "levels/qo/level03/ring_feed.h"
@@ -22,6 +23,42 @@ Picture crest(const Rect& below, const Material& enamel) {
     const double half = std::min(below.w / 2, 150.0);
     const Path outline = svg("M-100 0C-90-14-40-6-22-20Q-8-26 0-34Q8-26 22-20C40-6 90-14 100 0z");
     return Picture().solid(outline.transformed(Pose{0, below.y + 1, half / 100, 1}.matrix()), enamel);
+}
+
+// A frame beside a ring, 50 units across around the origin: a gold mount round a hollow for a gem.
+Picture gemFrame(const Picture& gem) {
+    return Picture()
+        .plate(around({}, 50), gold, 9)
+        .recess(around({}, 43), plum.darker(), 7)
+        .add(snugPlace(gem), {}, 0.43 * 0.9);
+}
+
+// How a gem gets into a frame, for the goal card: a tap on a gem whose place on its ring is joined to an empty frame
+// sends it along their track into the frame; and a tap on the ring's button turns the ring a step. 340 by 100.
+Picture feedRule(const Picture& gem, const Picture& button, const Material& track) {
+    const Picture arrow = Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75));
+    const auto joined = [&](bool fed) {
+        Picture pair = Picture().add(tube(line({-26, 0}, {26, 0}), 9, gold)).ball({-26, 0}, 13, track);
+        pair.add(gemFrame(gem), {26, 0}, 0.52);
+        pair.add(gem, fed ? Point{26, 0} : Point{-26, 0}, 0.22);
+        return pair;
+    };
+    Picture before = joined(false);
+    before.stroke(svg("M-18-22H12"), amber.base, 3)
+        .fill(svg("M22-22L10-29V-15Z"), amber.base)
+        .add(ui::pointingHand(0.36), {-18, 12});
+    // The button at the hub of a ring, tapped, and the ring turning round it.
+    Picture turning = Picture().stroke(circle({}, 30), gold.base, 12).stroke(circle({}, 30), track.base, 8);
+    turning.add(gem, {0, -30}, 0.18).add(gem, {30, 0}, 0.18).add(gem, {0, 30}, 0.18).add(gem, {-30, 0}, 0.18);
+    turning.add(button, {}, 0.42).add(ui::pointingHand(0.36), {8, 12});
+    turning.stroke(svg("M-20-37A42 42 0 0 1 37-20"), amber.base, 3).fill(svg("M42-8L31-24L45-25Z"), amber.base);
+    return Picture()
+        .plate(around({}, 340, 100), paper.darker(0.1), 10, 1.5)
+        .add(before, {-128, 6})
+        .add(arrow, {-64, 6})
+        .add(joined(true), {-4, 6})
+        .stroke(line({48, -40}, {48, 40}), ink.faded(0.3), 2)
+        .add(turning, {112, 4});
 }
 
 void ringsBoard(Mount& mount) {
@@ -55,6 +92,11 @@ void ringsBoard(Mount& mount) {
 
     Symbols faces = counters(gems(8), gold);
     faces.emplace_back();
+    // An empty frame is a place for a gem: it shows a gem's hollow, which a gem sent into it covers.
+    Picture hollows;
+    for (const FeedRules::Chute& chute : rules.chutes)
+        hollows.add(snugPlace(faces.front()), places[chute.slot - 1], piece / 100 * 0.9);
+    mount.clip.put(hollows).untouchable();
     ClipArt tile = flipbook(faces);
     tile.put(Picture().hitArea(circle({}, 50)));
     for (int position = 1; position <= std::ssize(places); ++position)
@@ -75,9 +117,13 @@ void ringsBoard(Mount& mount) {
         mount.clip.put(flipbook({button(jade), button(jade.lighter(0.5))}), RingFeed::buttonName(ring))
             .at(hubOf(ring - 1));
     mount.hint = mount.goal;
+    const Rect above = mount.goal.bounds();
+    const double scale = above.w / 340;
+    mount.goal.add(feedRule(faces[4], button(jade), plum.darker(0.5)),
+                   Point{above.centre().x, above.bottom() + 12 * scale + 50 * scale}, scale);
 }
 
-// The little door over the clock cabinet's hours, and the keyhole on it, around the origin.
+// The little door over the clock cabinet's hours, around the origin.
 Picture hoursDoor(const Rect& window) {
     Picture door = timber(window, oak, 5).add(moulding(window, 5, oak.darker(0.2)));
     for (const double x : {-104.0, 104.0}) door.add(fieldedPanel(around({x, 0}, 160, 62), oak));
@@ -86,12 +132,11 @@ Picture hoursDoor(const Rect& window) {
     return door;
 }
 
-Picture hoursKeyhole() {
+// No key opens the little door: it bears, on a plate with no keyhole, the cupboard whose key lets it rise.
+Picture hoursSeal() {
     const Rect plate = around({}, 60, 80);
-    Picture keyhole = Picture().dropShadow(box(plate, 24), 3).plate(plate, brass, 24);
-    keyhole.fill(circle({0, -23}, 7).append(polygon({{-3, -22}, {3, -22}, {6, -8}, {-6, -8}})), ink);
-    return keyhole.outlined(circle({0, 15}, 21), paper.light, 1)
-        .fit(clockworkCupboard().closed(), around({0, 15}, 34, 28));
+    Picture seal = Picture().dropShadow(box(plate, 24), 3).plate(plate, brass, 24);
+    return seal.outlined(circle({}, 26), paper.light, 1).fit(clockworkCupboard().closed(), around({}, 40, 34));
 }
 
 // A jewel printed on a paper label, 56 by 50 around the origin: what a reading is of.
@@ -301,7 +346,7 @@ Subject clockCabinet(const Code& code) {
     Picture body;
     body.add(feet(carcass, 8, brass)).add(timber(carcass, walnut, 3)).add(moulding(carcass, 8, brass));
     // The door over its hours, as its close-up shows it shut.
-    body.add(hoursDoor(around({}, 416, 86)), Point{0, -111}).add(hoursKeyhole(), Point{0, -111});
+    body.add(hoursDoor(around({}, 416, 86)), Point{0, -111}).add(hoursSeal(), Point{0, -111});
     // Its door swings in with its clocks still on it, set to the hours that opened it: the front is seen to open,
     // rather than the clocks going with it.
     Picture front = timber(door, oak, 5);
@@ -318,9 +363,9 @@ Subject clockCabinet(const Code& code) {
     return {cabinet, dials(code, {.form = DialStyle::Form::Knob, .columns = 6})};
 }
 
-// The hours stand as their clocks do, behind a little door that lifts on its top hinges. Its keyhole is a lock's:
-// the disc under the hole shows what opens it, as the cupboard's shows its key, and here that is the cupboard itself,
-// so that the door plainly waits for the cupboard and holds something. A tap on it lights the keyhole.
+// The hours stand as their clocks do, behind a little door that lifts on its top hinges. Its plate shows what opens
+// it, the cupboard, with no keyhole, since no key is turned here: the door plainly waits for the cupboard and holds
+// something. A tap on it lights the plate.
 Subject hoursShutter(const Code& code) {
     const Rect window = around({}, 416, 86);
     Picture hours = Picture().recess(window, paper.lighter(), 4);
@@ -330,11 +375,11 @@ Subject hoursShutter(const Code& code) {
             .text(std::to_string(code.answer[dial]) + ":00", cell.inset(3), {.size = 22, .color = ink});
     }
     const Picture door = hoursDoor(window);
-    const Picture keyhole = hoursKeyhole();
+    const Picture seal = hoursSeal();
     const Prop shutter{
         .contents = hours, .leaves = {lifting(door, timber(window, oak.darker(0.35), 6), 10)}, .face = window};
-    const auto waits = [keyhole](Mount& mount) {
-        mount.clip.put(keyhole, waitingName("i12_hit")).at(mount.area.centre()).untouchable();
+    const auto waits = [seal](Mount& mount) {
+        mount.clip.put(seal, waitingName("i12_hit")).at(mount.area.centre()).untouchable();
     };
     return {shutter, waits};
 }
@@ -388,8 +433,12 @@ Subject jewelTester(const Code& code) {
 
     const auto run = [code](Mount& mount) {
         bigButton(emerald).draw()(mount);
-        // Running, the glass asks for a jewel, any of the five: a bare cut stone, not one of the pieces.
-        mount.clip.put(Picture().fit(chalkedIcon("cut-diamond"), around(pad + Point{0, 4}, 54)), "asksOnGlass")
+        // Running, the glass asks for a jewel, any of the five: the chalked place of a bare cut stone, not of one of
+        // the pieces, in a hollow of its own, so that it reads as where a thing goes and not as a picture on a screen.
+        const Picture stone = icon("cut-diamond", silver);
+        mount.clip
+            .put(Picture().fit(hollowFor(stone).add(chalkedIcon("cut-diamond")), around(pad + Point{0, 2}, 62)),
+                 "asksOnGlass")
             .fadeIn(mount.rest, mount.end);
         for (int place = 0; place < code.size(); ++place) {
             const Picture& jewel = mount.items[jewels[place]];
@@ -454,7 +503,7 @@ Subject safeWithFolder(const Code& code, const std::vector<Picture>& pages) {
 // ---- The puzzle caskets
 
 // The wardrobe that hides the stairs opens once the safe's folder has been read to its last page. A plate on its
-// door shows that safe, as the clock cabinet's keyhole shows its cupboard, so that the door that says "not yet" also
+// door shows that safe, as the clock cabinet's plate shows its cupboard, so that the door that says "not yet" also
 // says what comes first; a tap on the door lights the plate.
 Subject stairWardrobe(const Material& wood, const Picture& safe) {
     const auto waits = [safe](Mount& mount) {
