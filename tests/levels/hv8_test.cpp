@@ -86,6 +86,7 @@ TEST_F(HolvaneLevel8, NoTwoPicturesOfABoardLookAlike) {
     resume("zoom12");
     wait();
     expectNoTwoPicturesAlike("tomb.i1", 9);
+    expectNoPictureATurnOfAnother("tomb.i1", 9);
 }
 
 // The word is spread over four graves, and the chest takes it only once every one of them has been read.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "render/painter.h"
 
@@ -203,6 +204,64 @@ void LevelRig::expectNoTwoPicturesAlike(std::string_view tile, int pictures) {
             EXPECT_GT(apart(faces[one], faces[other]), 0.04)
                 << tile << ": picture " << one + 1 << " looks like picture " << other + 1 << " ("
                 << apart(faces[one], faces[other]) << ")";
+}
+
+namespace {
+
+// A square painting turned by quarters (the first four ways) or, for the others, mirrored first.
+render::Image turned(const render::Image& image, int way) {
+    render::Image other = image;
+    const int last = image.width - 1;
+    for (int y = 0; y <= last; ++y)
+        for (int x = 0; x <= last; ++x) {
+            int tx = way >= 4 ? last - x : x, ty = y;
+            for (int quarter = 0; quarter < way % 4; ++quarter) tx = std::exchange(ty, last - tx);
+            other.row(ty)[tx] = image.row(y)[x];
+        }
+    return other;
+}
+
+// How far apart two square paintings are where they differ most, seen in blocks of a few pixels: what the eye takes
+// in of a small tile without bending closer, so that an edge a pixel off counts for little and a mark for much.
+double mostApart(const render::Image& one, const render::Image& other) {
+    constexpr int block = 4;
+    double most = 0;
+    for (int top = 0; top + block <= one.height; top += 2)
+        for (int left = 0; left + block <= one.width; left += 2) {
+            double sum[2][3] = {};
+            for (int y = top; y < top + block; ++y)
+                for (int x = left; x < left + block; ++x)
+                    for (int channel = 0; channel < 3; ++channel) {
+                        sum[0][channel] += one.row(y)[x] >> (8 * channel) & 255;
+                        sum[1][channel] += other.row(y)[x] >> (8 * channel) & 255;
+                    }
+            double off = 0;
+            for (int channel = 0; channel < 3; ++channel) off += std::abs(sum[0][channel] - sum[1][channel]);
+            most = std::max(most, off / (3.0 * 255 * block * block));
+        }
+    return most;
+}
+
+}  // namespace
+
+void LevelRig::expectNoPictureATurnOfAnother(std::string_view tile, int pictures) {
+    const stage::Clip clip = gameMc[tile];
+    const Rect place = clip.bounds();
+    const double rim = std::ceil(std::min(place.w, place.h) / 8);
+    const double side = std::floor(std::min(place.w, place.h) - 2 * rim);
+    std::vector<render::Image> insides;
+    for (int picture = 1; picture <= pictures; ++picture) {
+        clip.gotoAndStop(picture);
+        insides.push_back(paintedArea({std::floor(place.x) + rim, std::floor(place.y) + rim, side, side}));
+    }
+    for (std::size_t one = 0; one < insides.size(); ++one)
+        for (std::size_t other = one + 1; other < insides.size(); ++other) {
+            double least = 1;
+            for (int way = 1; way < 8; ++way)
+                least = std::min(least, mostApart(insides[one], turned(insides[other], way)));
+            EXPECT_GT(least, 0.15) << tile << ": picture " << one + 1 << " is picture " << other + 1
+                                   << " turned or mirrored (" << least << ")";
+        }
 }
 
 double LevelRig::paintedShare(const stage::Clip& clip, const Rect& area) {

@@ -73,6 +73,10 @@ public:
     // For a board that is won by what its tiles show: shows each of the tile's pictures in turn on that one tile, so
     // that all are painted alike, and fails the test for any two that look alike.
     void expectNoTwoPicturesAlike(std::string_view tile, int pictures);
+    // For a board whose pictures are pieces of one picture: fails the test for any two whose insides, within the
+    // tile's rim, are the same piece turned or mirrored, told apart by nothing but where their marks sit. The eye
+    // reads such a pair as one square with a rivet and a patch of colour; each piece holds a mark of its own.
+    void expectNoPictureATurnOfAnother(std::string_view tile, int pictures);
     // How much of that area the clip's picture makes, as painted now: the mean difference of the colour channels
     // between the stage painted with the clip and without it, from 0 to 1.
     double paintedShare(const stage::Clip& clip, const Rect& area);

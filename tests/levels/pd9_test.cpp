@@ -56,6 +56,15 @@ TEST_F(PrandelLevel9, PlayBeginsInTheWarehouseWithoutAskingTheMenu) {
     test::expectPlayBeginsWithoutTheMenu(*this);
 }
 
+// The crate ends that the gull misses are plain but for the frame's edge, which runs along one side or round one
+// corner: each bears a mark of its own, so that no end is another turned.
+TEST_F(PrandelLevel9, NoCrateEndIsAnotherTurned) {
+    resume("zoom16", {"cellar_lit", "crank_fitted"});
+    wait();
+    expectNoTwoPicturesAlike("rackmc.q1", 9);
+    expectNoPictureATurnOfAnother("rackmc.q1", 9);
+}
+
 TEST_F(PrandelLevel9, TheBookChestOpensToTheWordOfTheBurntPageAndEndsTheLevel) {
     resume("zoom17", {"cellar_lit", "pages_whole", "chest_unlocked"});
     turnDials("bookchestmc.n", {3, 9, 4, 3});

@@ -435,8 +435,11 @@ Picture foundersArms() {
         .icon("moon", around({100, 200}, 60), silver)
         .icon("rose", around({200, 200}, 60), ruby)
         .icon("crown", around({150, 20}, 60, 36), gold);
-    for (const Point corner : {Point{24, 24}, Point{276, 24}, Point{24, 276}, Point{276, 276}})
-        arms.ball(corner, 10, tombBronze);
+    // A jewel of its own colour in each corner, so that the four corner squares, alike but for where their shield
+    // edge runs, read apart at a glance.
+    const std::pair<Point, Material> jewels[] = {
+        {{30, 30}, emerald}, {{270, 30}, sapphire}, {{30, 270}, lemon}, {{270, 270}, ruby}};
+    for (const auto& [corner, jewel] : jewels) arms.ball(corner, 17, jewel, 2.5);
     return arms;
 }
 

@@ -392,11 +392,19 @@ void drawOffice(LevelArt& art, const Codes& codes) {
 
 // ---- The cellar
 
-// The rack of the ring's crates, their ends stencilled with its gull across all nine.
+// The rack of the ring's crates, their ends stencilled with its gull across all nine. The ends that the gull misses
+// bear a shipping mark each, a star, a ring, a diamond, a cross and a wedge, so that no two plain ends of the frame
+// look alike.
 Picture gullStencil() {
+    const Color stencil = rgb(0x2A2A30);
     Picture ends;
     ends.fill(box({0, 0, 300, 300}), flatLit(pine.darker(0.1), {0, 0, 300, 300}));
-    ends.icon("seagull", around({150, 150}, 250), rgb(0x2A2A30)).stroke(svg("M20 20H280V280H20z"), ink.faded(0.6), 6);
+    ends.icon("seagull", around({150, 150}, 250), stencil).stroke(svg("M20 20H280V280H20z"), ink.faded(0.6), 6);
+    ends.fill(svg("M58 30L64 48H83L68 59L74 78L58 66L42 78L48 59L33 48H52z"), stencil)
+        .stroke(svg("M118 54A18 18 0 1 0 154 54A18 18 0 1 0 118 54z"), stencil, 9)
+        .fill(svg("M58 126L80 150L58 174L36 150z"), stencil)
+        .fill(svg("M50 222H66V238H82V254H66V270H50V254H34V238H50z"), stencil)
+        .fill(svg("M246 222L270 266H222z"), stencil);
     return ends;
 }
 
