@@ -2,6 +2,7 @@
 // unlocks moves or comes up over it.
 #include "art/kit.h"
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
 #include "levels/zik/framework/level.h"
@@ -59,6 +60,30 @@ TEST_F(Keyholes, TheTurnedKeyIsSeenBeforeTheLockItFreesComesUp) {
     EXPECT_FALSE(gameMc["safe"].find("n1")) << "the dials are up while the key should still be seen";
     wait(1500ms);
     EXPECT_TRUE(gameMc["safe"].find("n1"));
+}
+
+// A player who taps the key as it turns, as if to turn it, has made the key's tap: once the dials come up in its place,
+// the tap is not made again on the handle that now lies under it, as a wrong try of dials the player never set. A tap
+// made once the lock is up tries it.
+TEST_F(Keyholes, ATapOnTheTurningKeyIsNotMadeOnTheLockItUncovers) {
+    resume("zoom1", {key.flag, "safe_unlocked"});
+    wait();
+    const Point handle = pointOn("safe.lock1");
+    resume("zoom1", {key.flag}, {key.id});
+    use(key.id, "safe");
+    wait(300ms);
+    ASSERT_FALSE(gameMc.input()) << "the key turns with input off";
+    tap(handle);
+    wait();
+    ASSERT_TRUE(gameMc["safe"].find("n1")) << "the dials came up";
+    EXPECT_EQ(timesPlayed("refused"), 0) << "the tap on the key was made on the lock as a wrong try";
+    for (const char* dial : {"n1", "n2", "n3"}) {
+        const stage::Clip clip = gameMc["safe"][dial];
+        EXPECT_FALSE(clip.glowing() && clip.glow()->color == refusalColour) << dial;
+    }
+    tap(handle);
+    wait(50ms);
+    EXPECT_EQ(timesPlayed("refused"), 1) << "a tap on the handle once it is up is a try";
 }
 
 // The chest as the stage shows it, its key and its lid.

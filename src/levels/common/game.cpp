@@ -278,6 +278,7 @@ void Game::noteLateTap() {
                             .when = stage.now(),
                             .held = held,
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
+                            .under = stage.clipAt(aimed, stage::InputOff::Counts),
                             .item = item,
                             .duringFlight = strip_.flying(),
                             .afterBlock = pressed > shutSince_ && !twice,
@@ -443,6 +444,12 @@ void Game::deliverLateTap() {
         const bool drag = distance(tap.from, tap.at) > tapSlop;
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);
         const bool own = showing_->shows(target) || onStrip(target);
+        // A tap on a thing at work is made on that thing, or on a part of it, as a stop of a board that lights up. One
+        // on what the work has taken away, or that what it has uncovered would take now, as the dials that a key frees
+        // once it has turned by itself, was answered by that work: it is the work's alone, and is never made again on
+        // what the player did not see when tapping. One that holds a part to press once it has settled is the
+        // player's press of it.
+        if (!drag && tap.onWork && !tap.held && !(tap.under && tap.under.contains(target))) return next();
         if (!own || stage.now() - tap.when > lateTapKept) {
             // One on the bare set is answered as any tap there is, however late, if it was aimed there too; one whose
             // thing has gone since, as a key that the move it waited for took, was answered by that move.

@@ -217,6 +217,7 @@ private:
         Millis when;
         stage::Clip held;           // what was tapped, lit until the tap is made, so that it is seen to have been taken
         stage::Clip aimedAt;        // the thing under the finger as it was made; absent over the set
+        stage::Clip under;          // what would have taken it, had input been on
         int item = 0;               // the item in the side bar's slot where a drag began
         bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
         bool afterBlock = false;    // pressed after input went off, and so not the tap that started what plays
