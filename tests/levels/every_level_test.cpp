@@ -492,8 +492,8 @@ TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
                                 testing::IsEmpty())
                         << screen.label << "." << name;
                 }
-                // Where the lock lists its faces in turn, each face of each list is as plain as on a dial.
-                for (int nth = 1; std::holds_alternative<Lock>(phase.task); ++nth) {
+                // Where the lock or board lists its faces in turn, each face of each list is as plain as on a dial.
+                for (int nth = 1;; ++nth) {
                     const stage::Clip listed = clip.find(Lock::listing(nth) + ".face1");
                     if (!listed) break;
                     EXPECT_THAT(alikeFaces(stage, listed, timelineOf(movie, root, listed), listed.frameCount()),

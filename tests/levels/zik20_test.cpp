@@ -113,5 +113,17 @@ TEST_F(Zik20, EachLockWaitsForItsClueToBeFound) {
     }
 }
 
+// The clasp's dice hold four faces of the six a die has, and go back to one after four: its close-up lists the four in
+// the order a press turns them, so that a player who counts presses does not plan on a five or a six.
+TEST_F(Zik20, TheClaspListsTheFacesItsDiceTurnThrough) {
+    resume("zoom25", {"button_hit1", "button_hit2"});
+    const stage::Clip strip = (*this)["m1zm25"].find(Lock::listing(1));
+    ASSERT_TRUE(strip) << "the clasp's dice do not list their faces";
+    EXPECT_TRUE(strip.showing());
+    const int values = puzzleOf<CoupledDials>(room(), "zoom25").rules().values.front();
+    EXPECT_TRUE(strip.find("face" + std::to_string(values)));
+    EXPECT_FALSE(strip.find("face" + std::to_string(values + 1)));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level20

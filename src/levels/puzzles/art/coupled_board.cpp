@@ -1,5 +1,6 @@
 #include "levels/puzzles/art/coupled_board.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -89,6 +90,18 @@ Fitting coupledBoard(CoupledBoard board) {
                            at(board.buttons, button));
         }
         if (!board.faces.empty()) mount.goal = mount.hint;
+        // As on a lock, faces that do not count themselves are listed beside the board in the order that a press
+        // turns them, so that a player who counts presses knows where a dial goes back to its first face.
+        const bool alike =
+            std::ranges::all_of(rules.values, [&](int values) { return values == rules.values.front(); });
+        if (!board.faces.empty() && alike && rules.values.front() >= 3 && !board.faces.countsItself) {
+            Symbols turned = board.faces;
+            turned.resize(std::min(turned.size(), static_cast<std::size_t>(rules.values.front())));
+            Rect held = around(at(board.dials, 1), board.size);
+            for (int dial = 2; dial <= std::ssize(rules.goal); ++dial)
+                held = held.united(around(at(board.dials, dial), board.size));
+            mount.listed.push_back({turned, held, board.size});
+        }
     };
 }
 

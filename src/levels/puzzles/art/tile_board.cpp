@@ -213,6 +213,8 @@ Symbols byPicture(const Symbols& tiles, const Layout& layout) {
 
 Symbols counters(const Symbols& symbols, const Material& rim) {
     Symbols faces;
+    faces.countsItself = symbols.countsItself;
+    faces.fine = symbols.fine;
     for (const Picture& symbol : symbols) {
         Picture& face = faces.emplace_back();
         if (!symbol.empty())

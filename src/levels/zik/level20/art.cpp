@@ -212,14 +212,16 @@ Prop wardrobe() {
     return prop;
 }
 
-Prop portrait() {
+// The tailor's own likeness, hung in his shop: only furniture, and so it shows him alone, with nothing of the shop
+// beside him that the player might go looking for.
+Picture portrait() {
     const Rect area = around({}, 300, 210);
     Picture picture;
     picture.fill(box(area), plum.light)
         .fill(box({-150, 70, 300, 35}), plum.base.faded(0.5))
-        .add(dressForm(serge), {80, 28}, 0.6)
-        .add(people::figure(tailor, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {-50, 105}, 0.7);
-    return photoFrame(gold).showing(picture);
+        .add(people::figure(tailor, {.stance = people::Stance::Holding, .mood = people::Mood::Happy}), {0, 105}, 0.7);
+    const Prop frame = photoFrame(gold);
+    return Picture().add(frame.body).fit(picture, frame.cavity);
 }
 
 Prop tapeWithTag() {
@@ -297,7 +299,7 @@ Place shopFloor() {
 void drawShop(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main1", shopFloor());
     scene.onWall("zoom3", {200, 190}, 80, poster(rose.darker(0.3)).showing(clueRow(codes.cashBox)));
-    scene.onWall("zoom7", {330, 160}, 50, portrait());
+    scene.add(portrait(), {330, 160}, 50.0 / 360);
     scene.onWall("zoom5", {425, 170}, 76,
                  {puzzlePanel(walnut, gold), tileBoard({.faces = cutUp(fashionPlate(), 3, 3), .columns = 3})});
     scene.onWall("zoom24", {110, 78}, 70, {roofHatch(), chalkedTool(art, Motion::Reach, hookPole)});
@@ -352,9 +354,6 @@ Place cuttingRoom() {
 void drawCuttingRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main2", cuttingRoom());
     scene.onWall("zoom8", {150, 150}, 84, {wallCabinet(pine, brass), dials(codes.cabinet)});
-    scene.onWall("zoom9", {280, 150}, 70,
-                 photoFrame(oak).showing(
-                     Picture().fill(box(around({}, 300, 210)), tweed.light).add(dressForm(serge), {0, 60}, 0.55)));
     scene.onWall("zoom10", {400, 150}, 74, poster(sapphire.darker(0.3)).showing(clueTiles(codes.cabinet)));
     scene.onWall("zoom14", {630, 190}, 84,
                  still(Picture()
@@ -396,7 +395,7 @@ void drawStockroom(LevelArt& art, const Codes& codes) {
                  plaque(brass, walnut).showing(Picture().icon("sewing-needle", around({}, 130), ebony)));
     scene.onWall("zoom17", {370, 175}, 100,
                  {puzzlePanel(walnut, brass).showing(clueRow(codes.till)),
-                  inlay(0, 90, wheelPlace(6)).in({98, -40, 80, 80}).kept(),
+                  inlay(0, 90, wheelPlace(6)).in({86, -32, 64, 64}).kept(),
                   ringBoard({.faces = carouselSpools(),
                              .rings = {{.centre = {-45, 0}, .button = {-45, 0}, .colour = brass},
                                        {.centre = {45, 0}, .button = {45, 0}, .colour = copper}},

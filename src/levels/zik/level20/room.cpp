@@ -56,7 +56,6 @@ std::vector<Screen> screens() {
             .hint(10, doorKey.flag)
             .leadsTo("main2", "i7_hit")
             .closedWhen("i7_hit"),
-        closeUp("zoom7", "main1"),
         // The fitting room's curtain is clasped by a card of coat buttons that lacks two of them.
         closeUp("zoom25", "main1", "m1zm25")
             .sockets({.places = inTurn({button1, button2}, {"button_hit1", "button_hit2"}, "a"), .flag = "buttons_hit"})
@@ -101,7 +100,6 @@ std::vector<Screen> screens() {
             .lock({.answer = {4, 1, 6, 3}, .clue = "clue5_saw", .solved = "num7_corrected"})
             .gives(hammer)
             .hint(14),
-        closeUp("zoom9", "main2"),
         closeUp("zoom13", "main2"),
         closeUp("zoom14", "main2"),
 
