@@ -216,19 +216,31 @@ TEST(PlacedItems, AreNoLargerThanTheirPlaces) {
         EXPECT_LE(item.poseAt(frame).scaleX, resting + 1e-9) << "frame " << frame;
 }
 
+// A tool of one colour a hundred units long, the outline of its place, a face to work on, the deed that it does there
+// and a place for it beside its work: what the tests of tools at work share.
+struct ToolAtWork {
+    ToolAtWork(const Item& tool, double width, const char* flag)
+        : picture(art::Picture().fill(art::box({-width / 2, -50, width, 100}), art::ruby.base)),
+          outline(hollowFor(picture)),
+          phase{.task = Drop{.items = {tool}, .flag = flag}} {
+        items.set(tool, picture);
+    }
+    ItemPictures items;
+    art::Picture picture;
+    art::Picture outline;
+    Rect area = around({400, 240}, 200);
+    Phase phase;
+    Pose beside = posed({50, -10}, 0.7, 30);
+};
+
 // An item comes down on its place as large and as turned as the place's outline, whether it is set in its hollow or a
 // tool is set down on its work, on an outline drawn by the fitting beside the work, or on one that a tap brings up
 // where nothing else shows it: drawn at the outline's pose, the item stood smaller than the rim round it, and a tool
 // brought to an outline at the face's middle came down elsewhere.
 TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
     constexpr Item crowbar{.id = 2, .name = "crowbar", .flag = "crowbar_taken"};
-    ItemPictures items;
-    const art::Picture bar = art::Picture().fill(art::box({-8, -50, 16, 100}), art::ruby.base);
-    items.set(crowbar, bar);
-    const art::Picture outline = hollowFor(bar);
-    const Rect area = around({400, 240}, 200);
-    const Phase phase{.task = Drop{.items = {crowbar}, .flag = "pried"}};
-    const Pose beside = posed({50, -10}, 0.7, 30);
+    const ToolAtWork fixture(crowbar, 16, "pried");
+    const auto& [items, bar, outline, area, phase, beside] = fixture;
     const struct {
         const char* what;
         Fitting fitting;
@@ -283,13 +295,8 @@ TEST(PlacedItems, ComeDownOnTheirOutlineAtItsSizeAndTurn) {
 // were seen to cut the air below and left of their outline.
 TEST(ToolFittings, StartOnTheirPlaceAndComeBackToIt) {
     constexpr Item shears{.id = 2, .name = "shears", .flag = "shears_taken"};
-    ItemPictures items;
-    const art::Picture blade = art::Picture().fill(art::box({-10, -50, 20, 100}), art::ruby.base);
-    items.set(shears, blade);
-    const art::Picture outline = hollowFor(blade);
-    const Rect area = around({400, 240}, 200);
-    const Phase phase{.task = Drop{.items = {shears}, .flag = "worked"}};
-    const Pose beside = posed({50, -10}, 0.7, 30);
+    const ToolAtWork fixture(shears, 20, "worked");
+    const auto& [items, blade, outline, area, phase, beside] = fixture;
     for (const Motion motion : {Motion::Turn, Motion::Strike, Motion::Wipe, Motion::Pry, Motion::Reach, Motion::Cut,
                                 Motion::Pour, Motion::Hold}) {
         const struct {
