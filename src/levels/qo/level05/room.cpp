@@ -18,7 +18,7 @@ constexpr const char* timedOut = "timerfunG_Out";
 // Twelve tiles on a ring that turns, and two sidings that leave it at places 2 and 12. Pictures 1 to 6 belong at the
 // far end of the first siding, 7 to 12 at the far end of the second.
 RingSidings tileRing() {
-    constexpr int empty = 13;
+    constexpr int empty = RingSidings::empty;
     Links swaps(26);
     const auto siding = [&swaps](std::vector<int> places) {
         for (std::size_t index = 0; index + 1 < places.size(); ++index) {
