@@ -119,6 +119,22 @@ TEST_F(QoLevel5, TheLeverLockStartsTheCountdownOnlyOnceItsCodeIsKnown) {
     EXPECT_GT(gameMc["timeMc.needle"].pose().rotation, rising + 50);
 }
 
+// The countdown does not come in unnoticed while the player is busy with the dials: it sounds an alarm and throbs as
+// it appears.
+TEST_F(QoLevel5, TheCountdownIsHeardAndSeenAsItStarts) {
+    resume("zoom38", "Clue7_Saw");
+    const stage::Clip display = gameMc["timeMc"];
+    const double size = display.pose().scaleX;
+    tap("fmain4_liverpuz.N1");
+    EXPECT_EQ(timesPlayed(pressureAlarm), 1);
+    wait(120ms);
+    EXPECT_GT(display.pose().scaleX, size * 1.1);
+    wait(2s);
+    EXPECT_DOUBLE_EQ(display.pose().scaleX, size);
+    tap("fmain4_liverpuz.N2");
+    EXPECT_EQ(timesPlayed(pressureAlarm), 1);
+}
+
 TEST_F(QoLevel5, TheCountdownRunsOnElsewhereHoldsWhilePausedAndEndsInTheBlowOut) {
     resume("zoom38", "Clue7_Saw");
     tap("fmain4_liverpuz.N1");

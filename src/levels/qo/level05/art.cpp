@@ -535,6 +535,7 @@ SeriesLook bathhouseLook() {
         base(gameMc, movie, look, frames);
         movie.sounds[waterfall] = sounds::waterfall();
         movie.sounds[stillWater] = sounds::stillWater();
+        movie.sounds[pressureAlarm] = sounds::alarm();
         gameMc.put(countdownDisplay(), "timeMc").during(frames.firstPlay, frames.lastPlay).at(Point{290, 28}).hidden();
     };
     return series;
