@@ -63,6 +63,20 @@ SoundPtr refused() {
          {.wave = Triangle, .start = 0.12, .length = 0.16, .pitch = 262, .glide = 0.8, .volume = 0.1, .attack = 0.01}});
 }
 
+SoundPtr alarm() {
+    std::vector<Note> notes{
+        {.wave = Noise, .length = 0.7, .pitch = 2400, .glide = 0.8, .volume = 0.08, .attack = 0.04}};
+    for (const double start : {0.0, 0.28})
+        notes.push_back({.wave = Triangle,
+                         .start = start,
+                         .length = 0.22,
+                         .pitch = 660,
+                         .glide = 1.3,
+                         .volume = 0.16,
+                         .attack = 0.01});
+    return effect(std::move(notes));
+}
+
 SoundPtr coins() {
     return effect({chime(0, 1976, 0.16, 0.11), chime(0.06, 2637, 0.18, 0.1), chime(0.13, 2217, 0.16, 0.09),
                    chime(0.19, 2960, 0.42, 0.1)});

@@ -16,6 +16,7 @@ SoundPtr slide();
 SoundPtr cupboard();
 SoundPtr drawer();
 SoundPtr refused();  // soft and low: not this, not here
+SoundPtr alarm();    // two rising calls over a hiss: a count against the player has begun
 SoundPtr coins();
 SoundPtr fanfare();
 SoundPtr clapping();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/swap.h"
 #include "levels/qo/framework/level.h"
@@ -116,6 +117,22 @@ TEST_F(QoLevel5, TheLeverLockStartsTheCountdownOnlyOnceItsCodeIsKnown) {
     wait(20s);
     EXPECT_EQ(shown(), "00:24");
     EXPECT_GT(gameMc["timeMc.needle"].pose().rotation, rising + 50);
+}
+
+// The countdown does not come in unnoticed while the player is busy with the dials: it sounds an alarm and throbs as
+// it appears.
+TEST_F(QoLevel5, TheCountdownIsHeardAndSeenAsItStarts) {
+    resume("zoom38", "Clue7_Saw");
+    const stage::Clip display = gameMc["timeMc"];
+    const double size = display.pose().scaleX;
+    tap("fmain4_liverpuz.N1");
+    EXPECT_EQ(timesPlayed(pressureAlarm), 1);
+    wait(120ms);
+    EXPECT_GT(display.pose().scaleX, size * 1.1);
+    wait(2s);
+    EXPECT_DOUBLE_EQ(display.pose().scaleX, size);
+    tap("fmain4_liverpuz.N2");
+    EXPECT_EQ(timesPlayed(pressureAlarm), 1);
 }
 
 TEST_F(QoLevel5, TheCountdownRunsOnElsewhereHoldsWhilePausedAndEndsInTheBlowOut) {
@@ -390,6 +407,29 @@ TEST_F(QoLevel5, TheFiresHeightsBoardsAndValvesMakeNoClick) {
         tap(part);
         EXPECT_TRUE(gameMc.input()) << label;
     }
+}
+
+// A picture of the ring box sent to a place that is not beside it says no itself, in red with the refusal's sound and
+// a shake, and is let go: the empty place it was sent to has nothing to show the no.
+TEST_F(QoLevel5, APictureOfTheRingSentWhereItCannotGoSaysNo) {
+    resume("zoom6", "sheld_saw");
+    wait();
+    tap("fmain1_box1");
+    wait();
+    const stage::Clip chosen = gameMc["fmain1_box1.m2"];
+    const stage::Clip far = gameMc["fmain1_box1.m19"];
+    const Point home = chosen.position();
+    tap("fmain1_box1.m2");
+    tap("fmain1_box1.m19");
+    EXPECT_EQ(timesPlayed("refused"), 1);
+    EXPECT_TRUE(chosen.glowing() && chosen.glow()->color == refusalColour);
+    EXPECT_FALSE(far.glowing() && far.glow()->color == refusalColour);
+    wait(50ms);
+    EXPECT_NE(chosen.position(), home);
+    wait();
+    EXPECT_EQ(chosen.position(), home);
+    EXPECT_EQ(chosen.frame(), 7);
+    EXPECT_EQ(far.frame(), 13);
 }
 
 // A tile of the picture lock tapped twice is let go: the next tile tapped is chosen anew, and nothing swaps.

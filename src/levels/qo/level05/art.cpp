@@ -332,8 +332,8 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
     scene.on("zoom2", shelf[0], 0.22, 46, tray(hinoki, indigo));
     scene.onFloor("zoom3", {660, 462}, 62, bucket(hinoki));
     scene.onFloor("zoom4", {110, 462}, 112, {drawers(cedar, brass), dials(codes.chest)});
-    scene.flat("zoom5", {250, 452}, 96, {floorDrain(), chalkedTool(art, Motion::Strike, plunger)});
-    scene.onFloor("zoom7", {360, 352}, 150, {hotTub(), chalkedTool(art, Motion::Reach, longPole)});
+    scene.flat("zoom5", {250, 452}, 96, {floorDrain(), plungerAtWork(Motion::Strike, false)});
+    scene.onFloor("zoom7", {360, 352}, 150, {hotTub(), plungerAtWork(Motion::Reach, true)});
     scene.on("zoom6", shelf[0], 0.68, 56,
              Subject{puzzleBox(cedar, brass), Fitting{}, ringBoard().in(around({0, 3}, 300, 280))}.opensIn(1));
     scene.onFloor("zoom8", {520, 468}, 96, {crate(hinoki, iron), hollows()});
@@ -411,7 +411,7 @@ void drawBoilerRoom(LevelArt& art, const Codes& codes) {
                    // The clue asks for a 10, so its reels say in turn all that they hold.
                    dials(codes.boiler, {.listsFaces = DialStyle::Listing::OverDials})});
     scene.onWall("zoom27", {110, 230}, 70, {locker(soot, steel), keyhole()});
-    scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), inlay()});
+    scene.onFloor("zoom28", {250, 468}, 100, {machine(tealTile, brass), leverSeat(copperLever(), -40)});
     scene.on("zoom24", bench[0], 0.2, 50, tray(steel, soot));
     scene.on(
         "zoom29", bench[0], 0.62, 70,
@@ -520,7 +520,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.screen("iner1").add(empty, Point{viewRect.w / 2, 232});
 
     // The cup goes over the wood's foot, set down upright and turned along the wood; the rod onto its head.
-    art.view("iner2", {remade(art.picture(pole), cupEnd()), inlay(45, 120)});
+    art.view("iner2", {remade(art.picture(pole), cupEnd()), inlay(45, 120, cupPlace())});
     art.view("iner3", note(paper).showing(art.goal("zoom6")));
     art.view("iner4", {remade(art.picture(plunger), rodEnd()), bigButton(brass), inlay()});
     art.view("iner5", note(hinoki.lighter(0.4)).showing(art.goal("zoom14")));
@@ -535,6 +535,7 @@ SeriesLook bathhouseLook() {
         base(gameMc, movie, look, frames);
         movie.sounds[waterfall] = sounds::waterfall();
         movie.sounds[stillWater] = sounds::stillWater();
+        movie.sounds[pressureAlarm] = sounds::alarm();
         gameMc.put(countdownDisplay(), "timeMc").during(frames.firstPlay, frames.lastPlay).at(Point{290, 28}).hidden();
     };
     return series;

@@ -20,6 +20,12 @@ void drawItems(LevelArt& art);
 // Where the cup goes on the wood, and the rod on the plunger, in the units of their pictures in the side bar.
 Rect cupEnd();
 Rect rodEnd();
+// The cup's place at the wood's foot, drawn as an inlay's place is.
+art::Picture cupPlace();
+// Where the plunger, or the plunger lengthened by its rod, does its work: its chalked outline, with the cup's lines.
+Fitting plungerAtWork(Motion motion, bool lengthened);
+// The lever of the teal machine, which the side bar shows whole.
+art::Jointed copperLever();
 // A painted wooden doll of the house, 100 high; `glaze` is the colour of its robe.
 art::Picture doll(const art::Material& glaze, std::string_view flower);
 

@@ -43,7 +43,13 @@ void RingSidings::play(Board& board) const {
         slideAround(board, rules_.ring, [this, &board, &layout] { show(board.clip(), layout); });
     });
     onTap(board, [this, &board, &layout, &chosen](int position) {
-        if (!rules_.choosable(position)) return refuse(board, position);
+        // A move the board will not take lets go of the chosen tile, which says no itself where the place it was sent
+        // to is empty, as that has nothing to show it.
+        if (!rules_.choosable(position)) {
+            const int first = std::exchange(chosen, 0);
+            if (first != 0) mark(tile(board, first), false);
+            return refuseMove(board, first, position);
+        }
         if (chosen == 0) {
             chosen = position;
             tile(board, position).raise();
@@ -53,7 +59,7 @@ void RingSidings::play(Board& board) const {
         if (first == position) return mark(tile(board, first), false);
         if (!linked(rules_.swaps, first, position)) {
             mark(tile(board, first), false);
-            return refuse(board, position);
+            return refuseMove(board, first, position);
         }
         layout = exchanged(layout, first, position);
         mark(tile(board, position), true);

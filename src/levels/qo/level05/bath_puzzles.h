@@ -24,8 +24,13 @@ public:
 
     explicit RingSidings(SidingRules rules);
 
+    static constexpr int empty = 13;  // the picture of a place that holds none
+
     const SidingRules& rules() const { return rules_; }
     void play(Board& board) const override;
+
+protected:
+    bool blank(int picture) const override { return picture == empty; }
 
 private:
     SidingRules rules_;

@@ -1,3 +1,4 @@
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/swap.h"
 #include "levels/qo/level05/art.h"
@@ -78,13 +79,22 @@ Picture sidingsHint(const Symbols& faces) {
     return hint;
 }
 
-// How the pictures move, for the card under the goal: a tap on a picture, then on the empty place beside it along a
-// track, moves it there, one step; the button in the middle turns the whole ring one place on.
+// How the pictures move, for the card under the goal: a picture is tapped first (1), then the place beside it along
+// a track (2), and it goes there, one step; a place that is not beside it is crossed out. The button in the middle
+// turns the whole ring one place on.
 Picture sidingsRule(const Symbols& faces) {
-    constexpr double hole = 30;
+    constexpr double hole = 22;
+    constexpr double pitch = 56;
     const auto place = [&](Picture& drawn, Point at, int face) {
-        drawn.ball(at, hole + 5, brass.darker(0.3)).solid(circle(at, hole), indigo.darker(0.6), 1);
+        drawn.ball(at, hole + 4, brass.darker(0.3)).solid(circle(at, hole), indigo.darker(0.6), 1);
         if (face > 0) drawn.add(faces[face - 1], at, hole * 2.1 / 100);
+    };
+    const auto track = [&](Picture& drawn, Point from, int count) {
+        const Point to = from + Point{pitch * (count - 1), 0};
+        drawn.stroke(line(from, to), ink, 9).stroke(line(from, to), brass.base, 4);
+    };
+    const auto tap = [](Picture& drawn, const char* number, Point at) {
+        drawn.add(tapNumber(number, {}), at + Point{2, 2}, 1.5);
     };
     const auto bent = [](Picture& drawn, Point centre, double radius, double from, double to) {
         const Color colour = ink.faded(0.85);
@@ -93,31 +103,46 @@ Picture sidingsRule(const Symbols& faces) {
                            centre + polar(radius + 12, to - 6)}),
                   colour);
     };
+    const Picture arrow = Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75));
+    const Picture no = Picture().stroke(svg("M-12-12L12 12M12-12L-12 12"), ruby.base, 6);
 
-    // One step along a track: the picture goes to the empty place beside it.
+    // Beside it along a track: the picture goes to the empty place.
     Picture step;
-    const Point from{-150, 20};
-    const Point to{-60, 20};
-    step.stroke(line(from, to), ink, 12).stroke(line(from, to), brass.base, 6);
-    step.glow(around(from, 84), amber.light.faded(0.8));
-    place(step, from, 1);
-    place(step, to, 0);
-    step.add(ui::pointingHand(0.9), from + Point{18, 22});
-    bent(step, (from + to) * 0.5 + Point{0, 30}, 62, -140, -40);
+    const Point top{-194, -44};
+    track(step, top, 2);
+    place(step, top, 1);
+    place(step, top + Point{pitch, 0}, 0);
+    tap(step, "1", top);
+    tap(step, "2", top + Point{pitch, 0});
+    step.add(arrow, top + Point{pitch * 1.75, 0}, 1.4);
+    const Point after = top + Point{pitch * 2.5, 0};
+    track(step, after, 2);
+    place(step, after, 0);
+    place(step, after + Point{pitch, 0}, 1);
+    // Further along: no.
+    const Point bottom{-194, 48};
+    track(step, bottom, 3);
+    place(step, bottom, 1);
+    place(step, bottom + Point{pitch, 0}, 3);
+    place(step, bottom + Point{pitch * 2, 0}, 0);
+    tap(step, "1", bottom);
+    tap(step, "2", bottom + Point{pitch * 2, 0});
+    step.add(no, bottom + Point{pitch * 2.8, 0});
 
     // The button turns the ring.
     Picture turn;
     const Point hub{110, 0};
-    turn.stroke(circle(hub, 64), ink, 14).stroke(circle(hub, 64), brass.base, 7);
-    for (int index = 0; index < 6; ++index) place(turn, hub + polar(64, 60.0 * index - 90), index % 2 == 0 ? 2 : 0);
+    turn.stroke(circle(hub, 50), ink, 14).stroke(circle(hub, 50), brass.base, 7);
+    for (int index = 0; index < 6; ++index) place(turn, hub + polar(50, 60.0 * index - 90), index % 2 == 0 ? 2 : 0);
     turn.ball(hub, 24, brass, 2).ball(hub, 20, lacquer).icon("clockwise-rotation", around(hub, 26), paper);
     turn.add(ui::pointingHand(0.9), hub + Point{14, 18});
-    bent(turn, hub, 104, -80, -20);
+    bent(turn, hub, 84, -80, -20);
 
     return Picture()
         .plate(around({-15, 0}, 420, 200), paper.darker(0.1), 12, 1.5)
         .add(step)
-        .stroke(line({5, -80}, {5, 80}), ink.faded(0.4), 2)
+        .stroke(line({-218, 2}, {34, 2}), ink.faded(0.3), 2)
+        .stroke(line({46, -80}, {46, 80}), ink.faded(0.4), 2)
         .add(turn);
 }
 

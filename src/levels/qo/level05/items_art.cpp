@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "art/props/parts.h"
 #include "levels/qo/level05/art.h"
 #include "levels/qo/level05/room.h"
 
@@ -10,19 +13,39 @@ namespace {
 // A dark wood, so that the wood lying on its hook is not taken for the pale outline of a place.
 constexpr Material poleWood = oak;
 
+// A plunger's rubber cup, wide and low, on the short wooden socket that the wood is pushed into: drawn alone it reads
+// as a small plunger, not as a bell or a brush's head. Upright, with the top of the rubber at the origin.
+const Path cupBody = svg("M-48 46C-48 14-28 0 0 0S48 14 48 46z");
+const Path cupLip = ellipse(around({0, 46}, 104, 18));
+const Path cupCollar = ellipse(around({0, 1}, 22, 8));
+
 Picture rubberCup() {
     return Picture()
-        .column(svg("M-40 24C-40-14-22-34 0-34S40-14 40 24z"), lacquer, 2)
-        .roller(ellipse(around({0, 24}, 84, 16)), lacquer.darker(0.2), 1.5)
-        .roller(ellipse(around({0, -30}, 18, 10)), lacquer.lighter(0.2), 1.5);
+        .add(tube(svg("M0 4V-34"), 11, poleWood))
+        .column(cupBody, lacquer, 2)
+        .roller(cupLip, lacquer.darker(0.2), 1.5)
+        .roller(cupCollar, lacquer.lighter(0.2), 1.5);
+}
+
+// Over the cup's outline, its rubber's red under chalk and the lines of its lip and collar, so that the outline reads
+// as the cup the side bar shows: a bare hatched dome on a stick reads as a brush.
+Picture cupMarks() {
+    const Color rubber = lacquer.base.faded(0.55);
+    return Picture()
+        .fill(cupBody, rubber)
+        .fill(cupLip, rubber)
+        .add(chalkedLines(cupLip, 4))
+        .add(chalkedLines(cupCollar, 3.5))
+        .add(chalkedLines(svg("M-30 34C-30 22-22 12-10 8"), 3.5));
 }
 
 // The wood lies slanted, as a stick does in the side bar; what is made of it keeps the slant, with its parts fitted on
 // along it: the cup over its foot, the rod onto its head.
 constexpr double slant = 45;
-constexpr double cupSize = 0.6;
-// Where the cup's middle and the rod's middle stand on the wood, as if it stood upright.
-constexpr Point cupAt{2, 76};
+constexpr double cupSize = 0.68;
+// Where the top of the cup's rubber and the rod's middle stand on the wood, as if it stood upright: the wood's foot
+// goes into the cup's socket.
+constexpr Point cupAt{2, 64};
 constexpr Point rodAt{-4, -96};
 
 Point along(Point upright) {
@@ -40,18 +63,27 @@ Picture threadedRod() {
     return Picture().add(uprightRod(), Pose{.rotation = slant});
 }
 
+// Where the cup stands on the wood.
+Pose cupOnWood() {
+    const Point top = along(cupAt);
+    return Pose{.x = top.x, .y = top.y, .scaleX = cupSize, .scaleY = cupSize, .rotation = slant};
+}
+
 // The wood with the red cup pushed over its foot.
 Picture plungerPicture() {
-    // The cup's picture is centred on its origin but for its nub, which stands 3.5 above.
-    const Point middle = along(cupAt) - along({0, -3.5 * cupSize});
-    return Picture()
-        .add(stick(poleWood))
-        .add(rubberCup(), Pose{.x = middle.x, .y = middle.y, .scaleX = cupSize, .scaleY = cupSize, .rotation = slant});
+    return Picture().add(stick(poleWood)).add(rubberCup(), cupOnWood());
 }
 
 // The plunger lengthened by the steel rod screwed into the head of its wood.
 Picture longPolePicture() {
     return Picture().add(threadedRod(), along(rodAt)).add(plungerPicture());
+}
+
+// The outline of a picture with the cup on it, as the side bar has the picture: fitted into 100 units, with the
+// cup's marks where the cup stands.
+Picture outlineWithCup(const Picture& whole, Pose cup) {
+    const Pose fitted = fitting(whole.bounds(), around({}, 100));
+    return hollowFor(Picture().add(whole, fitted)).add(Picture().add(cupMarks(), cup), fitted);
 }
 
 // A square about a point of a picture, as the side bar and the views have the picture: fitted into 100 units.
@@ -64,20 +96,32 @@ Rect fittedSquare(const Picture& raw, Point centre, double side) {
 
 // An inlay draws its item at 0.92 of its area.
 Rect cupEnd() {
-    return fittedSquare(stick(poleWood), along(cupAt), 84 * cupSize / 0.92);
+    const Rect cup = rubberCup().bounds();
+    return fittedSquare(stick(poleWood), along(cupAt + cup.centre() * cupSize),
+                        std::max(cup.w, cup.h) * cupSize / 0.92);
+}
+
+Picture cupPlace() {
+    return outlineWithCup(rubberCup(), Pose{});
+}
+
+// As any tool's chalked outline over its work is drawn, at 0.9 of its size.
+Fitting plungerAtWork(Motion motion, bool lengthened) {
+    const Picture place = outlineWithCup(lengthened ? longPolePicture() : plungerPicture(), cupOnWood());
+    return tool(motion, Picture().add(place, {}, 0.9), posed({}, 0.9));
 }
 
 Rect rodEnd() {
     return fittedSquare(plungerPicture(), along(rodAt), threadedRod().bounds().w / 0.92);
 }
 
-namespace {
-
-Picture knobbedRod() {
-    return Picture().add(
-        Picture().column(box(around({0, 6}, 12, 80), 4), copper, 1.5).ball({0, -38}, 13, copper.lighter(0.1)),
-        Pose{.rotation = -40});
+// The copper lever that the teal machine lacks, on its own housing: a bare rod with a ball at its end read as a ring
+// spanner, on the machine as in the side bar.
+Jointed copperLever() {
+    return jointedLever(copper.lighter(0.1), copper);
 }
+
+namespace {
 
 Picture clueSheet(std::string_view emblem, const Material& ink) {
     return Picture()
@@ -129,7 +173,7 @@ void drawItems(LevelArt& art) {
     art.item(spray, icon("spray", emerald));
     art.item(screwKey, key(silver, Bow::Square));
     art.item(lighter, icon("lighter", amber));
-    art.item(panelRod, knobbedRod());
+    art.item(panelRod, copperLever().whole());
     art.item(crankRod, crank(steel, oak));
     art.item(scale, icon("weight-scale", brass));
     const Bow bows[]{Bow::Ring, Bow::Trefoil, Bow::Heart, Bow::Diamond};

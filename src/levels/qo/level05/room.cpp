@@ -18,7 +18,7 @@ constexpr const char* timedOut = "timerfunG_Out";
 // Twelve tiles on a ring that turns, and two sidings that leave it at places 2 and 12. Pictures 1 to 6 belong at the
 // far end of the first siding, 7 to 12 at the far end of the second.
 RingSidings tileRing() {
-    constexpr int empty = 13;
+    constexpr int empty = RingSidings::empty;
     Links swaps(26);
     const auto siding = [&swaps](std::vector<int> places) {
         for (std::size_t index = 0; index + 1 < places.size(); ++index) {
@@ -78,6 +78,19 @@ void armsCountdown(Play& play) {
     }
 }
 
+// The count is heard and seen to set off, so that it never comes in unnoticed while the player's eyes are on the
+// dials: an alarm, and the display throbs twice as it appears.
+void announce(Play& play, const stage::Clip& display) {
+    play.playsound(pressureAlarm);
+    const double size = display.pose().scaleX;
+    const auto throb = [&play, display, size](stage::Script then) {
+        play.scope().tween(display, {.scale = size * 1.3, .time = 140ms}, [&play, display, size, then] {
+            play.scope().tween(display, {.scale = size, .time = 260ms, .ease = Ease::QuadIn}, then);
+        });
+    };
+    throb([throb] { throb({}); });
+}
+
 // The boiler's pressure, in seconds left: it runs across every screen from its start until the lever is pulled, the
 // count runs out or the level is left, and it waits while the game is paused.
 void countdown(Play& play) {
@@ -102,6 +115,7 @@ void countdown(Play& play) {
         if (!started || running || play.is(leverOpen) || play.number(secondsLeft, countdownSeconds) <= 0) return;
         running = true;
         showLeft();
+        announce(play, display);
         play.scope().every(1000ms, [&play, showLeft, showSafe] {
             const int left = play.number(secondsLeft, countdownSeconds);
             showSafe();

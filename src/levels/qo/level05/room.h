@@ -59,6 +59,8 @@ inline constexpr Item keys[]{key1, key2, key3, key4};
 inline constexpr int countdownSeconds = 45;
 inline constexpr const char* countdownStarted = "timerfunG_Call";
 inline constexpr const char* secondsLeft = "timeCountG";
+// Heard as the countdown sets off.
+inline constexpr const char* pressureAlarm = "Level5_alarm";
 // The needle of the boiler's gauge, in degrees clockwise from pointing right: from the green, up on the left, to the
 // red, up on the right, as the count runs out.
 constexpr double needleAngle(int left) {

@@ -1,6 +1,7 @@
 #include "levels/zik/level23/club_art.h"
 
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/zik/level23/boards.h"
 
 namespace vantorels::levels::zik::level23 {
@@ -55,13 +56,15 @@ Picture arrow(double from, double to) {
 }  // namespace
 
 Picture tableRule() {
-    // Tap a ball, then a spot beside it that lights: the ball steps there.
+    // Tap a ball (1), then a spot beside it that lights (2): the ball steps there.
     Picture rule;
     rule.add(snookerBall(3), {-110, 0}, 0.5).add(ui::tapSign(), {-104, 6}, 0.7).add(arrow(-66, 46));
     rule.fill(circle({96, 0}, 24), baize.light)
         .stroke(circle({96, 0}, 24), white, 5)
         .stroke(circle({96, 0}, 29), ink, 2);
-    return rule.add(ui::tapSign(), {102, 6}, 0.7);
+    return rule.add(ui::tapSign(), {102, 6}, 0.7)
+        .add(tapNumber("1", {}), {-112, -4}, 1.6)
+        .add(tapNumber("2", {}), {94, -4}, 1.6);
 }
 
 Picture trayRule() {
