@@ -145,15 +145,21 @@ TEST_F(BareTaps, ATapThatSomethingTakesOpensNoRing) {
 }
 
 // A slot that shows no item answers a tap, and a drag begun on it, as the bare set does: the ring opens where the
-// finger came down. So does a tap on an item that holds nothing to look into, which would otherwise go unanswered.
-TEST_F(BareTaps, ATapOrADragOnAnEmptySlotOrATapOnAnItemWithNothingInsideOpensTheRing) {
+// finger came down. A tap on an item that holds nothing to look into lifts it a little in its slot, and opens no ring,
+// which would say that nothing is there.
+TEST_F(BareTaps, ATapOrADragOnAnEmptySlotOpensTheRingAndATapOnAnItemWithNothingInsideLiftsIt) {
     resume("main1", {key.flag}, {key.id});
     wait();
     const Point keySlot = slotOf(key.id);
+    const stage::Clip keyPicture = gameMc["mcContent.mcContainer.i1"];
     tap(keySlot);
-    EXPECT_TRUE(ringsAt(keySlot)) << "a key, which holds no view";
+    wait(100ms);
+    EXPECT_GT(keyPicture.pose().scaleX, 1.1) << "lifted";
+    EXPECT_FALSE(ringsAt(keySlot)) << "a key, which holds no view";
+    wait(1s);
+    EXPECT_EQ(keyPicture.pose().scaleX, 1) << "and put down again";
     EXPECT_EQ(screen(), "main1");
-    const Rect held = gameMc["mcContent.mcContainer.i1"].bounds();
+    const Rect held = keyPicture.bounds();
     const Point empty = held.centre() + Point{0, held.h};
     tap(empty);
     EXPECT_TRUE(ringsAt(empty)) << "a tap";

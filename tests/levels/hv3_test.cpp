@@ -55,5 +55,19 @@ TEST_F(HolvaneLevel3, NoTwoBlocksOfTheTopShelfLookAlike) {
     expectNoTwoPicturesAlike("shelf.i1", 9);
 }
 
+// The chart table's plate reads the globe's signs in one row, left to right: the globe's dials stand in one row too, in
+// the same order, so that no player has to guess how a row maps onto a grid.
+TEST_F(HolvaneLevel3, TheGlobesDialsStandInOneRowAsItsClueReads) {
+    resume("zoom8");
+    wait();
+    const Rect first = (*this)["globe.n1"].bounds();
+    for (int dial = 2; dial <= 4; ++dial) {
+        const Rect before = (*this)["globe.n" + std::to_string(dial - 1)].bounds();
+        const Rect here = (*this)["globe.n" + std::to_string(dial)].bounds();
+        EXPECT_NEAR(here.centre().y, first.centre().y, 1) << "dial " << dial;
+        EXPECT_GE(here.x, before.right() - 1) << "dial " << dial << " stands right of the one before";
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level03

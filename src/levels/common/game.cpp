@@ -100,9 +100,10 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
               .busy = [this] { lightWayOutOfView(); },
               .tapped =
                   [this](const Item& item) {
-                      // An item with nothing to look into is only an item, yet a tap on it is still heard: the ring
-                      // of a tap that met nothing opens round the finger on its slot.
-                      if (!room_.innerViewOf(item.id, record_)) return showRing(context_.stage.pointer());
+                      // An item with nothing to look into is only an item, to be taken along and used: a tap on it
+                      // lifts it a little in its slot. The ring of a tap that met nothing would say that nothing is
+                      // there, and a player could not tell whether it was a note to read or a thing to place.
+                      if (!room_.innerViewOf(item.id, record_)) return strip_.lift(item);
                       openInnerView(item);
                   },
               .secret =

@@ -20,6 +20,8 @@ constexpr stage::Millis takenUpAfter = 300ms;
 constexpr double landedScale = 0.5;
 // As it slips into the strip, it shrinks to this, too small to be seen across the strip's edge.
 constexpr double speckScale = landedScale / 25;
+// How much larger an item shows for a moment as a tap lifts it.
+constexpr double liftedScale = 1.18;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       closes_(context.stage),
       comebacks_(context.stage),
       pause_(context.stage),
+      lifts_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -91,6 +94,7 @@ void Strip::showName(int index) {
 }
 
 void Strip::rearrange() {
+    putDownLifted();
     const bool held = std::ranges::any_of(
         gaps_, [this](const Gap& gap) { return inventory_.holds(gap.item.id) && !inventory_.leaving(gap.item.id); });
     if (!gaps_.empty() && fading_ == 0 && !held && !press_ && !swipe_ && !returning_) return closeGaps();
@@ -190,6 +194,7 @@ void Strip::settleSlide() {
 }
 
 void Strip::downFun(int index) {
+    putDownLifted();
     // A spent item that is still seen to go has left the inventory: its picture takes no press. One on another item
     // ends the fade there and then, and takes up that item, which stays under the finger as the others close up.
     const auto pressed = shownIn(index);
@@ -359,6 +364,7 @@ void Strip::upFun() {
 }
 
 void Strip::spend(const Item& item) {
+    putDownLifted();
     if (gapOf(item.id)) return;
     // Slots that are still on their way come to rest first, so that each fades where it stands.
     settleComebacks();
@@ -401,6 +407,7 @@ void Strip::spend(const Item& item) {
 }
 
 void Strip::lend(const Item& item) {
+    putDownLifted();
     std::erase_if(lentAt_, [&](const auto& lent) { return lent.first == item.id; });
     if (press_ && press_->item.id == item.id) lentAt_.emplace_back(item.id, press_->carried.bounds().centre());
     inventory_.putAside(item.id);
@@ -408,6 +415,7 @@ void Strip::lend(const Item& item) {
 }
 
 void Strip::giveBack(const Item& item, std::optional<Drawn> atWork) {
+    putDownLifted();
     const auto lent = std::ranges::find(lentAt_, item.id, &std::pair<int, Point>::first);
     const std::optional<Point> from = lent == lentAt_.end() ? std::nullopt : std::optional(lent->second);
     if (lent != lentAt_.end()) lentAt_.erase(lent);
@@ -457,6 +465,22 @@ void Strip::refuseIn(const Clip& slot) {
     const auto item = shownIn(static_cast<int>(index));
     refusedFor_[index] = item ? item->id : 0;
     pulse(*refusals_[index], slot, refusalColour, refusalShows);
+}
+
+void Strip::lift(const Item& item) {
+    const std::optional<int> index = slotOf(item.id);
+    if (!index || gapOf(item.id)) return;
+    putDownLifted();
+    const Clip slot = slots_[*index];
+    lifted_ = slot;
+    lifts_.tween(slot, {.scale = liftedScale, .time = 110ms, .ease = Ease::QuadOut}, [this, slot] {
+        lifts_.tween(slot, {.scale = 1, .time = 220ms, .ease = Ease::QuadIn}, [this] { lifted_ = {}; });
+    });
+}
+
+void Strip::putDownLifted() {
+    lifts_.cancel();
+    if (const Clip slot = std::exchange(lifted_, {})) slot.setScale(1);
 }
 
 void Strip::light(const Item& item, movie::Color color) {
@@ -599,6 +623,7 @@ std::optional<int> Strip::slotOf(int id) const {
 }
 
 void Strip::collect(const Item& item, int replaces, std::optional<Rect> from) {
+    putDownLifted();
     const Rect start = from.value_or(Rect{context_.stage.pointer().x, context_.stage.pointer().y, 0, 0});
     if (flying_ != 0) {
         waiting_.push_back({item, replaces, start});
@@ -811,6 +836,8 @@ void Strip::close() {
     closes_.close();
     comebacks_.close();
     pause_.close();
+    putDownLifted();
+    lifts_.close();
     pausing_ = false;
     for (const auto& refusal : refusals_) refusal->close();
     gaps_.clear();

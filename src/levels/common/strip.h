@@ -83,6 +83,9 @@ public:
 
     // The item's slot lights for a while, as what is wanted first.
     void light(const Item& item, movie::Color color);
+    // The item rises a little in its slot and settles back, as a thing lifted and put down: what a tap on an item that
+    // holds nothing to look into says, that it is a thing to take along and use, not a thing to read.
+    void lift(const Item& item);
 
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
@@ -138,6 +141,8 @@ private:
     // Items wait out of sight before slots that stand empty at the strip's end.
     bool hidesItemsBeforeEmptySlots() const;
     void closeUpAfterAPause();
+    // A slot still lifted is put down at once, before anything else moves or sizes it.
+    void putDownLifted();
     void closeUpIfIdle();
     bool busy() const;           // the strip is in use, or on its way to rest, or a deed plays
     double firstInView() const;  // in slots
@@ -162,6 +167,8 @@ private:
     stage::Scope closes_;
     stage::Scope comebacks_;
     stage::Scope pause_;
+    stage::Scope lifts_;
+    stage::Clip lifted_;
     // The red of each slot that says no, and the item that it says it for: should another item come into the slot
     // meanwhile, the red goes, as it was not that one's.
     std::vector<std::unique_ptr<stage::Scope>> refusals_;

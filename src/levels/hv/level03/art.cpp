@@ -589,7 +589,7 @@ void drawStudy(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom9", {190, 336}, 170, {bureau(), shutterRow(codes.bureau)});
     scene.onWall("zoom12", {560, 150}, 80, calendar(clueHalf(codes.desk, {2, 3}, 2)));
     scene.onFloor("zoom7", {490, 340}, 70, logBasket());
-    scene.onFloor("zoom8", {110, 456}, 130, {globe(), dials(codes.globe)});
+    scene.onFloor("zoom8", {110, 456}, 130, {globe(), dials(codes.globe, {.columns = 4})});
     const auto side = scene.add(roundTable(walnut, 100), {250, 470});
     scene.on("zoom11", side[0], 0.5, 70, bookPile(clueHalf(codes.bookcase, {2, 3}, 2)));
     const auto desk = scene.add(art::desk(mahogany, 200), {590, 470});

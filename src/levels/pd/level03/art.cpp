@@ -210,21 +210,14 @@ Picture paperKnifePicture() {
     return Picture().add(knife, {}, 1, 35);
 }
 
+// A box of matches, its tray slid out where the red heads show, and a flame on its label.
 Picture matchboxPicture() {
-    Picture box;
-    box.plate({-40, -26, 80, 52}, amber, 4, 1.6)
-        .plate({-40, -8, 80, 16}, ruby, 0, 1)
-        .icon("anchor", around({}, 26), paper)
-        .column(art::box({24, -44, 5, 34}), pine, 1)
-        .ball({26.5, -46}, 5, ruby, 1);
-    return Picture().add(box, {}, 1, -10);
+    return art::matchbox(ruby);
 }
 
-// Where the matchbox is wanted: its own hollow, with its band, its anchor and the match on it in chalk.
+// Where the matchbox is wanted: its own hollow, with the flame of its label in chalk.
 Picture matchboxPlace() {
-    const Picture chalk =
-        Picture().add(chalkedLines(svg("M-38-8H38M-38 8H38M26.5-40V-12"), 3)).add(chalkedIcon("anchor"), Point{}, 0.3);
-    return hollowFor(matchboxPicture()).add(chalk, Point{}, 1, -10);
+    return hollowFor(matchboxPicture()).add(chalkedIcon("candle-flame"), Point{-8, 0}, 0.3);
 }
 
 Picture logbookPicture() {

@@ -79,14 +79,20 @@ Picture turnArrow(double radius) {
     return Picture().stroke(bow, ink, 10).stroke(bow, lemon.light, 6).add(head, Point{}, 1, 40);
 }
 
-// The engine's rev counter, on an arm of the binnacle at `from`: the propeller of the engine's starting controls on
-// its face, and a lamp that is lit green while the engine runs.
+Prop engine();
+
+// The engine's rev counter, on an arm of the binnacle at `from`, and under it a lamp that is lit green while the engine
+// runs, on a plate with the engine beside it, as the engine's own lamps show the fuel and the key that they wait for:
+// so a helm that waits for its engine says which thing comes first.
 Picture revCounter(Point at, Point from, double radius, bool lit) {
     Picture counter;
     counter.stroke(line(at, from), ink, radius * 0.34).stroke(line(at, from), brass.base, radius * 0.24);
+    const Point lampAt = at + Point{radius * 0.5, radius * 1.6};
+    const double lamp = radius * 0.3;
     counter.add(gaugeFace(at, radius, brass))
-        .icon("boat-propeller", around(at + Point{0, radius * 0.34}, radius * 0.42), ink.faded(0.75))
-        .add(pilotLamp(at + Point{0, radius * 1.45}, radius * 0.26, jade, lit));
+        .plate(around(lampAt + Point{-lamp * 2.4, 0}, lamp * 8, lamp * 3.6), ebony.lighter(0.2), lamp * 0.6, 1.6)
+        .fit(engine().body, around(lampAt + Point{-lamp * 3.8, 0}, lamp * 4.2, lamp * 3))
+        .add(pilotLamp(lampAt, lamp, jade, lit));
     return counter;
 }
 
