@@ -51,7 +51,8 @@ TEST(Zik20Boards, TheWalkthroughSolvesEachBoardByItsRules) {
     const CoupledRules& clasp = puzzleOf<CoupledDials>(shop, "zoom25").rules();
     Layout buttons = clasp.start;
     EXPECT_FALSE(clasp.solved(buttons));
-    for (const int button : test::boardTaps(walkthrough, "zoom25")) buttons = clasp.pressed(buttons, button);
+    // Its dice are kept as they were left, so the walkthrough sets them by the board's rules from where they stand.
+    for (const int button : {2, 2, 3, 3, 3, 4, 4}) buttons = clasp.pressed(buttons, button);
     EXPECT_TRUE(clasp.solved(buttons));
 }
 
@@ -123,6 +124,36 @@ TEST_F(Zik20, TheClaspListsTheFacesItsDiceTurnThrough) {
     const int values = puzzleOf<CoupledDials>(room(), "zoom25").rules().values.front();
     EXPECT_TRUE(strip.find("face" + std::to_string(values)));
     EXPECT_FALSE(strip.find("face" + std::to_string(values + 1)));
+}
+
+// The clasp's dice are found as they were left, on the shop floor's copy and on coming back, as a lock's dials are,
+// so that a press is never lost without a sign; and it still opens on the right setting.
+TEST_F(Zik20, TheClaspKeepsItsDiceAsTheyWereLeft) {
+    resume("zoom25", {"button_hit1", "button_hit2", "clue3_saw"});
+    wait();
+    tap("m1zm25.b2");
+    wait();
+    const auto dice = [this] {
+        std::vector<int> faces;
+        for (int die = 1; die <= 4; ++die) faces.push_back((*this)["m1zm25"].find("c" + std::to_string(die)).frame());
+        return faces;
+    };
+    const std::vector<int> pressed{2, 2, 2, 1};
+    ASSERT_EQ(dice(), pressed);
+    tap("downbtn");
+    wait();
+    ASSERT_EQ(screen(), "main1");
+    EXPECT_EQ(dice(), pressed) << "the shop floor's copy";
+    tap("zoom25");
+    wait();
+    ASSERT_EQ(screen(), "zoom25");
+    EXPECT_EQ(dice(), pressed);
+    for (const char* button : {"b2", "b3", "b3", "b3", "b4", "b4"}) {
+        tap(std::string("m1zm25.") + button);
+        wait(500ms);
+    }
+    wait();
+    EXPECT_TRUE(is("num9_corrected"));
 }
 
 }  // namespace

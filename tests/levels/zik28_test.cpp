@@ -1,4 +1,6 @@
 // What the walkthrough of Zik level 28 does not reach: the wheels' stages, refusals and unfinished visits.
+#include <set>
+
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level28/room.h"
@@ -59,6 +61,22 @@ TEST(Zik28Wheels, AnEarlierStageThatHoldsStopsTheTestAndFourTurnsComeRound) {
     EXPECT_EQ(turned, rules.start);
 }
 
+// Each card on the board shows a lighting of two neighbouring rings and the toy's hop there: the board makes that hop,
+// and no two cards show the same lighting, as two cards of one lighting with hops that differ read as a contradiction.
+TEST(Zik28Wheels, EachRuleCardShowsItsOwnLightingAndTheHopThatTheBoardMakes) {
+    const WheelRules rules = wheelRules();
+    std::set<std::pair<bool, bool>> lightings;
+    for (const RuleCard& card : ruleCards()) {
+        Layout layout(WheelRules::pieces, 2);
+        for (const int piece : rules.wheels.at(card.stop + 1)) layout[piece - 1] = 1;
+        if (card.stopLit)
+            for (const int piece : rules.wheels.at(card.stop)) layout[piece - 1] = 1;
+        const int standsIn = card.stop + (card.toyInNext ? 1 : 0);
+        EXPECT_EQ(rules.stageHeld(layout, standsIn), card.toyInNext ? card.stop : card.stop + 1) << card.stop;
+        EXPECT_TRUE(lightings.insert({card.stop == 0, card.stopLit}).second) << "a lighting drawn twice";
+    }
+}
+
 struct Zik28 : testing::Test, test::LevelRig {
     Zik28() : LevelRig(makeLevel, room(), draw()) {}
 
@@ -93,6 +111,20 @@ TEST_F(Zik28, TheTurnButtonWaitsForAWheelAndStartOverLaysTheBoardOutAgain) {
     EXPECT_THAT(litTracks(), testing::IsEmpty());
     tapAndWait("m1zm9.s1");
     EXPECT_EQ(gameMc["m1zm9.q5"].frame(), 2) << "no wheel is chosen after starting over";
+}
+
+// The toy goes by itself: a tap on it lights the cards that tell how, and neither lights the toy as a thing chosen nor
+// opens the ring round it that the board's chosen wheel resembles.
+TEST_F(Zik28, ATapOnTheToyLightsTheRuleCardsAndNotTheToy) {
+    resume("zoom9");
+    wait();
+    tapAndWait("m1zm9.n2");
+    tap("m1zm9.toy");
+    wait(50ms);
+    EXPECT_TRUE(gameMc["m1zm9." + std::string(WheelBoard::rulesName)].glowing());
+    EXPECT_FALSE(gameMc["m1zm9.toy"].glowing());
+    EXPECT_FALSE(gameMc[tapRingName].showing());
+    EXPECT_EQ(gameMc["m1zm9.toy"].position(), WheelBoard::toyPlaces.front()) << "it stays in its burrow";
 }
 
 TEST_F(Zik28, ThePuzzleBoxForgetsItsTurnsUntilTheLastAndThenGoesOnceBothBallsAreTaken) {

@@ -118,6 +118,17 @@ TEST(Runner, DragsByPathAndAwaitsFrames) {
     EXPECT_THAT(walk(zik1, varied).failure, HasSubstr("never comes to frame 5"));
 }
 
+// Each button of the tailor's clasp turns several dice, which stay as they were left: the dice are set from wherever
+// a stray press has left them, by the board's rules.
+TEST(Runner, SetsACoupledBoardFromWhereItsDialsStand) {
+    const LevelName zik20 = LevelName::parse("zik20");
+    Walkthrough disturbed = readWalkthrough(zik20.walkthroughFile());
+    const Step step =
+        parseWalkthrough("zoom25 num9_corrected tap m1zm25.b1 m1zm25.b4; dials m1zm25:c 3 2 4 2 by b").front();
+    std::ranges::find(disturbed, step.flag, &Step::flag)->actions = step.actions;
+    EXPECT_EQ(walk(zik20, disturbed).failure, "");
+}
+
 // The symbol box's hollows take the blue circles only until its stethoscope is set, and nothing waits for them: set
 // first, it closes them. Every step of a plain walk must be done, so that walk fails there; a stray deed of chaos may
 // do the same, and that walk passes over the placings that it has made needless, and only those.

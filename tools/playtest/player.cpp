@@ -1,6 +1,8 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <span>
 #include <utility>
 
@@ -127,6 +129,8 @@ void Player::scrollTo(const Clip& slot) {
 // ---- Dials
 
 void Player::turn(const Dials& dials, const Step& step) {
+    if (const levels::CoupledDials* board = dials.by.empty() ? nullptr : coupledBoard(dials))
+        return setCoupled(*board, dials, step);
     const levels::Lock* lock = shutLock(dials);
     std::string prefix = dials.prefix;
     if (prefix.empty()) prefix = lock ? *lock->dial : view_.room().options.names.dial;
@@ -168,6 +172,46 @@ const levels::Lock* Player::shutLock(const Dials& dials) const {
         }
     }
     return nullptr;
+}
+
+const levels::CoupledDials* Player::coupledBoard(const Dials& dials) const {
+    const levels::Screen* screen = view_.screen();
+    if (!screen) return nullptr;
+    const Clip clip = locate(game_.level(), dials.clip);
+    for (const levels::Fixture& fixture : screen->fixtures) {
+        if (game_.level().find(fixture.clip) != clip) continue;
+        for (const levels::Solve* solve : tasksOf<levels::Solve>(fixture)) {
+            if (const auto* board = dynamic_cast<const levels::CoupledDials*>(solve->puzzle.get())) return board;
+        }
+    }
+    return nullptr;
+}
+
+// Each button of a coupled board turns several dials, and the dials may not stand at the start: the fewest presses
+// that bring them from where they stand to the faces wanted are found by the board's own rules.
+void Player::setCoupled(const levels::CoupledDials& board, const Dials& dials, const Step& step) {
+    const levels::CoupledRules& rules = board.rules();
+    levels::Layout now;
+    for (std::size_t index = 0; index < dials.frames.size(); ++index)
+        now.push_back(showing(dials.clip + "." + board.dialName(static_cast<int>(index) + 1)).frame());
+    const levels::Layout& goal = dials.frames;
+    std::map<levels::Layout, std::pair<levels::Layout, int>> cameFrom{{now, {{}, 0}}};
+    std::deque<levels::Layout> next{now};
+    while (!next.empty() && !cameFrom.contains(goal)) {
+        const levels::Layout layout = next.front();
+        next.pop_front();
+        for (int button = 1; button <= std::ssize(rules.groups); ++button) {
+            const levels::Layout pressed = rules.pressed(layout, button);
+            if (cameFrom.try_emplace(pressed, layout, button).second) next.push_back(pressed);
+        }
+    }
+    if (!cameFrom.contains(goal)) throw Unreachable("'" + dials.clip + "' never comes to the faces asked for");
+    std::vector<int> presses;
+    for (levels::Layout at = goal; at != now; at = cameFrom.at(at).first) presses.push_back(cameFrom.at(at).second);
+    for (auto press = presses.rbegin(); press != presses.rend() && !view_.is(step.flag); ++press) {
+        tap(dials.clip + "." + board.buttonName(*press));
+        settle();
+    }
 }
 
 void Player::noteOpenedLock() {

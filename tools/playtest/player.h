@@ -1,6 +1,7 @@
 // A patient player inside a level: waits for things to settle, and carries out a walkthrough's actions.
 #pragma once
 
+#include "levels/puzzles/coupled_dials.h"
 #include "playtest/finger.h"
 #include "playtest/level_view.h"
 #include "playtest/report.h"
@@ -32,6 +33,8 @@ private:
     Clip slotOf(const std::vector<int>& items) const;
     void scrollTo(const Clip& slot);
     const levels::Lock* shutLock(const Dials& dials) const;
+    const levels::CoupledDials* coupledBoard(const Dials& dials) const;
+    void setCoupled(const levels::CoupledDials& board, const Dials& dials, const Step& step);
     void noteOpenedLock();
 
     // The dials last turned, until their lock opens.

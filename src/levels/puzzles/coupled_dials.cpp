@@ -21,11 +21,23 @@ void CoupledDials::play(Board& board) const {
         int presses = 0;
     };
     State& state = board.keep<State>(State{rules_.start, std::vector<bool>(rules_.start.size()), 0});
+    if (style_.keepsFaces) {
+        for (int dial = 1; dial <= std::ssize(state.layout); ++dial) {
+            if (const std::optional<int> face = board.dialFace(dialName(dial))) {
+                state.layout.at(dial - 1) = *face;
+                state.turned.at(dial - 1) = true;
+            }
+        }
+        show(board.clip(), state.layout);
+    }
     for (int button = 1; button <= std::ssize(rules_.groups); ++button) {
         board.scope().onPress(board.clip()[buttonName(button)], [this, &board, &state, button] {
             if (style_.clicks) board.playsound(board.sounds().click);
             state.layout = rules_.pressed(state.layout, button);
-            for (const int dial : rules_.groups[button - 1]) state.turned.at(dial - 1) = true;
+            for (const int dial : rules_.groups[button - 1]) {
+                state.turned.at(dial - 1) = true;
+                if (style_.keepsFaces) board.turnedDial(dialName(dial), state.layout.at(dial - 1));
+            }
             show(board.clip(), state.layout);
             if (rules_.solved(state.layout)) {
                 board.solve();

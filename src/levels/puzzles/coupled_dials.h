@@ -26,6 +26,9 @@ struct CoupledStyle {
     // Once every dial has been turned, a setting left standing this long short of the goal is refused, so that a
     // player who has set what they believe is right learns that it is not.
     std::optional<Millis> refusesAfter;
+    // Like a lock's dials, they are found where they were last turned in this stretch of play, in the close-up and
+    // on the scene's copy; otherwise every showing starts again from the start.
+    bool keepsFaces = false;
 };
 
 class CoupledDials final : public Puzzle {

@@ -19,13 +19,14 @@ RingTurn spoolCarousel() {
                     {.tile = "i"});
 }
 
-// The curtain's clasp: four coat buttons, each of which turns itself and the buttons beside it.
+// The curtain's clasp: four coat buttons, each of which turns itself and the buttons beside it. Its dice stay as they
+// were left, as the level's locks do.
 CoupledDials buttonCard() {
     return CoupledDials({.groups = {{1, 2}, {1, 2, 3}, {2, 3, 4}, {3, 4}},
                          .values = std::vector(4, 4),
                          .start = std::vector(4, 1),
                          .goal = {3, 2, 4, 2}},
-                        {.button = "b", .dial = "c", .clicks = true});
+                        {.button = "b", .dial = "c", .clicks = true, .keepsFaces = true});
 }
 
 std::vector<Screen> screens() {

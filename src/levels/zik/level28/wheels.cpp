@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/tasks.h"
+
 namespace vantorels::levels::zik::level28 {
 namespace {
 
@@ -43,6 +45,12 @@ WheelRules wheelRules() {
                        {18, 23, 24, 21},
                        {3, 14, 22, 11}},
             .start = {2, 1, 2, 1, 2, 1, 1, 2, 2, 1, 1, 2, 2, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2}};
+}
+
+// Out of the burrow into the first ring; on into the next while the toy's own ring does not shine; back into a ring
+// behind it that shines. Each is the one rule: the first ring on the road that shines takes the toy.
+std::vector<RuleCard> ruleCards() {
+    return {{.stop = 0}, {.stop = 2}, {.stop = 2, .stopLit = true, .toyInNext = true}};
 }
 
 std::vector<int> shortestRoad() {
@@ -90,6 +98,9 @@ void WheelBoard::play(Board& board) const {
             test();
         });
     }
+    // The toy goes by itself, and is never chosen or moved by hand: a tap on it lights the cards that say how it goes.
+    board.scope().onClick(board.clip()[toyName],
+                          [&board] { pulse(board.scope(), board.clip()[rulesName], wantColour, wantShows); });
     board.scope().onClick(board.clip()[turnButton], [this, &board, &state, test] {
         // With no wheel chosen, the button says no.
         if (state.chosen == 0) return board.refuse(board.clip()[turnButton]);

@@ -27,11 +27,22 @@ struct WheelRules {
 
 WheelRules wheelRules();
 
+// What a rule card on the board shows: two neighbouring stops of the toy's road, the next ring lit all round, and the
+// hop that the toy makes there by itself. No two cards show the same lighting, so that each rule is told once.
+struct RuleCard {
+    int stop = 0;            // the ring the toy stands in, by its stage; 0: its burrow
+    bool stopLit = false;    // that ring is lit all round too
+    bool toyInNext = false;  // the toy stands in the next ring and hops back; otherwise it hops on into it
+};
+std::vector<RuleCard> ruleCards();
+
 class WheelBoard final : public TilePuzzle {
 public:
     static constexpr const char* selector = "n";  // followed by the wheel's number
     static constexpr const char* turnButton = "s1";
     static constexpr const char* toyName = "toy";
+    // The cards that tell how the toy goes on by itself.
+    static constexpr const char* rulesName = "rules";
     // Where the toy stands at each stage, in the board's units; its start lies left of the first.
     static constexpr std::array<Point, WheelRules::stages + 1> toyPlaces{
         {{-226, -5.2}, {-151.25, -5.2}, {-76, -5.2}, {-2.45, -5.2}, {70.25, -5.2}, {146.3, -5.2}}};

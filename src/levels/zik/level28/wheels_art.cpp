@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 #include "art/kit.h"
 #include "art/props/parts.h"
@@ -112,59 +111,44 @@ Picture arrow(Point from, Point to, const Material& colour) {
         .solid(polygon({tip, back + side, back - side}), colour, 1.5);
 }
 
-// Two neighbouring stops as the goal card shows them: the ring the toy stands in (none for its burrow) and the next,
-// each lit all round or not, the toy in one of them, and where it goes from there. A ring lit all round shines, so
-// that the card reads at a glance as the rule it tells: the toy always goes to the first ring on its road that shines.
-struct RuleStep {
-    const Round* here;  // nullptr: the toy is still in its burrow
-    const Round& next;
-    bool hereLit;
-    bool toyInNext;
-    std::optional<bool> toNext;  // none: it stays where it is
-};
-
-Picture ruleStep(const RuleStep& step, const Symbols& faces) {
+// Two neighbouring stops as a rule card shows them: the ring the toy stands in (none for its burrow) and the next,
+// each lit all round or not, the toy in one of them, and the hop it makes from there. A ring lit all round shines, so
+// that the cards read at a glance as the one rule they tell: the toy hops by itself to the first ring on its road that
+// shines.
+Picture ruleStep(const RuleCard& card, const std::vector<Round>& all, const Symbols& faces) {
+    const Round* stop = card.stop == 0 ? nullptr : &all.at(card.stop);
     const Point here{0, 0};
     const Point next{2 * spoke, 0};
     Picture picture;
     picture.add(tube(line(here + Point{-spoke - 20, 0}, next + Point{spoke + 20, 0}), 20, sandstone.darker(0.35)));
-    if (step.here == nullptr) picture.ball(here, 24, ebony, 2);
+    if (stop == nullptr) picture.ball(here, 24, ebony, 2);
     const auto ring = [&](const Round& round, Point centre, bool lit) {
         if (lit) picture.stroke(circle(centre, spoke), lamplight.faded(0.75), 34);
         picture.stroke(circle(centre, spoke), round.colour.darker(0.5).base, 13)
             .stroke(circle(centre, spoke), round.colour.base, 7);
     };
-    if (step.here != nullptr) ring(*step.here, here, step.hereLit);
-    ring(step.next, next, true);
+    if (stop != nullptr) ring(*stop, here, card.stopLit);
+    ring(all.at(card.stop + 1), next, true);
     // The lantern between the two rings belongs to both, and the next ring wants it lit; a ring that is not lit all
     // round shows its other lanterns dark, so that it never passes for one that is.
     const std::array<Point, 4> around4{Point{0, -spoke}, Point{spoke, 0}, Point{0, spoke}, Point{-spoke, 0}};
-    if (step.here != nullptr)
+    if (stop != nullptr)
         for (const std::size_t side : {std::size_t{0}, std::size_t{2}, std::size_t{3}})
-            picture.add(faces[step.hereLit ? 0 : 1], here + around4[side], 0.37);
+            picture.add(faces[card.stopLit ? 0 : 1], here + around4[side], 0.37);
     for (const Point& side : around4) picture.add(faces[0], next + side, 0.37);
-    picture.add(rabbit(), step.toyInNext ? next : here, 0.8);
+    picture.add(rabbit(), card.toyInNext ? next : here, 0.8);
 
-    // The hop, over the rings from where the toy stands to where it goes; barred where it stays.
+    // The hop, over the rings from where the toy stands to where it goes.
     constexpr double rise = 44;
     const Point middle{spoke, -spoke - 6};
-    const double from = step.toyInNext ? 60 : -60;
-    const double to = step.toNext.value_or(!step.toyInNext) ? 60 : -60;
-    const Material& colour = step.toNext ? amber : steel;
-    picture.stroke(arc(middle, rise, std::min(from, to), std::max(from, to)), colour.dark, 8)
-        .stroke(arc(middle, rise, std::min(from, to), std::max(from, to)), colour.base, 5);
+    const double to = card.toyInNext ? -60 : 60;
+    picture.stroke(arc(middle, rise, -60, 60), amber.dark, 8).stroke(arc(middle, rise, -60, 60), amber.base, 5);
     const double end = to * std::numbers::pi / 180;
     const Point tip = middle + Point{rise * std::sin(end), -rise * std::cos(end)};
     const Point along = Point{std::cos(end), std::sin(end)} * (to > 0 ? 1.0 : -1.0);
     const Point across{-along.y, along.x};
-    picture.solid(polygon({tip + along * 10, tip - along * 4 + across * 9, tip - along * 4 - across * 9}), colour, 1.5);
-    if (!step.toNext) {
-        const Point top = middle + Point{0, -rise};
-        picture.ball(top, 17, paper, 0)
-            .stroke(circle(top, 15), ruby.base, 5)
-            .stroke(line(top + Point{-10, 10}, top + Point{10, -10}), ruby.base, 5);
-    }
-    return picture;
+    return picture.solid(polygon({tip + along * 10, tip - along * 4 + across * 9, tip - along * 4 - across * 9}), amber,
+                         1.5);
 }
 
 // An arrowhead at the end of an arc, pointing on round it clockwise.
@@ -232,25 +216,18 @@ void goHome(ClipArt& board, Mount& mount) {
     mount.acted = std::max(mount.acted, gone + 2);
 }
 
-// The rule of the road, on four cards in the board's corners, read left to right and top to bottom: out of the
-// burrow into the first ring; on into the next ring while the toy's own does not shine; kept by its own ring while
-// both shine; and called back by a ring behind it that comes to shine. They stand large on the board itself, where
-// the player looks while turning, so that the step a player must take to move the toy on, breaking its own ring,
-// is in plain sight.
-Picture ruleCards(const std::vector<Round>& all, const Symbols& faces) {
-    const Round& first = all[1];
-    const Round& second = all[2];
-    const Round& third = all[3];
-    const std::array<Picture, 4> steps{ruleStep({nullptr, first, false, false, true}, faces),
-                                       ruleStep({&second, third, false, false, true}, faces),
-                                       ruleStep({&second, third, true, false, std::nullopt}, faces),
-                                       ruleStep({&second, third, true, true, false}, faces)};
+// The rule of the road, on a card for each lighting of two rings, in the board's corners, read left to right and top
+// to bottom. They stand large on the board itself, where the player looks while turning, so that the step a player
+// must take to move the toy on, breaking its own ring, is in plain sight.
+Picture drawnRules(const std::vector<Round>& all, const Symbols& faces) {
+    const std::vector<RuleCard> shown = ruleCards();
     const std::array<Rect, 4> corners{Rect{-268, -178, 148, 122}, Rect{106, -178, 144, 122}, Rect{-268, 58, 148, 122},
                                       Rect{106, 58, 144, 122}};
     Picture cards;
-    for (std::size_t step = 0; step < steps.size(); ++step) {
-        cards.plate(corners[step], paper.darker(0.05), 10, 1.5).fit(steps[step], corners[step].inset(8));
-        cards.add(tag(static_cast<int>(step) + 1, paper.darker(0.3), 11), corners[step].at(0, 0) + Point{14, 14});
+    for (std::size_t card = 0; card < shown.size(); ++card) {
+        const Rect& corner = corners.at(card);
+        cards.plate(corner, paper.darker(0.05), 10, 1.5).fit(ruleStep(shown[card], all, faces), corner.inset(8));
+        cards.add(tag(static_cast<int>(card) + 1, paper.darker(0.3), 11), corner.at(0, 0) + Point{14, 14});
     }
     return cards;
 }
@@ -296,7 +273,7 @@ Fitting wheelBoard() {
             board.put(button, puzzle.selectorName(static_cast<int>(wheel) + 1))
                 .at(buttonPlace(static_cast<int>(wheel)));
         }
-        board.put(ruleCards(all, faces)).untouchable();
+        board.put(drawnRules(all, faces), WheelBoard::rulesName).untouchable();
         board.put(turnSign(mount.trim), WheelBoard::turnButton).at(buttonPlace(8));
         board.put(rabbit(), WheelBoard::toyName).at(WheelBoard::toyPlaces.front()).until(mount.rest);
         goHome(board, mount);
