@@ -12,6 +12,7 @@
 #include "levels/common/art/fittings.h"
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
+#include "levels/level_rig.h"
 #include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/tile_puzzle.h"
@@ -304,6 +305,7 @@ Rect changing(const std::vector<render::Image>& images) {
 // What a tile or a dial shows on each of its frames, as the stage shows it, and the figures on each that a player can
 // read there.
 struct Faces {
+    std::vector<render::Image> paintings;  // each frame's, the clip's bounds cropped from the stage
     std::vector<Glance> glances;
     std::vector<std::string> figures;
 };
@@ -339,6 +341,7 @@ Faces facesOf(stage::Stage& stage, const stage::Clip& clip, const movie::Timelin
                     read += figure.text + "\n";
         faces.figures.push_back(read);
     }
+    faces.paintings = images;
     if (painted == Painted::OnTiles) {
         for (const render::Image& image : images) faces.glances.push_back(glanceAt(unruled(image)));
         return faces;
@@ -418,29 +421,36 @@ TEST_P(BuiltLevel, EveryMatchingBoardSaysWhatMakesAGroup) {
             }
 }
 
-// A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
-// pictures that the rules let stand in for one another may.
-TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
-    const Room room = resolved(GetParam().room());
-    struct Board {
-        const Screen* screen;
-        const Fixture* fixture;
-        const Phase* phase;
-        const TilePuzzle* puzzle;
-    };
-    std::vector<Board> boards;
+// A tile board where it stands in a room, at rest as its close-up shows it.
+struct TileBoardAt {
+    const Screen* screen;
+    const Fixture* fixture;
+    const Phase* phase;
+    const TilePuzzle* puzzle;
+};
+
+std::vector<TileBoardAt> tileBoardsOf(const Room& room) {
+    std::vector<TileBoardAt> boards;
     for (const Screen& screen : room.screens)
         for (const Fixture& fixture : screen.fixtures)
             for (const Phase& phase : fixture.phases)
                 if (const auto* solve = std::get_if<Solve>(&phase.task))
                     if (const auto* tiles = dynamic_cast<const TilePuzzle*>(solve->puzzle.get()))
                         boards.push_back({&screen, &fixture, &phase, tiles});
-    if (boards.empty()) return;
+    return boards;
+}
 
-    const movie::Movie movie = GetParam().draw();
+// The faces of each picture that a board starts with, as its first tile shows them, for each board whose first tile
+// is named as the kit names it, with those pictures in the order of the faces.
+template <typename Each>
+void forEachBoardsFaces(const Built& level, const Each& each) {
+    const Room room = resolved(level.room());
+    const std::vector<TileBoardAt> boards = tileBoardsOf(room);
+    if (boards.empty()) return;
+    const movie::Movie movie = level.draw();
     stage::Stage stage;
     const auto [root, gameMc] = onStageAtItsSize(stage, movie);
-    for (const Board& board : boards) {
+    for (const TileBoardAt& board : boards) {
         gameMc.gotoAndStop(board.screen->label);
         const stage::Clip clip = gameMc[board.fixture->clip];
         clip.gotoAndStop(board.phase->rest.frame);
@@ -449,7 +459,14 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
         std::vector<int> pictures(board.puzzle->start().begin(), board.puzzle->start().end());
         std::ranges::sort(pictures);
         pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
-        const Faces faces = facesOf(stage, tile, timelineOf(movie, root, tile), pictures, Painted::OnTiles);
+        each(board, pictures, facesOf(stage, tile, timelineOf(movie, root, tile), pictures, Painted::OnTiles));
+    }
+}
+
+// A board whose tiles are told apart by their pictures is unfair where two of them look alike as the stage shows them;
+// pictures that the rules let stand in for one another may.
+TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
+    forEachBoardsFaces(GetParam(), [](const TileBoardAt& board, const std::vector<int>& pictures, const Faces& faces) {
         for (std::size_t one = 0; one < pictures.size(); ++one) {
             for (std::size_t other = one + 1; other < pictures.size(); ++other) {
                 if (board.puzzle->interchangeable(1, pictures[one], pictures[other])) continue;
@@ -458,7 +475,29 @@ TEST_P(BuiltLevel, NoTwoPicturesOfABoardLookAlike) {
                     << " (" << unlikeFaces(faces, one, other) << ")";
             }
         }
-    }
+    });
+}
+
+// Nor may one piece be another turned or mirrored, told apart only by where its marks sit, as two corners of a shield
+// with a rivet each: a player takes them for one piece. Pictures that the rules let stand in for one another may, and
+// so may those of a board whose pieces are turns of one another by design, as a road's bends; an empty place is no
+// piece.
+TEST_P(BuiltLevel, NoPictureOfABoardIsAnotherTurned) {
+    forEachBoardsFaces(GetParam(), [](const TileBoardAt& board, const std::vector<int>& pictures, const Faces& faces) {
+        if (board.puzzle->style().turnedByDesign) return;
+        for (std::size_t one = 0; one < pictures.size(); ++one) {
+            if (board.puzzle->blank(pictures[one])) continue;
+            for (std::size_t other = one + 1; other < pictures.size(); ++other) {
+                if (board.puzzle->blank(pictures[other]) ||
+                    board.puzzle->interchangeable(1, pictures[one], pictures[other]))
+                    continue;
+                const double apart = test::apartTurned(faces.paintings[one], faces.paintings[other]);
+                EXPECT_GT(apart, test::turnedAlike)
+                    << board.screen->label << ": picture " << pictures[one] << " is picture " << pictures[other]
+                    << " turned or mirrored (" << apart << ")";
+            }
+        }
+    });
 }
 
 // A lock is opened by the faces that its dials show, and so are coupled dials, which buttons turn: no two faces of one

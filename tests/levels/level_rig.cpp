@@ -242,25 +242,39 @@ double mostApart(const render::Image& one, const render::Image& other) {
     return most;
 }
 
+// The square within a tile's rim, which is an eighth of the tile's side.
+render::Image insideRim(const render::Image& tile, int tileSide) {
+    const int rim = int(std::ceil(tileSide / 8.0));
+    const int side = tileSide - 2 * rim;
+    render::Image inside = render::Image::transparent(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) inside.row(y)[x] = tile.row(rim + y)[rim + x];
+    return inside;
+}
+
 }  // namespace
+
+double apartTurned(const render::Image& one, const render::Image& other) {
+    const int side = std::min({one.width, one.height, other.width, other.height});
+    const render::Image inside = insideRim(one, side), otherInside = insideRim(other, side);
+    double least = 1;
+    for (int way = 1; way < 8; ++way) least = std::min(least, mostApart(inside, turned(otherInside, way)));
+    return least;
+}
 
 void LevelRig::expectNoPictureATurnOfAnother(std::string_view tile, int pictures) {
     const stage::Clip clip = gameMc[tile];
     const Rect place = clip.bounds();
-    const double rim = std::ceil(std::min(place.w, place.h) / 8);
-    const double side = std::floor(std::min(place.w, place.h) - 2 * rim);
-    std::vector<render::Image> insides;
+    std::vector<render::Image> tiles;
     for (int picture = 1; picture <= pictures; ++picture) {
         clip.gotoAndStop(picture);
-        insides.push_back(paintedArea({std::floor(place.x) + rim, std::floor(place.y) + rim, side, side}));
+        tiles.push_back(paintedArea({std::floor(place.x), std::floor(place.y), place.w, place.h}));
     }
-    for (std::size_t one = 0; one < insides.size(); ++one)
-        for (std::size_t other = one + 1; other < insides.size(); ++other) {
-            double least = 1;
-            for (int way = 1; way < 8; ++way)
-                least = std::min(least, mostApart(insides[one], turned(insides[other], way)));
-            EXPECT_GT(least, 0.15) << tile << ": picture " << one + 1 << " is picture " << other + 1
-                                   << " turned or mirrored (" << least << ")";
+    for (std::size_t one = 0; one < tiles.size(); ++one)
+        for (std::size_t other = one + 1; other < tiles.size(); ++other) {
+            const double apart = apartTurned(tiles[one], tiles[other]);
+            EXPECT_GT(apart, turnedAlike) << tile << ": picture " << one + 1 << " is picture " << other + 1
+                                          << " turned or mirrored (" << apart << ")";
         }
 }
 

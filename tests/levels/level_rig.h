@@ -29,6 +29,13 @@ const Kind& puzzleOf(const levels::Room& room, std::string_view label) {
 // How far apart two paintings of the same box are: the mean difference of their colour channels, from 0 to 1.
 double apart(const render::Image& one, const render::Image& other);
 
+// For the pictures of a board that are pieces of one picture, each painted as a whole tile: the least that the inside
+// of one, within the tile's rim, stands apart from the other's turned or mirrored, where the two differ most. Below
+// `turnedAlike` the two are one piece turned, told apart by nothing but where their marks sit: the eye reads such a
+// pair as one square with a rivet and a patch of colour.
+double apartTurned(const render::Image& one, const render::Image& other);
+constexpr double turnedAlike = 0.15;
+
 // A line of moves or taps, split at its blanks.
 std::vector<std::string> words(const std::string& line);
 // The numbers of the places that a walkthrough taps on a board's close-up, in its line

@@ -26,6 +26,9 @@ struct TileStyle {
     // Each tile that a tap would move wears a chevron on its rim, pointing to the place it would go, for a board
     // whose links follow no direction that the eye can see.
     bool pointsWays = false;
+    // Its pictures are turns of one another by design, each told apart by the way it points or runs: the bends of a
+    // road or of pipes, the arrows of a compass. Otherwise each is a piece of one picture with a mark of its own.
+    bool turnedByDesign = false;
 };
 
 class TilePuzzle : public Puzzle {
@@ -41,6 +44,8 @@ public:
     // Whether two pictures, shown at a position, may stand in for one another by the rules, so that they may
     // look alike.
     virtual bool interchangeable(int, int, int) const { return false; }
+    // Whether a picture is an empty place, which shows nothing of its own.
+    virtual bool blank(int) const { return false; }
     // A chosen tile rings the places it can go to, by the child `mcWay` of each tile.
     virtual bool marksWays() const { return false; }
 
@@ -63,8 +68,6 @@ protected:
     void refuse(Board& board, int position, Millis holds = refusalShows) const;
     // A chosen tile that may not go to that place: where the place is empty, the chosen tile says no for it.
     void refuseMove(Board& board, int chosen, int position) const;
-    // Whether a picture is an empty place, which shows nothing of its own.
-    virtual bool blank(int) const { return false; }
     // Solves the board after the style's delay, in which no further move can undo the goal. A player who leaves the
     // live level meanwhile finds it solved.
     virtual void reachGoal(Board& board) const;

@@ -200,6 +200,10 @@ Symbols roseTiles() {
         .solid(star({150, 150}, 20, 90, 8), gold, 2)
         .stroke(circle({150, 150}, 120), ink.faded(0.6), 3)
         .ball({150, 150}, 14, bottleGreen);
+    // A stone of its own colour on each point, so that no point's tile is another's turned.
+    const art::Material stones[] = {ruby, amethyst, sapphire, emerald, lemon, amber, jade, silver};
+    for (int point = 0; point < 8; ++point)
+        rose.ball(Point{150, 150} + polar(point % 2 ? 92 : 104, point * 45.0), 9, stones[point], 1.5);
     Symbols tiles = cutUp(rose, 3, 3, marble);
     tiles[8] = Picture();
     return tiles;
@@ -305,7 +309,10 @@ Symbols portraitPieces() {
         .icon("rose", around({44, 44}, 60), rose)
         .icon("moon", around({256, 44}, 54), gold.lighter(0.2))
         .icon("candle-flame", around({44, 252}, 56), lemon)
-        .icon("butterfly", around({256, 252}, 56), sapphire.lighter(0.2));
+        .icon("butterfly", around({256, 252}, 56), sapphire.lighter(0.2))
+        // Beside her head too, so that no plain piece of the ground is another turned.
+        .icon("crown", around({40, 150}, 46), gold.lighter(0.2))
+        .icon("feather", around({262, 150}, 50), rose.lighter(0.3));
     // Cut to the canvas, so that the bust's shoulders below its edge do not stretch the board.
     return cutUp(Picture().within(box(all), canvas), 3, 3, walnut);
 }

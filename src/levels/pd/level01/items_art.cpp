@@ -97,7 +97,8 @@ Picture watchmanPhotograph() {
     for (double x = 0; x < 300; x += 25) photo.stroke(line({x, 190}, {x - 30, 300}), rgb(0x2A2018), 1.5);
     photo.icon("fishing-boat", around({214, 166}, 120), painted(0xC8442C))
         .add(people::bust(watchman, {.mood = people::Mood::Happy}), {92, 300}, 0.62)
-        .icon("seagull", around({250, 50}, 40), marble);
+        .icon("seagull", around({250, 50}, 40), marble)
+        .icon("rope-coil", around({250, 252}, 54), painted(0xC8B48A));
     return Picture().within(box(frame), photo).stroke(box(frame), ink, 3);
 }
 

@@ -308,6 +308,8 @@ Picture linerPicture() {
     for (const double x : {-50.0, 10.0, 70.0})
         liner.column(box({x - 12, -120, 24, 54}), ruby, 1.5).fill(box({x - 12, -120, 24, 10}), ink);
     sea.add(liner, {200, 210});
+    // The anchor at her bow and the line's star amidships, so that the tiles of her hull are not one another mirrored.
+    sea.icon("anchor", around({64, 226}, 24), marble).icon("round-star", around({250, 226}, 24), lemon);
     for (int i = 0; i < 30; ++i)
         sea.stroke(line({i * 14.0, 250 + (i % 3) * 12.0}, {i * 14.0 + 8, 250 + (i % 3) * 12.0}), white.faded(0.4), 1.5);
     return Picture().within(box(frame), sea).stroke(box(frame), ink, 3);

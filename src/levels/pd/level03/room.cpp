@@ -16,7 +16,7 @@ RingTurn compassRose() {
     rules.start = rules.goal;
     for (const int ring : {1, 2, 1, 2, 2})
         for (int turn = 0; turn < 5; ++turn) rules.start = rules.turned(rules.start, ring);
-    return RingTurn(std::move(rules), "n", {.tile = "q", .moveTime = 400ms});
+    return RingTurn(std::move(rules), "n", {.tile = "q", .moveTime = 400ms, .turnedByDesign = true});
 }
 
 // The locker of signal flags, nine pennants in a rack: a row slides sideways and a column up or down, and the flag

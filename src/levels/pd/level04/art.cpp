@@ -550,6 +550,8 @@ Picture trawlerSide() {
     side.icon("seagull", around({150, 140}, 50), paper.base.faded(0.8));
     for (int mark = 0; mark < 3; ++mark)
         side.stroke(line({20, 190 + mark * 36.0}, {44, 190 + mark * 36.0}), paper.base, 4);
+    // A porthole aft, so that the plate there is not the bare plate at the bow turned round.
+    side.fill(circle({250, 130}, 16), rgb(0x9AB8C8)).stroke(circle({250, 130}, 16), steel.base, 6);
     for (double y = 12; y < 300; y += 100) side.add(rivetRow({12, y}, {288, y}, 12, steel.darker(0.2), 4));
     return side.stroke(box(frame), ink, 3);
 }

@@ -18,7 +18,7 @@ PairMatch lightCards() {
 // injector pump unbroken. The start is the goal with its gap walked twelve places off, so it can be walked back.
 GapSlide fuelLines() {
     return GapSlide({.links = gridLinks(3, 3), .start = {2, 3, 6, 5, 9, 4, 1, 7, 8}, .goal = inOrder(9), .gap = 9},
-                    {.moveTime = 350ms});
+                    {.moveTime = 350ms, .turnedByDesign = true});
 }
 
 // The engine's starting controls, worked in the order of the engine card.

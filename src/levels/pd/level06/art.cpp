@@ -195,6 +195,10 @@ Picture greatLens(double size) {
     const double r = size / 2;
     Picture lens;
     lens.fill(circle({}, r), radial({-r * 0.2, -r * 0.25}, r * 1.1, rgb(0xFFF4D0), lensAmber.dark));
+    // Coloured panes in its side quarters, as a sector light shows red and green to the ships on either side: a deep
+    // red and a pale green, told apart by their lightness as well.
+    lens.fill(sector({}, r * 0.2, r * 0.95, 225, 315), rgb(0xE0402E, 0.6))
+        .fill(sector({}, r * 0.2, r * 0.95, 45, 135), rgb(0x8EE0A8, 0.55));
     for (int ring = 1; ring <= 5; ++ring) {
         const double radius = r * (0.16 + ring * 0.16);
         lens.stroke(circle({}, radius), lensAmber.dark.faded(0.8), r * 0.05)

@@ -414,13 +414,16 @@ Prop lampHook() {
     return {.body = body, .face = around({0, 60}, 140, 110), .cavity = around({0, 60}, 140, 110)};
 }
 
-// The ring's crates on the sunken lighter's deck, stencilled with one picture: a gull over a ship.
+// The ring's crates on the sunken lighter's deck, stencilled with one picture: a gull over a ship, between the sun and
+// an anchor, so that the two crates of the top corners, plain but for their planks, differ.
 Picture stencilPicture() {
     Picture stencil;
     stencil.fill(box({0, 0, 300, 300}), downwards({0, 0, 300, 300}, pine.light, pine.base));
     for (double y = 0; y < 300; y += 50) stencil.stroke(line({0, y}, {300, y}), pine.dark.faded(0.5), 2);
     stencil.icon("sinking-ship", around({150, 190}, 210), painted(0x23406A).base)
         .icon("seagull", around({150, 64}, 110), painted(0x8A2A1E).base)
+        .icon("sun", around({48, 50}, 52), painted(0x8A2A1E).base)
+        .icon("anchor", around({252, 50}, 50), painted(0x23406A).base)
         .stroke(box({6, 6, 288, 288}), pine.dark, 6);
     return stencil;
 }

@@ -619,7 +619,10 @@ Picture gullCarving() {
         .icon("sea-star", around({44, 44}, 56), painted(0xE07A4A))
         .icon("wave-crest", around({256, 44}, 56), painted(0x9EC8E6))
         .icon("nautilus-shell", around({44, 256}, 56), painted(0xE8DCC0))
-        .icon("rope-coil", around({256, 256}, 56), painted(0xC8A86A));
+        .icon("rope-coil", around({256, 256}, 56), painted(0xC8A86A))
+        // The chief's crown over the gull and an anchor at its side, so that no arc of the disc is another turned.
+        .icon("crown", around({150, 56}, 44), gold)
+        .icon("anchor", around({244, 150}, 44), gold);
     return carving;
 }
 

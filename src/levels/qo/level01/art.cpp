@@ -133,6 +133,11 @@ Picture stainedGlassPicture() {
     glassWork.fill(polygon({{0, -140}, {140, 0}, {0, 140}, {-140, 0}}), rgb(0xD8A830));
     glassWork.fill(polygon({{0, -110}, {110, 0}, {0, 110}, {-110, 0}}), rgb(0x8A1E3A));
     glassWork.add(diamondPicture(), {}, 1.7);
+    // A roundel of its own in each corner, so that no corner's pane is another's turned.
+    glassWork.icon("sun", around({-104, -104}, 44), rgb(0xF0C040))
+        .icon("moon", around({104, -104}, 40), rgb(0xE8ECF4))
+        .icon("round-star", around({-104, 104}, 40), rgb(0xE0504A))
+        .icon("rose", around({104, 104}, 42), rgb(0x8AD0A0));
     for (const double at : {-100.0, 0.0, 100.0}) {
         glassWork.stroke(line({at, -150}, {at, 150}), ebony.base.faded(0.4), 2);
         glassWork.stroke(line({-150, at}, {150, at}), ebony.base.faded(0.4), 2);

@@ -21,7 +21,7 @@ Swap roadSwap() {
                  .start = {8, 4, 7, 3, 9, 2, 6, 1, 5},
                  .goal = inOrder(9),
                  .alsoGoals = {exchanged(inOrder(9), 5, 9)}},
-                {.tile = "i", .moveTime = 700ms, .glow = {.blur = 10}});
+                {.tile = "i", .moveTime = 700ms, .glow = {.blur = 10}, .turnedByDesign = true});
 }
 
 std::vector<Screen> screens() {

@@ -112,6 +112,8 @@ Picture queenPortrait() {
             ruby.dark, 2);
         picture.roller(box({x + toward * 46 - 10, 104, 20, 12}, 5), gold, 1.5);
     }
+    // Each drape bears an emblem of its own, so that its top is not the other's mirrored.
+    picture.icon("round-star", around({30, 42}, 34), gold).icon("moon", around({370, 42}, 34), gold);
     picture.plate({62, 146, 48, 54}, marble, 6, 1.5).icon("lotus", around({86, 122}, 70), rose);
     picture.icon("swan", around({332, 160}, 70), marble);
     const Picture bust = people::bust(queen, {.mood = people::Mood::Happy});
