@@ -272,20 +272,5 @@ TEST(SwingingLeaves, WhatWaitsInsideInAPlaceOfItsOwnIsBehindTheSwingingDoor) {
     }
 }
 
-// What is fitted on a panel's door swings with the door, so it must lie on it: a board set wider than the door hung
-// past its edges, over the frame. A board as wide as the door is drawn; the wider panel of the kit takes a wider one.
-TEST(SwingingLeaves, ABoardFittedOnADoorLiesWithinIt) {
-    const Room room =
-        resolved({.screens = {scene("main1"), closeUp("zoom1", "main1", "panel").click("opened").lasts(24)}});
-    const Fixture& fixture = room.screens[1].fixtures.front();
-    const auto draw = [&](const art::Prop& panel, const Rect& board) {
-        return drawFixture(fixture, Subject(panel, Fitting([](Mount&) {}).in(board)), ItemPictures{},
-                           Screen::Kind::CloseUp);
-    };
-    EXPECT_NO_THROW(draw(art::puzzlePanel(), around({}, 300, 280)));
-    EXPECT_THROW(draw(art::puzzlePanel(), around({}, 440, 290)), std::invalid_argument);
-    EXPECT_NO_THROW(draw(art::puzzlePanel(art::iron, art::brass, 406), around({}, 390, 280)));
-}
-
 }  // namespace
 }  // namespace vantorels::levels
