@@ -258,8 +258,32 @@ TEST_F(StudioLevel, TheSortingMachineIsSeenAsItWasLeftAndTurningBack) {
     EXPECT_EQ(gameMc["puzz16.hole"].frame(), 7);
 }
 
-// The machine lights what a press would work now: the segment under the piece that the setting lets fall, and that
-// piece; then, in the fill setting with the piece's socket at the pipe, the hole.
+// The machine's board rides on its panel's door, so it lies within it: across the middle of the board, its dark
+// ground ends on either side at the door's rim and the panel's green metal, where a board wider than its door hung
+// past the door's edges and met the wall.
+TEST_F(StudioLevel, TheSortingBoardLiesWithinItsPanelsDoor) {
+    resume("zoom16");
+    wait(1s);
+    const Rect chart = gameMc["puzz16.rule4"].bounds();
+    const int y = int(chart.centre().y);
+    const render::Image row = paintedArea({0, double(y), 800, 1});
+    const auto channel = [&](int x, int shift) { return int(row.row(0)[std::clamp(x, 0, 799)] >> shift & 255); };
+    const auto dark = [&](int x) { return std::max({channel(x, 16), channel(x, 8), channel(x, 0)}) < 60; };
+    const auto green = [&](int x) {
+        return channel(x, 8) > channel(x, 16) + 20 && channel(x, 0) > channel(x, 16) + 20;
+    };
+    // Going out from a point beside the ground, past the ground, and a little further: the green of the panel.
+    const auto panelPastTheGround = [&](int x, int step) {
+        for (int skipped = 0; !dark(x) && skipped < 12; ++skipped) x += step;
+        while (dark(x) && x > 0 && x < 799) x += step;
+        for (int further = 0; further < 24; ++further, x += step)
+            if (green(x)) return true;
+        return false;
+    };
+    EXPECT_TRUE(panelPastTheGround(int(chart.right()) + 1, 1)) << "on the right";
+    EXPECT_TRUE(panelPastTheGround(int(gameMc["puzz16.b1"].bounds().x) - 2, -1)) << "on the left";
+}
+
 TEST_F(StudioLevel, TheSortingMachineLightsWhatAPressWouldWork) {
     resume("zoom16");
     const auto lit = [this] {

@@ -96,12 +96,14 @@ TEST_F(QoLevel9, TheOrganOpensForItsMarksEvenBeforeItsSheetIsRead) {
 
 // The lens alone throws nothing; the reel run through the gate brings the shapes onto the test card, they stay on
 // later visits, and the reel is seen to come back to be cut open in the foyer, also where the player has gone on
-// meanwhile, and wears no light in its slot once home. Its can shows the scissors' place from the first look, before
-// it has run too.
+// meanwhile, and wears no light in its slot once home. Its can shows the scissors' place only once it has run: before,
+// the place sent players after scissors while the taped can was what the projector wanted.
 TEST_F(QoLevel9, TheProjectorThrowsTheShapesOnlyWithLensAndReelAndGivesTheReelBack) {
     resume("main3", "i10_hit", {filmCan.id});
     tapInView(filmCan.id, {});
-    EXPECT_TRUE(gameMc["iner2mc.emptyPlace"].visible());
+    wait();
+    const stage::Clip early = gameMc.find("iner2mc.emptyPlace");
+    EXPECT_FALSE(early && early.visible()) << "the taped can asks for scissors before it has run";
 
     resume("zoom20", "i10_hit", {filmCan.id});
     EXPECT_FALSE(gameMc["m3zoom20.clue"].visible());

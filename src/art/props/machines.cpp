@@ -5,38 +5,43 @@ namespace vantorels::art::inline props {
 
 namespace {
 
-constexpr Rect panelFlange = around({}, 400, 334);
-constexpr Rect panelFront = around({}, 326, 300);
+constexpr double panelWidth = 326;  // of the front, as a rule
 constexpr double panelMargin = 40;  // between the front's edge and its hollow
 
-Picture panelBody(const Material& metal, const Material& trim) {
-    return Picture()
-        .dropShadow(chamfered(panelFlange, 26), 8)
-        .solid(chamfered(panelFlange, 26), metal, 3)
-        .stroke(chamfered(panelFlange.inset(5), 24), metal.light.faded(0.6), 1.5)
-        .add(screws(around({}, 362, 252), trim, 7));
+Rect panelFlange(double width) {
+    return around({}, width + 74, 334);
+}
+Rect panelFront(double width) {
+    return around({}, width, 300);
 }
 
-Picture panelPlate(const Material& metal, const Material& trim) {
+Picture panelBody(const Material& metal, const Material& trim, double width = panelWidth) {
     return Picture()
-        .plate(panelFront, metal.darker(0.35))
-        .add(scratches(panelFront))
-        .add(moulding(panelFront, 7, trim));
+        .dropShadow(chamfered(panelFlange(width), 26), 8)
+        .solid(chamfered(panelFlange(width), 26), metal, 3)
+        .stroke(chamfered(panelFlange(width).inset(5), 24), metal.light.faded(0.6), 1.5)
+        .add(screws(around({}, width + 36, 252), trim, 7));
+}
+
+Picture panelPlate(const Material& metal, const Material& trim, double width = panelWidth) {
+    const Rect front = panelFront(width);
+    return Picture().plate(front, metal.darker(0.35)).add(scratches(front)).add(moulding(front, 7, trim));
 }
 
 }  // namespace
 
-Prop puzzlePanel(const Material& metal, const Material& trim) {
-    const Picture door = panelPlate(metal, trim).plate(around(panelFront.at(1, 0.5), 14, 46), trim, 4);
+Prop puzzlePanel(const Material& metal, const Material& trim, double width) {
+    const Rect front = panelFront(width);
+    const Picture door = panelPlate(metal, trim, width).plate(around(front.at(1, 0.5), 14, 46), trim, 4);
     // Once its puzzle is done the front swings open on its hinges, with all that is fitted on it, and stands nearly
     // edge-on over the margin between its hinges and the hollow: the board goes with the door that carries it, and
     // what it gives lies in the hollow behind. The hinges stay where they are, on the line that it turns about.
-    return {.body = panelBody(metal, trim),
-            .contents = compartment(panelFront, metal),
+    return {.body = panelBody(metal, trim, width),
+            .contents = compartment(front, metal),
             .leaves = {swingingAside(door, Side::Left, panelMargin)},
-            .front = hinges(panelFront, Side::Left, trim),
-            .face = panelFront.inset(8),
-            .cavity = panelFront.inset(panelMargin + 4, 60),
+            .front = hinges(front, Side::Left, trim),
+            .face = front.inset(8),
+            .cavity = front.inset(panelMargin + 4, 60),
             .trim = trim};
 }
 
@@ -48,8 +53,8 @@ Prop fixedPanel(const Material& metal, const Material& trim) {
                                            .plate(around({181, -84}, 20, 14), trim, 3)
                                            .plate(around({181, 84}, 20, 14), trim, 3)))
                         .add(panelPlate(metal, trim)),
-            .face = panelFront.inset(8),
-            .cavity = panelFront.inset(44, 60),
+            .face = panelFront(panelWidth).inset(8),
+            .cavity = panelFront(panelWidth).inset(44, 60),
             .trim = trim};
 }
 

@@ -143,8 +143,9 @@ Prop manhole(const Material& metal = iron);
 
 // Stands, 380x340, face 300x280; door.
 Prop puzzleBox(const Material& wood = mahogany, const Material& trim = gold);
-// Hangs, 400x335, face 310x285; door, hinged on the left.
-Prop puzzlePanel(const Material& metal = iron, const Material& trim = brass);
+// Hangs, 400x335, face 310x285; door, hinged on the left. A wider door, for a board that is wider than tall, makes
+// the panel as much wider.
+Prop puzzlePanel(const Material& metal = iron, const Material& trim = brass, double width = 326);
 // The same panel, fixed shut: it never opens, so what is fitted on its face stays in sight once it is solved.
 Prop fixedPanel(const Material& metal = iron, const Material& trim = brass);
 // Hangs, 60 wider than its face by 340, face `width` x 280; the slab sinks.

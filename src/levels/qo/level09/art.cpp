@@ -310,8 +310,9 @@ void drawAuditorium(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {656, 336}, 150, {door(ebony, brass), keyhole()});
     scene.passage("main3", {656, 276}, Sign::Up, {620, 200, 72, 130});
     scene.add(doorSign("film-projector", nightBlue), {656, 166}, 0.8);
-    // The doors to the foyer are behind the rows, and open only once their bolt is drawn on the far side.
-    scene.passage("main1", wayBack, Sign::Down);
+    // The doors to the foyer are down the side aisle on the right, and open only once their bolt is drawn on the far
+    // side. They are a way on, not the way back: the hall is where the level begins.
+    scene.passage("main1", {676, 424}, Sign::Right);
     scene.extras().put(hallInTheDark(), "dark").untouchable();
     say(scene, "pop1", "qo9_dark", {359, 112});
 
@@ -490,7 +491,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The taped can gives way to the cut one, open on the cloakroom ticket.
     Prop can = holder(filmCanPicture(false));
     can.leaves = {fading(holder(filmCanPicture(true)).body)};
-    art.view("iner2", {can, chalkedTool(art, Motion::Cut, scissors)});
+    art.view("iner2", {can, Fitting{}, chalkedTool(art, Motion::Cut, scissors)});
     art.view("iner3", book(nightBlue, silver).showing(clueRow(codes.ticketBooth)).opened());
     art.view("iner4", jewelBox(seatRed, gold));
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* slideSound = "qo9slide";  // as numberedOptions names it
 // The organ's fuse lights the hall: until then the auditorium and every close-up of it lie in the dark.
 constexpr const char* hallLit = "i7_hit";
+// The premiere's reel has run through the projector, and come back.
+constexpr const char* filmRun = "i8_hit";
 
 // The organ's four stops, each pulled out to one of four marks; a stop drags its neighbours one mark along with it.
 CoupledDials organStops() {
@@ -95,7 +97,7 @@ std::vector<Screen> screens() {
             .shows("m3zoom20.clue", "i8_hit")
             .drop(lens, "i10_hit")
             .hint(8, lens.flag)
-            .lend(filmCan, "i8_hit")
+            .lend(filmCan, filmRun)
             .sets("clue_saw6")
             .hint(9, filmCan.flag),
         closeUp("zoom9", "main3", "m3zoom9")
@@ -140,9 +142,11 @@ std::vector<Screen> screens() {
             .sound("qo9drawer")
             .gives(scissors)
             .hint(14),
-        // The reel, run and rewound, is cut open on the cloakroom ticket taped inside its can. Its tape is the
-        // scissors' place from the first look, so that a tap on the taped can shows what it waits for.
+        // The reel, run and rewound, is cut open on the cloakroom ticket taped inside its can. The taped can is for
+        // the projector first: its tape becomes the scissors' place only once the reel has run, so that the view
+        // never sends the player after scissors while the reel is still to be shown.
         innerView("iner2", filmCan, "iner2mc")
+            .awaits(filmRun)
             .drop(scissors, "i5_hit")
             .gives(stub)
             .usesUp(filmCan, stub.flag)

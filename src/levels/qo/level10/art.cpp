@@ -390,8 +390,7 @@ void drawStudio(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {330, 150}, 60, {locker(), keyhole()});
     scene.onWall("zoom15", {420, 150}, 56,
                  {fuseBox().showing(clueSlip(codes.remoteKeys)), bigButton(emerald), Fitting{}, dials(codes.arrow)});
-    scene.onFloor("zoom16", {100, 460}, 110,
-                  {puzzlePanel(painted(0x3F6A70), brass), chuteBoard().in(around({}, 440, 290))});
+    scene.onFloor("zoom16", {100, 460}, 124, {puzzlePanel(painted(0x3F6A70), brass, 406), chuteBoard()});
     scene.on("zoom17", rack[0], 0.3, 50,
              {radio(studioBlack, silver).showing(clueSlip(codes.patchKeys)), inlay(0, 120, radioRemotePlace(art)),
               bigButton(onAirRed), keyBoard(codes.remoteKeys)});
