@@ -1,6 +1,7 @@
 // Zik level 10: the crane's rules and a way from its start to its goal, and what the walkthrough does not reach: the
 // shed's winch after a visit, the switch plate over two visits, the crane before its paper is read and an ending
 // that was cut short.
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -180,6 +181,25 @@ TEST_F(Zik10, TheBasinRefusesTheEmptyBucketWithNoLightOfYes) {
         EXPECT_FALSE(place.glowing() && place.glow()->color == levels::placeLightColour) << after.count();
     }
     EXPECT_FALSE(is("i6_hit"));
+}
+
+// The crane's paper lies folded as every clue paper does: it says at once, on its face and not on its turned-up corner,
+// that a tap opens it, and a tap anywhere on it does.
+TEST_F(Zik10, TheCranesPaperCuesItsOpeningAtOnceAndOpensAtATapAnywhereOnIt) {
+    for (const Point share : {Point{0.15, 0.3}, Point{0.5, 0.5}, Point{0.9, 0.85}}) {
+        resume("main3", {}, {cluePaper.id});
+        tap(slotOf(cluePaper.id));
+        wait(300ms);
+        ASSERT_EQ(screen(), "iner4");
+        const stage::Clip paper = gameMc["clue1"];
+        const Rect face = paper.bounds();
+        const stage::Clip cue = paper.find(openingCueName);
+        ASSERT_TRUE(cue && cue.showing()) << "as the paper comes up";
+        EXPECT_LT(cue.bounds().x, face.x + face.w * 0.75) << "on its face";
+        tap(Point{face.x + face.w * share.x, face.y + face.h * share.y});
+        wait(50ms);
+        EXPECT_TRUE(is("puzzlesolved22")) << share.x << " " << share.y;
+    }
 }
 
 TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {

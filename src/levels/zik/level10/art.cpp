@@ -349,11 +349,10 @@ Fitting pouredIntoTheBasin() {
     };
 }
 
-// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the thing itself: at `cue`, a share
-// of its face, where the part that opens it is drawn.
-Fitting tapToOpen(Point cue = {0.5, 0.5}) {
-    return [cue](Mount& mount) {
-        cueTap(mount, mount.area.at(cue.x, cue.y) + Point{10, 10});
+// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the middle of the thing itself.
+Fitting tapToOpen() {
+    return [](Mount& mount) {
+        cueTap(mount, mount.area.centre() + Point{10, 10});
         mount.hint = Picture().hitArea(box(mount.area));
     };
 }
@@ -925,8 +924,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The crane's paper: the order its blocks must end in, and how the crane moves them.
     Picture cranePaper;
     cranePaper.fit(art.goal("zoom8"), around({0, -40}, 420, 60)).fit(craneRule(), around({0, 50}, 420, 90));
-    // The hand points at the turned-down corner by which the paper unfolds.
-    art.view("iner4", {foldedNote().showing(cranePaper), tapToOpen({0.87, 0.72})});
+    // Folded as every clue paper is, it opens at a tap anywhere on it, and says so at once on its face.
+    art.view("iner4", foldedNote().showing(cranePaper));
     art.view("iner5", {splitBall(), tapToOpen()});
     art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
                             .face = around({}, 400, 260),
