@@ -1,6 +1,7 @@
 // Zik level 10: the crane's rules and a way from its start to its goal, and what the walkthrough does not reach: the
 // shed's winch after a visit, the switch plate over two visits, the crane before its paper is read and an ending
 // that was cut short.
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -180,6 +181,77 @@ TEST_F(Zik10, TheBasinRefusesTheEmptyBucketWithNoLightOfYes) {
         EXPECT_FALSE(place.glowing() && place.glow()->color == levels::placeLightColour) << after.count();
     }
     EXPECT_FALSE(is("i6_hit"));
+}
+
+// The crane's paper lies folded as every clue paper does: it says at once, on its face and not on its turned-up corner,
+// that a tap opens it, and a tap anywhere on it does.
+TEST_F(Zik10, TheCranesPaperCuesItsOpeningAtOnceAndOpensAtATapAnywhereOnIt) {
+    for (const Point share : {Point{0.15, 0.3}, Point{0.5, 0.5}, Point{0.9, 0.85}}) {
+        resume("main3", {}, {cluePaper.id});
+        tap(slotOf(cluePaper.id));
+        wait(300ms);
+        ASSERT_EQ(screen(), "iner4");
+        const stage::Clip paper = gameMc["clue1"];
+        const Rect face = paper.bounds();
+        const stage::Clip cue = paper.find(openingCueName);
+        ASSERT_TRUE(cue && cue.showing()) << "as the paper comes up";
+        EXPECT_LT(cue.bounds().x, face.x + face.w * 0.75) << "on its face";
+        tap(Point{face.x + face.w * share.x, face.y + face.h * share.y});
+        wait(50ms);
+        EXPECT_TRUE(is("puzzlesolved22")) << share.x << " " << share.y;
+    }
+}
+
+// The basin's place asks for the bucket full, and says so at the close-up's own size: its water, in clear blue, fills a
+// good part of it and runs over the rim down into its lower half, where a faint blue under the rim would pass for the
+// empty bucket's outline.
+TEST_F(Zik10, TheBasinsPlaceIsPlainlyABrimmingBucket) {
+    resume("zoom23", {tileHalf.flag}, {tileHalf.id});
+    wait();
+    use(tileHalf.id, "puz23");
+    wait(2s);
+    const stage::Clip place = gameMc["puz23"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const render::Image image = paintedArea(place.bounds());
+    int water = 0;
+    int below = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            // The water's own blue, deep and clear: not the light round a place, nor chalk over blue.
+            const std::uint32_t pixel = image.row(y)[x];
+            const int red = pixel >> 16 & 255, green = pixel >> 8 & 255, blue = pixel & 255;
+            if (blue <= 170 || blue - green <= 70 || red >= 100) continue;
+            ++water;
+            if (y > image.height / 2) ++below;
+        }
+    EXPECT_GT(water, image.width * image.height / 10);
+    EXPECT_GT(below, 40) << "it runs over the rim";
+}
+
+// The owl carved out of the log is a keepsake: nothing takes it, and nothing asks for it. Let go on any lock, box or
+// place of the level, it is refused as a wrong item is, by the thing itself, and never answered as an item that is
+// right but early, beside a light on what comes first.
+TEST_F(Zik10, TheCarvedOwlIsRefusedEverywhereAsAWrongItem) {
+    const std::function<bool(const stage::Clip&)> lit = [&lit](const stage::Clip& clip) {
+        if (clip.glowing() && (clip.glow()->color == wantColour || clip.glow()->color == nextWantColour)) return true;
+        return std::ranges::any_of(clip.children(), lit);
+    };
+    for (const Screen& screen : room().screens) {
+        if (screen.kind == Screen::Kind::InnerView) continue;
+        for (const Fixture& fixture : screen.fixtures) {
+            SCOPED_TRACE(screen.label + " " + fixture.clip);
+            resume(screen.label, {}, {carving.id});
+            wait(1s);
+            const auto before = flagsSet();
+            const int refused = timesPlayed("refused");
+            use(carving.id, fixture.clip);
+            wait(60ms);
+            EXPECT_EQ(timesPlayed("refused"), refused + 1);
+            EXPECT_FALSE(lit(gameMc)) << "nothing lights as what comes first";
+            EXPECT_EQ(flagsSet(), before);
+            EXPECT_THAT(inventory(), ElementsAre(carving.id));
+        }
+    }
 }
 
 TEST_F(Zik10, SwitchesThrownOnAnEarlierVisitStayCounted) {

@@ -92,26 +92,54 @@ Picture bucketPlace() {
     return hollowFor(emptyBucket()).add(chalkedIcon("empty-wood-bucket-handle"));
 }
 
-// The same wooden bucket drawn up from the well: water brims at its rim under the handle, within its staves.
-Picture waterBucket() {
-    Picture water;
-    const Material clear = sapphire.lighter(0.25);
-    water.solid(svg("M-30-16Q0-50 30-16Z"), clear, 1.5).stroke(svg("M-14-22Q0-30 14-22"), white.faded(0.6), 2);
-    return Picture()
-        .add(icon("full-wood-bucket-handle", oak), {}, 1, 0)
-        .add(water)
-        .glow(around({0, -24}, 60, 30), sapphire.light);
+// The water of the bucket drawn up from the well, full to overflowing: it stands in a mound above the rim, under the
+// handle, and runs over the rim down the staves.
+Path waterMound() {
+    return svg("M-39-16Q-42-31-29-37Q0-52 29-37Q42-31 39-16Q0-7-39-16Z");
 }
 
-// The basin's place for it, which takes the bucket only with its water: the outline brims as the bucket does, in the
-// water's own blue under chalk, so that it is no place for the empty bucket drawn at the well.
+Path waterRunning() {
+    return svg("M-28-17C-27-6-26 0-26 5A5 5 0 1 0-16 5C-17-1-18-8-18-15Z")
+        .append(svg("M10-14C11-8 11-4 11 0A4 4 0 1 0 19 0C19-5 18-9 18-13Z"));
+}
+
+Picture brimmingWater(const Material& water) {
+    return Picture().solid(waterRunning(), water, 1.5).solid(waterMound(), water, 1.8);
+}
+
+// And drips beside them as it is carried.
+Picture fallingDrops(const Material& water) {
+    const Path drop = svg("M0-13C4-7 6-3 6 1A6 6 0 0 1-6 1C-6-3-4-7 0-13Z");
+    const Picture one = Picture().solid(drop, water, 1.5);
+    return Picture().add(one, {-47, 8}, 0.8).add(one, {48, 16}, 0.72).add(one, {-43, 28}, 0.6);
+}
+
+// The shine on the water's mound.
+Path waterShine() {
+    return svg("M-22-34Q0-44 20-36");
+}
+
+// The same wooden bucket drawn up from the well: its water brims over the rim, so that even small in the side bar it
+// is a full bucket, never the empty one.
+Picture waterBucket() {
+    const Material clear = sapphire.lighter(0.15);
+    return Picture()
+        .add(icon("full-wood-bucket-handle", oak), {}, 1, 0)
+        .add(brimmingWater(clear))
+        .add(fallingDrops(clear))
+        .stroke(waterShine(), white.faded(0.35), 3);
+}
+
+// The basin's place for it, which takes the bucket only with its water: its outline brims as the bucket does, the water
+// drawn in its own clear blue over the chalk and dripping beside it, so that it is no place for the empty bucket drawn
+// at the well.
 Picture fullBucketPlace() {
-    const Path brim = svg("M-30-16Q0-50 30-16Z");
-    return hollowFor(waterBucket())
+    const Picture brimming = Picture().add(icon("full-wood-bucket-handle", oak), {}, 1, 0).add(brimmingWater(oak));
+    return hollowFor(brimming)
         .add(chalkedIcon("full-wood-bucket-handle"))
-        .fill(brim, sapphire.base.faded(0.85))
-        .add(chalkedLines(brim, 3))
-        .add(chalkedLines(svg("M-14-24Q0-32 14-24"), 2.5));
+        .add(brimmingWater(sapphire))
+        .stroke(waterShine(), sapphire.light, 3)
+        .add(fallingDrops(sapphire));
 }
 
 // The marble ball as carried: the seam round its middle and the little brass clasp on it say that it is a case to be
@@ -349,11 +377,10 @@ Fitting pouredIntoTheBasin() {
     };
 }
 
-// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the thing itself: at `cue`, a share
-// of its face, where the part that opens it is drawn.
-Fitting tapToOpen(Point cue = {0.5, 0.5}) {
-    return [cue](Mount& mount) {
-        cueTap(mount, mount.area.at(cue.x, cue.y) + Point{10, 10});
+// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the middle of the thing itself.
+Fitting tapToOpen() {
+    return [](Mount& mount) {
+        cueTap(mount, mount.area.centre() + Point{10, 10});
         mount.hint = Picture().hitArea(box(mount.area));
     };
 }
@@ -877,8 +904,9 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom21", {140, 140}, 70, {wallSafe(iron, brass), dials(codes.officeSafe)});
     scene.onWall("zoom26", {270, 120}, 64, {wallClock(oak, brass), dials(codes.clockLock)});
     scene.onWall("zoom25", {470, 150}, 70, officePanel(codes.panel));
+    // The bucket's place stands in the basin as large as the basin lets it, so that its water reads across the view.
     scene.onWall("zoom23", {370, 200}, 76,
-                 {fountain(), inlay(0, 100).kept(), Fitting(pouredIntoTheBasin()).in(around({0, 70}, 200, 80))});
+                 {fountain(), inlay(0, 100).kept(), Fitting(pouredIntoTheBasin()).in(around({0, 86}, 200, 120))});
     scene.on("zoom24", desktop[0], 0.3, 70, {drawers(walnut, brass), dials(codes.deskLock)});
     scene.on("zoom28", desktop[0], 0.8, 44, tray(steel, tarpaulin).opened());
     scene.onFloor("zoom22", {620, 340}, 170, {steelDoor(iron, brass), keyhole()});
@@ -925,8 +953,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     // The crane's paper: the order its blocks must end in, and how the crane moves them.
     Picture cranePaper;
     cranePaper.fit(art.goal("zoom8"), around({0, -40}, 420, 60)).fit(craneRule(), around({0, 50}, 420, 90));
-    // The hand points at the turned-down corner by which the paper unfolds.
-    art.view("iner4", {foldedNote().showing(cranePaper), tapToOpen({0.87, 0.72})});
+    // Folded as every clue paper is, it opens at a tap anywhere on it, and says so at once on its face.
+    art.view("iner4", foldedNote().showing(cranePaper));
     art.view("iner5", {splitBall(), tapToOpen()});
     art.view("iner6", {Prop{.body = Picture().plate(around({}, 440, 300), steel, 20, 3),
                             .face = around({}, 400, 260),
