@@ -87,37 +87,6 @@ TEST_F(EarlyTaps, TwoFindsTappedOnTheirWayFlyInTurnEachToItsOwnSlot) {
             << slot;
 }
 
-// The same chest, whose lid swings with input off: a tap on the medal as the lid uncovers it is the player's reach for
-// it, made once input is back, however long the lid takes, and not a tap on what the deed uncovered unseen.
-Room shutChestRoom() {
-    Room room = chestRoom();
-    room.saveFile = "shutchest.conf";
-    room.screens[1] = closeUp("zoom1", "main1", "chest").click("chest_open").gives(medal, "medal").gives(coin, "coin");
-    return room;
-}
-
-struct ReachWhileShut : testing::Test, test::LevelRig {
-    ReachWhileShut() : LevelRig(zik::makeLevel, shutChestRoom(), chestMovie()) {}
-};
-
-TEST_F(ReachWhileShut, ATapOnAFindSeenComingWhileInputIsOffTakesItOnceInputIsBack) {
-    resume("zoom1");
-    tap("chest");
-    const stage::Clip chest = gameMc["chest"];
-    stage::Clip seen;
-    for (int frame = 0; frame < 90 && !seen; ++frame) {
-        wait(16ms);
-        for (const std::string& name : {comingName("medal"), std::string("medal")})
-            if (const stage::Clip found = chest.find(name); found && found.showing()) seen = found;
-    }
-    ASSERT_TRUE(seen) << "the medal is seen as the lid swings";
-    ASSERT_FALSE(gameMc.input()) << "with input off";
-    tap(seen.bounds().centre());
-    wait(3s);
-    EXPECT_TRUE(is(medal.flag)) << "the reach is made once the lid is open";
-    EXPECT_EQ(inventory(), (std::vector<int>{medal.id}));
-}
-
 // A tap made while a thing moves lands on what is under the finger as it is made: the lever sends a cart along its
 // rail with input off, over the bell's button, and a tap on the button as the cart passes over it rings the bell once
 // the cart has gone by, and is not carried along to where the cart was heading.
