@@ -517,5 +517,30 @@ TEST_F(QoLevel3, PlacesThatTakeAThingReadAsPlaces) {
     EXPECT_GT(lightness(paintedArea(between(plate.toStage({-7, -31}), plate.toStage({7, -9})))), 0.45);
 }
 
+// The jewel safe's key is seen through its door as the door swings open with input off: a tap on it then is the
+// player's reach for it, and takes it once the door is open, as the player of the safe expected.
+TEST_F(QoLevel3, ATapOnTheSafesKeySeenAsItsDoorSwingsTakesIt) {
+    std::vector<int> held;
+    for (const Item& jewel : jewels) held.push_back(jewel.id);
+    resume("zoom38", {"i21_hit", "i22_hit", "i23_hit", "i24_hit", "i25_hit"}, held);
+    turnDials("m4zoom38.n", {9, 7, 10, 4, 5});
+    tap("m4zoom38.lock9");
+    const stage::Clip safe = gameMc["m4zoom38"];
+    stage::Clip seen;
+    for (int frame = 0; frame < 120 && !seen; ++frame) {
+        wait(16ms);
+        for (const std::string& name : {comingName("obj1"), std::string("obj1")})
+            if (const stage::Clip found = safe.find(name);
+                found && found.showing() &&
+                found.contains(stage.clipAt(found.bounds().centre(), stage::InputOff::Counts)))
+                seen = found;
+    }
+    ASSERT_TRUE(seen) << "the key is seen past the swinging door";
+    ASSERT_FALSE(gameMc.input()) << "with input off";
+    tap(seen.bounds().centre());
+    wait(3s);
+    EXPECT_TRUE(is(caseKey.flag)) << "the reach for the key is made once it is offered";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level03

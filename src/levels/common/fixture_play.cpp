@@ -184,6 +184,14 @@ void FixturePlay::handOut(const Phase& done) {
     }
 }
 
+bool FixturePlay::showsFind(const stage::Clip& under) const {
+    if (role_ != Role::Live || !animating_ || !under || finished()) return false;
+    for (const Reward& reward : phase().rewards)
+        for (const stage::Clip& seen : {play_.clip().find(comingName(reward.child)), play_.clip().find(reward.child)})
+            if (seen && seen.showing() && seen.contains(under)) return true;
+    return false;
+}
+
 // A phase that leaves the screen live while it plays shows what it gives before it offers it: a tap on that, as it
 // comes into sight, is the player's reach for it, and is not lost; it is taken once the phase is done.
 void FixturePlay::hearEarlyTaps() {

@@ -27,6 +27,9 @@ public:
     bool unsettled() const { return role_ == Role::Live && (animating_ || index_ > fixture_.phasesDone(play_)); }
     // Whether a deed of it plays out, seen at that point: a tap there is on the thing at work, which answers it.
     bool playsAt(Point at) const { return role_ == Role::Live && animating_ && play_.clip().bounds().contains(at); }
+    // Whether that is, or lies on, a thing that the deed playing now gives and that is in sight, on its way or where
+    // it will be offered.
+    bool showsFind(const stage::Clip& under) const;
 
 private:
     bool finished() const { return index_ == fixture_.phases.size(); }

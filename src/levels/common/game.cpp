@@ -286,7 +286,8 @@ void Game::noteLateTap() {
                             // One on a thing at work, as a placed tool that strikes as it is let go and that the
                             // player taps as well, is answered by that work: if it comes to nothing once the work is
                             // done, no ring says that nothing was there.
-                            .onWork = showing_->deedPlaysAt(aimed)});
+                            .onWork = showing_->deedPlaysAt(aimed),
+                            .reach = showing_->deedShowsFind(stage.clipAt(aimed, stage::InputOff::Counts))});
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -450,8 +451,10 @@ void Game::deliverLateTap() {
         // once it has turned by itself, was answered by that work: it is the work's alone, and is never made again on
         // what the player did not see when tapping. One that holds a part to press once it has settled is the
         // player's press of it.
-        if (!drag && tap.onWork && !tap.held && !(tap.under && tap.under.contains(target))) return next();
-        if (!own || stage.now() - tap.when > lateTapKept) {
+        // One on a find that the work showed coming, as a key seen through a safe's swinging door, is the player's
+        // reach for it, and is made on it now that it is offered.
+        if (!drag && tap.onWork && !tap.held && !tap.reach && !(tap.under && tap.under.contains(target))) return next();
+        if (!own || (!tap.reach && stage.now() - tap.when > lateTapKept)) {
             // One on the bare set is answered as any tap there is, however late, if it was aimed there too; one whose
             // thing has gone since, as a key that the move it waited for took, was answered by that move.
             if (!drag && target == context_.gameMc) {

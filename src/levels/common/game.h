@@ -222,6 +222,7 @@ private:
         bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
         bool afterBlock = false;    // pressed after input went off, and so not the tap that started what plays
         bool onWork = false;        // made on a thing at work, which answers it: it never rings as a tap on nothing
+        bool reach = false;         // made on a find that the work shows coming: the player's reach for it
     };
     std::deque<LateTap> late_;
     // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the

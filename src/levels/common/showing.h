@@ -39,6 +39,11 @@ public:
     bool deedPlaysAt(Point at) const {
         return std::ranges::any_of(fixtures_, [at](const FixturePlay& fixture) { return fixture.playsAt(at); });
     }
+    // Whether that is a find that a deed playing now shows as it gives it (`FixturePlay::showsFind`).
+    bool deedShowsFind(const stage::Clip& under) const {
+        return std::ranges::any_of(fixtures_,
+                                   [&under](const FixturePlay& fixture) { return fixture.showsFind(under); });
+    }
 
     // Whether a board's place lies there (`Play::keepsPlaces`).
     std::optional<Rect> placeAt(Point at) const {
