@@ -150,8 +150,8 @@ TEST_F(BarDrops, ATapOnAnotherItemInAViewLooksIntoItUnlessTheViewIsPartWayThroug
     EXPECT_TRUE(gameMc["closeBtn"].glowing()) << "the way out, to be taken on purpose";
 }
 
-// What takes an item only once it has been tapped says so when the item comes first: the item is refused, red in its
-// slot, but the lid itself lights in no red and cues its tap; tapped, it takes the item.
+// What takes an item only once it has been tapped says so when the item comes first: the item goes back, its slot in
+// the blue of "this first", and the lid itself lights in no red and cues its tap; tapped, it takes the item.
 TEST_F(BarDrops, APlaceThatWaitsForItsTapAnswersAnEarlyItemAsNotReady) {
     resume("main1", {rope.flag, box.flag}, {box.id, rope.id});
     tap(slotOf(box.id));
@@ -164,7 +164,7 @@ TEST_F(BarDrops, APlaceThatWaitsForItsTapAnswersAnEarlyItemAsNotReady) {
     EXPECT_NE(gameMc["lid"].glow()->color, refusalColour);
     EXPECT_TRUE(gameMc["lid.openCue"].visible());
     const stage::Clip ropeSlot = gameMc["mcContent.mcContainer.i2"];
-    EXPECT_TRUE(ropeSlot.glowing() && ropeSlot.glow()->color == refusalColour);
+    EXPECT_TRUE(ropeSlot.glowing() && ropeSlot.glow()->color == wantColour);
     tap("lid");
     wait();
     use(rope.id, "lid");

@@ -1,5 +1,6 @@
-// An item let go where it is right but comes too early is refused as any other is, heard, rung in red where it was let
-// go and red in its slot, and the place shows what it waits for first, which the red of the thing itself would drown.
+// An item let go where it is right but comes too early does not go in, and its no is heard; but nothing of the answer
+// is red, which says "not here": it rings in the blue of "this first" where it was let go and lights blue in its slot,
+// and the place shows what it waits for first.
 #include "art/kit.h"
 #include "levels/common/statement.h"
 #include "levels/common/tasks.h"
@@ -59,28 +60,34 @@ struct EarlyDrops : testing::Test, test::LevelRig {
     bool lit(const stage::Clip& clip, movie::Color colour) { return clip.glowing() && clip.glow()->color == colour; }
 };
 
-// The key on the door before the paper is opened, and the paper itself: each is refused, but the door lights in chalk,
-// not red, and the paper's slot lights as what comes first, though the paper itself was let go there, in place of its
-// red. The tape, which the door never takes, is refused with the door itself in red.
-TEST_F(EarlyDrops, ARightItemTooEarlyIsRefusedAndWhatComesFirstLights) {
+// The key on the door before the paper is opened, and the paper itself: neither goes in, but nothing is lit red at any
+// moment of the answer; the ring where each was let go, its slot and the door light in the blue of "this first", and
+// the paper's slot as what comes first. The tape, which the door never takes, is refused with the door itself in red.
+TEST_F(EarlyDrops, ARightItemTooEarlyIsAnsweredInBlueAndWhatComesFirstLights) {
     for (const std::string at : {"main1", "zoom1"}) {
         SCOPED_TRACE(at);
         resume(at, {key.flag, paper.flag, tape.flag}, {key.id, paper.id, tape.id});
         const int refused = timesPlayed("refused");
         for (int times = 1; const Item& early : {key, paper}) {
             SCOPED_TRACE(early.name);
+            const Point door = gameMc["door"].bounds().centre();
             use(early.id, "door");
-            wait(50ms);
+            std::set<std::string> red = glowingOver(refusalColour, 50ms);
             EXPECT_EQ(screen(), at);
             EXPECT_EQ(timesPlayed("refused"), refused + times++);
-            EXPECT_EQ(lit(slot(early.id - 1), refusalColour), early.id == key.id);
-            EXPECT_TRUE(gameMc[refusedSignName].visible()) << "the no rings where it was let go";
+            EXPECT_TRUE(lit(slot(early.id - 1), wantColour));
+            EXPECT_FALSE(gameMc[refusedSignName].visible());
+            const stage::Clip ring = gameMc[firstSignName];
+            EXPECT_TRUE(ring.visible() && lit(ring, wantColour)) << "this first, where it was let go";
+            EXPECT_LT(distance(ring.bounds().centre(), door), 4);
             EXPECT_TRUE(lit(gameMc["door"], wantColour));
             EXPECT_TRUE(lit(slot(1), wantColour)) << "the paper comes first";
             // Back in its slot, the paper let go itself still says so.
-            wait(500ms);
+            red.merge(glowingOver(refusalColour, 500ms));
             EXPECT_TRUE(lit(slot(1), wantColour));
             EXPECT_TRUE(slot(1).find(secretMarkName).showing()) << "its lens is lit with it";
+            red.merge(glowingOver(refusalColour, 1s));
+            EXPECT_THAT(red, testing::IsEmpty()) << "no red, which says not here";
             wait(3s);
         }
         use(tape.id, "door");
@@ -102,16 +109,18 @@ TEST_F(EarlyDrops, ARightItemTooEarlyIsRefusedAndWhatComesFirstLights) {
     EXPECT_TRUE(is("door_open"));
 }
 
-// Let go on the scene's copy of a pane that must be tapped first, the item is refused and opens the close-up, where
-// the pane asks for its tap, with no ring left at a point that is no longer the pane's; tapped, the pane takes it.
+// Let go on the scene's copy of a pane that must be tapped first, the item goes back, its slot blue, and opens the
+// close-up, where the pane asks for its tap, with no ring left at a point that is no longer the pane's; tapped, the
+// pane takes it.
 TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
     resume("main1", {tape.flag}, {tape.id});
     use(tape.id, "deck");
     wait(50ms);
     EXPECT_EQ(screen(), "zoom2");
     EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_TRUE(lit(slot(0), refusalColour));
+    EXPECT_TRUE(lit(slot(0), wantColour));
     EXPECT_FALSE(gameMc[refusedSignName].visible());
+    EXPECT_FALSE(gameMc[firstSignName].visible());
     EXPECT_TRUE(lit(gameMc["deck"], nextWantColour));
     EXPECT_TRUE(gameMc["deck.openCue"].visible()) << "a pane that opens at a tap shows its cue";
     EXPECT_FALSE(is("tape_in"));
@@ -123,8 +132,8 @@ TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
     EXPECT_TRUE(is("tape_in"));
 }
 
-// The driver let go on the panel before its plug: refused, and the plug's hollow, what comes first, lights in blue and
-// shakes as at a tap, with no red on the panel round it.
+// The driver let go on the panel before its plug: it goes back, its slot blue, and the plug's hollow, what comes first,
+// lights in blue and shakes as at a tap, with no red on the panel round it.
 TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
     resume("zoom4", {driver.flag}, {driver.id});
     const stage::Clip place = gameMc["panel"].find("emptyPlace");
@@ -133,7 +142,7 @@ TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
     use(driver.id, "panel");
     wait(60ms);
     EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_TRUE(lit(slot(0), refusalColour));
+    EXPECT_TRUE(lit(slot(0), wantColour));
     EXPECT_FALSE(gameMc["panel"].glowing());
     EXPECT_TRUE(lit(place, placeLightColour));
     EXPECT_NE(place.position(), rest);

@@ -1,6 +1,8 @@
 #include "levels/level_rig.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -44,6 +46,22 @@ std::set<std::string> LevelRig::flagsSet() const {
     for (const auto& [key, value] : level().record().data())
         if (value.boolean().value_or(false)) flags.insert(key);
     return flags;
+}
+
+std::set<std::string> LevelRig::glowingOver(movie::Color colour, stage::Millis time) {
+    std::set<std::string> seen;
+    const std::function<void(const stage::Clip&)> look = [&](const stage::Clip& clip) {
+        if (!clip.visible()) return;
+        if (clip.glowing() && clip.glow()->color == colour) seen.insert(clip.path());
+        for (const stage::Clip& child : clip.children()) look(child);
+    };
+    constexpr stage::Millis step{50};
+    for (stage::Millis waited{0};; waited += step) {
+        look(gameMc);
+        if (waited >= time) break;
+        wait(std::min(step, time - waited));
+    }
+    return seen;
 }
 
 void LevelRig::start() {

@@ -96,6 +96,8 @@ public:
     std::vector<int> inventory() const { return level().record().inventory(); }
     // Every key of the record that holds true: the flags that are set, whatever their names.
     std::set<std::string> flagsSet() const;
+    // Waits that long in short steps, from now: every clip seen meanwhile that glows in that colour, by its path.
+    std::set<std::string> glowingOver(movie::Color colour, stage::Millis time);
     int timesPlayed(std::string_view sound) const { return audio.timesPlayed(movie_->sounds.find(sound)->second); }
     // How many copies of that sound loop on now.
     int looping(std::string_view sound) const { return audio.looping(movie_->sounds.find(sound)->second); }

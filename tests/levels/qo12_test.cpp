@@ -461,7 +461,8 @@ TEST_F(QoLevel12, TheVentLightsTheRodsOutlineOnceTheHammerHasKnockedItsPlateLoos
     EXPECT_FALSE(gameMc["fzoom14_ventilator"].glowing()) << "the light falls on the outline, not the whole vent";
 }
 
-// The pot comes after the key: let go first, it is refused, red in its slot, while the key's place lights in no red.
+// The pot comes after the key: let go first, it goes back, its slot in the blue of "this first", never red, while the
+// key's place lights.
 TEST_F(QoLevel12, AnItemThatComesAfterAnotherIsRefusedWhileTheFirstPlaceLights) {
     resume("zoom42", {}, {35, 42});
     const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
@@ -473,7 +474,7 @@ TEST_F(QoLevel12, AnItemThatComesAfterAnotherIsRefusedWhileTheFirstPlaceLights) 
     wait(1s);
     EXPECT_EQ(slot.position(), rest);
     EXPECT_TRUE(slot.visible());
-    EXPECT_TRUE(slot.glowing() && slot.glow()->color == refusalColour);
+    EXPECT_TRUE(slot.glowing() && slot.glow()->color == wantColour);
 }
 
 // A thing to take says no as plainly as a place does when an item is let go on it: the lighter is not for the candle

@@ -21,6 +21,7 @@ namespace {
 using test::boardTaps;
 using test::puzzleOf;
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* walkthrough = SOURCE_FOLDER "/src/levels/qo/level04/walkthrough.txt";
@@ -101,9 +102,9 @@ TEST_F(QoLevel4, TheStillRunsOnlyFilledThenLitThenDrawn) {
     EXPECT_TRUE(gameMc["m2zoom12.fire"].visible());
 }
 
-// The matches let go on the still's firebox before its roses are in: refused as any item is, heard, rung in red where
-// they were let go and red in their slot, while the roses' place, which comes first, lights in blue and the still
-// itself wears no red that would drown it. On the scene's copy of the still, the same.
+// The matches let go on the still's firebox before its roses are in: they go back with the soft no, but nothing of the
+// answer is red, which would say "not here": the ring where they were let go and their slot light in the blue of
+// "this first", as the roses' place, which comes first, does. On the scene's copy of the still, the same.
 TEST_F(QoLevel4, MatchesBeforeTheRosesAreRefusedWhileTheRosesPlaceLights) {
     for (const std::string at : {"zoom12", "main2"}) {
         SCOPED_TRACE(at);
@@ -116,17 +117,20 @@ TEST_F(QoLevel4, MatchesBeforeTheRosesAreRefusedWhileTheRosesPlaceLights) {
         stage.pointerPress(slotOf(matches.id));
         stage.pointerMove(firebox);
         stage.pointerRelease(firebox);
-        wait(100ms);
+        std::set<std::string> red = glowingOver(refusalColour, 100ms);
         EXPECT_EQ(screen(), at);
         EXPECT_EQ(timesPlayed("refused"), refused + 1);
-        EXPECT_TRUE(slot.glowing() && slot.glow()->color == refusalColour);
-        const stage::Clip ring = gameMc[refusedSignName];
-        EXPECT_TRUE(ring.visible());
-        EXPECT_LT(distance(ring.bounds().centre(), firebox), 4) << "the no rings where the matches were let go";
+        EXPECT_TRUE(slot.glowing() && slot.glow()->color == wantColour);
+        EXPECT_FALSE(gameMc[refusedSignName].visible());
+        const stage::Clip ring = gameMc[firstSignName];
+        EXPECT_TRUE(ring.visible() && ring.glowing() && ring.glow()->color == wantColour);
+        EXPECT_LT(distance(ring.bounds().centre(), firebox), 4) << "this first, where the matches were let go";
         const stage::Clip place = still.find(emptyPlaceName);
         ASSERT_TRUE(place && place.showing());
         EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "the roses come first";
         EXPECT_FALSE(still.glowing());
+        red.merge(glowingOver(refusalColour, 1500ms));
+        EXPECT_THAT(red, IsEmpty()) << "no red, which says not here";
         wait(3s);
         EXPECT_FALSE(is("i8_hit"));
         EXPECT_EQ(inventory(), (std::vector<int>{roses.id, matches.id}));

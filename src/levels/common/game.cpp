@@ -847,10 +847,11 @@ bool Game::madeOf(const Item& from, const Item& into) const {
     return false;
 }
 
-// An item let go on a place that will take it later, or that waits for what the item shows, is refused as any other
-// item is, its no heard and its slot red; but the red that says it rings where the item was let go, and the place
-// shows what it waits for first, so that the player sees both the no and where to go first. The refusal is the
-// place's, never that of the thing under the finger, whose red would drown what comes first.
+// An item let go on a place that will take it later, or that waits for what the item shows, does not go in: its soft
+// no is heard and it goes back. But it is the right place, and nothing of the answer is red, which says "not here":
+// a ring in the blue of "this first" opens where the item was let go, its slot lights in that blue, and the place
+// shows what it waits for first, so that the player sees where to go first. The answer is the place's, never that of
+// the thing under the finger.
 bool Game::answerTooEarly(const Item& item) {
     if (!showing_) return false;
     const Point at = context_.stage.pointer();
@@ -858,7 +859,7 @@ bool Game::answerTooEarly(const Item& item) {
     if (!lightWhatComesFirst(item, at)) return false;
     sound_.playsound(room_.options.sounds.refused);
     // Where the answer opened the close-up that asks for a tap, the point let go on is no longer the thing's.
-    if (showing_ && &showing_->screen() == here) ringRefusal(at);
+    if (showing_ && &showing_->screen() == here) ringRefusal(at, true);
     return true;
 }
 
@@ -1034,17 +1035,21 @@ void Game::refuse() {
     ringRefusal(at);
 }
 
-void Game::ringRefusal(Point at) {
+void Game::ringRefusal(Point at, bool early) {
     if (!shapeOf(room_.options.strip).room.contains(at) || at.y < buttonsFoot) return;
-    popUp(refusedSignName, at, 1);
-    pulse(rings_, context_.gameMc.find(refusedSignName), refusalColour, refusalShows);
+    const std::string_view name = early ? firstSignName : refusedSignName;
+    popUp(name, at, 1);
+    if (early)
+        pulse(rings_, context_.gameMc.find(name), wantColour, wantShows);
+    else
+        pulse(rings_, context_.gameMc.find(name), refusalColour, refusalShows);
 }
 
 // What the press found, so that its tap can tell whether anything answered it: a light, a sound, a chalked outline, a
 // move that plays, a step of progress or another screen.
 void Game::notePress() {
     rings_.cancel();
-    for (const std::string_view name : {tapRingName, doneSignName, refusedSignName})
+    for (const std::string_view name : {tapRingName, doneSignName, refusedSignName, firstSignName})
         if (const Clip sign = context_.gameMc.find(name)) sign.hide();
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
@@ -1146,12 +1151,12 @@ void Game::showRing(Point at) {
     popUp(tapRingName, at, 1.15);
 }
 
-// The ring, the tick and the red ring open and fade; one hides the others, and the next press any of them.
+// The ring, the tick and the red and blue rings open and fade; one hides the others, and the next press any of them.
 void Game::popUp(std::string_view name, Point at, double fadesTo) {
     const Clip sign = context_.gameMc.find(name);
     if (!sign) return;
     rings_.cancel();
-    for (const std::string_view other : {tapRingName, doneSignName, refusedSignName})
+    for (const std::string_view other : {tapRingName, doneSignName, refusedSignName, firstSignName})
         if (const Clip shown = context_.gameMc.find(other); shown && other != name) shown.hide();
     sign.setGlow(std::nullopt);
     sign.setPose({});

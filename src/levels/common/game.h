@@ -145,7 +145,8 @@ private:
     void spend(bool viewedToo);
     bool drop(const Item& item, const stage::Clip& carried);
     void refuse();
-    void ringRefusal(Point at);
+    // The red ring of a no where the item was let go; for a right item too early, the blue ring of "this first".
+    void ringRefusal(Point at, bool early = false);
     void notePress();
     bool answeredSincePress() const;
     void answerBareTap(Point at);

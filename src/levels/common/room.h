@@ -456,6 +456,9 @@ inline constexpr std::string_view doneSignName = "_doneSign";
 // What an item let go where nothing takes it, on scenery or the bare set, meets there: a red ring that flashes as a
 // place that does not want it does, so that the no is seen where the item was dropped, and not in its slot alone.
 inline constexpr std::string_view refusedSignName = "_refusedSign";
+// What a right item let go before its time meets there: the same ring in the blue of "yes, but this first", never the
+// red of a no, which would send the player to look for another place.
+inline constexpr std::string_view firstSignName = "_firstSign";
 inline constexpr Millis endingSignTurns{900};
 
 // The foot of the band of buttons along the top of the stage, which lies in front of every screen.

@@ -356,10 +356,14 @@ void Strip::upFun() {
     press_.reset();
     // While input is off nothing could have taken it: it glides back, and is not refused.
     if (!open) return sendBack(press, false);
-    // A right item that comes too early is refused as any other is. Its slot says no before the place answers, so
-    // that where the item itself comes first, its slot ends lit as that.
-    refuseIn(press.slot);
-    if (!hooks_.notReady || !hooks_.notReady(press.item)) hooks_.refused();
+    // A right item that comes too early does not go in, but it is no "not here": its slot lights in the blue of
+    // "this first" before the place answers, so that where the item itself comes first, its slot ends lit as that.
+    // Where the place has nothing to say, the drop is refused outright, in red.
+    lightIn(press.slot, wantColour, wantShows);
+    if (!hooks_.notReady || !hooks_.notReady(press.item)) {
+        refuseIn(press.slot);
+        hooks_.refused();
+    }
     sendBack(press, true, true);
 }
 
@@ -459,12 +463,16 @@ void Strip::giveBack(const Item& item, std::optional<Drawn> atWork) {
 }
 
 void Strip::refuseIn(const Clip& slot) {
+    lightIn(slot, refusalColour, refusalShows);
+}
+
+void Strip::lightIn(const Clip& slot, movie::Color color, stage::Millis holds) {
     const auto index = std::ranges::find(slots_, slot) - slots_.begin();
     if (index == std::ssize(slots_)) return;
     refusals_[index]->cancel();
     const auto item = shownIn(static_cast<int>(index));
     refusedFor_[index] = item ? item->id : 0;
-    pulse(*refusals_[index], slot, refusalColour, refusalShows);
+    pulse(*refusals_[index], slot, color, holds);
 }
 
 void Strip::lift(const Item& item) {

@@ -33,8 +33,9 @@ public:
         // True if something took the item. Otherwise it shakes, and slides back to its slot.
         std::function<bool(const Item&, const stage::Clip& carried)> dropped;
         // Let go on a place that takes it only once something else is done first: true if that place has said what
-        // comes first. The item is refused all the same, its slot red and its return shaken, but the no is the
-        // place's to give, in place of `refused`: what comes first may be lit on the thing, or in the item's own slot.
+        // comes first. The item does not go in, and its return is shaken, but it is no "not here": its slot lights in
+        // the blue of what comes first, never red, and the place answers in place of `refused`. What comes first may
+        // be lit on the thing, or in the item's own slot.
         std::function<bool(const Item&)> notReady;
         // Let go on another item in the strip: true if the inner view of either takes the other, and has opened.
         std::function<bool(const Item& item, const Item& onto)> droppedOn;
@@ -123,6 +124,8 @@ private:
     void sendBack(Press press, bool refused, bool answered = false);
     // The slot says no in red, for the item that it shows.
     void refuseIn(const stage::Clip& slot);
+    // The slot lights in that colour for a while, for the item that it shows.
+    void lightIn(const stage::Clip& slot, movie::Color color, stage::Millis holds);
     // The slot under that point, other than the one that is carried there.
     std::optional<int> slotAt(Point point, const stage::Clip& carried) const;
     void backHome();

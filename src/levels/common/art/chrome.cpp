@@ -62,6 +62,9 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ClipArt refused;
     refused.put(refusedSign());
     inPlay(refused, std::string(refusedSignName)).hidden().untouchable();
+    ClipArt first;
+    first.put(firstSign());
+    inPlay(first, std::string(firstSignName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps, look.hintWays, look.rooms), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

@@ -67,6 +67,8 @@ art::Picture doneSign();
 // Where an item is let go on scenery or the bare set, which takes nothing: a red ring, the no that a place that does
 // not want the item flashes, at the spot where it was let go.
 art::Picture refusedSign();
+// Where a right item is let go before its time: that ring in the blue of what comes first, "yes, but this first".
+art::Picture firstSign();
 
 // A bubble that fills the area, with a tail that points towards the speaker. It holds an empty child of this name, by
 // which the room's picture at the end, behind the completion panel, leaves it out: its words are of the moment, and

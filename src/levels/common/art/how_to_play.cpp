@@ -294,9 +294,9 @@ Picture refusalTile() {
     return tile;
 }
 
-// The right item let go before its time is refused, as in play: the red ring where it was let go, and it goes back; but
-// the lock lights blue from within as a thing that waits does, and what must come first lights in chalk, here the
-// lock's badge, whose clue is still to be found.
+// The right item let go before its time goes back, as in play, with no red, for it is the right place: the blue ring
+// of "this first" where it was let go, the lock lit blue from within as a thing that waits is, and what must come
+// first in the same blue, here the lock's badge, whose clue is still to be found.
 Picture firstTile() {
     const Picture key = icon("key", gold);
     constexpr Point lock{104, 29};
@@ -316,7 +316,7 @@ Picture firstTile() {
             tile.add(halo, Pose{badge.x + polar(reach, angle).x, badge.y + polar(reach, angle).y, badgeScale,
                                 badgeScale, 0, alpha});
     tile.add(veiled, badge, badgeScale)
-        .add(refusedSign(), lock + Point{-12, 3}, 0.6)
+        .add(firstSign(), lock + Point{-12, 3}, 0.6)
         .add(key, {40, 38}, 0.3, -20)
         .stroke(arc(turn, 15, 205, 335), ui::cream, 1.6)
         .fill(regularPolygon(turn + polar(15, 205), 3.4, 3, 205 - 90), ui::cream);

@@ -112,6 +112,13 @@ Picture refusedSign() {
         .stroke(circle({}, 15), white.faded(0.35), 1);
 }
 
+Picture firstSign() {
+    return Picture()
+        .stroke(circle({}, 15), ink.faded(0.75), 6.5)
+        .stroke(circle({}, 15), wantColour, 3.6)
+        .stroke(circle({}, 15), white.faded(0.35), 1);
+}
+
 Picture passageArrow(Sign direction) {
     return Picture().glow(around({}, 78), lamplight.faded(0.3)).add(ui::roundButton(direction, roundSize));
 }
