@@ -3,6 +3,8 @@
 #include "levels/zik/framework/art.h"
 
 #include <algorithm>
+#include <numbers>
+#include <vector>
 
 #include "art/kit.h"
 #include "art/props/parts.h"
@@ -52,12 +54,31 @@ Picture soda(std::string_view shape, const Material& glass, std::string_view fru
     return bottle.icon(fruit, around({0, 14}, 30), cream);
 }
 
+// A crown cap seen from the top, 100 units across: a round face in a crimped skirt, so that it reads as a cap and as
+// nothing else, on the caps themselves and on the badge of the lock whose code they give.
+Picture crownCap(const Material& paint) {
+    constexpr int crimps = 21;
+    std::vector<Point> skirt;
+    for (int step = 0; step < crimps * 2; ++step) {
+        const double turn = std::numbers::pi * step / crimps;
+        const double reach = step % 2 == 0 ? 50 : 43;
+        skirt.push_back({reach * std::sin(turn), -reach * std::cos(turn)});
+    }
+    return Picture()
+        .fill(polygon(skirt), paint.dark)
+        .stroke(polygon(skirt), ink, 2.5)
+        .fill(circle({}, 39), paint.base)
+        .stroke(circle({}, 39), ink, 2)
+        .stroke(circle({}, 32), paint.dark, 3)
+        .stroke(arc({}, 35.5, -150, -40), paint.light, 3);
+}
+
 // Each cap carries the number of its place in the cap tray, so that three caps read as three parts of one code.
 Picture cap(const Material& paint, std::string_view fruit, int number) {
-    return icon("bottle-cap", paint)
-        .icon(fruit, around({-8, 0}, 30), cream)
-        .ball({26, 26}, 17, cream, 1.5)
-        .text(std::to_string(number), around({26, 27}, 26, 26), {.size = 22, .color = ink});
+    return crownCap(paint)
+        .icon(fruit, around({-4, -2}, 34), cream)
+        .ball({30, 30}, 17, cream, 1.5)
+        .text(std::to_string(number), around({30, 31}, 26, 26), {.size = 22, .color = ink});
 }
 
 // The telephone and the tin of powder that its print kit wants share this badge.
@@ -927,7 +948,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{.gate = art.code("zoom1", numbers(10), icon("truck", plantRed)),
                       .guard = art.code("zoom14", clockHands(12), icon("pocket-watch", gold)),
-                      .capLock = art.code("zoom16", dicePips(6), icon("bottle-cap", plantRed)),
+                      .capLock = art.code("zoom16", dicePips(6), crownCap(plantRed)),
                       .cabinet = art.code("zoom19", romanNumerals(10), icon("fizzing-flask", amethyst)),
                       .store = art.code("zoom37", letters(10), icon("forklift", lemon))};
     drawStore(art, codes);
