@@ -169,8 +169,8 @@ TEST_F(Zik34, TheLanesStartOverOnEveryVisitAndAreSeenDoingSo) {
 
 // The spare goes into the first lane, from the top, whose head it is let go over, and only at a head: let go over the
 // heads of two lanes it goes into the upper, and over a bottle further along a lane it changes nothing. A bottle in a
-// lane cannot be taken: a press on it sends the spare gliding towards that lane and back, with its head lit, and is no
-// refusal.
+// lane cannot be taken: a press on it shows a ghost of the spare carried towards that lane, with its head lit, and is
+// no refusal.
 TEST_F(Zik34, TheSpareGoesInAtTheFirstHeadItIsLetGoOver) {
     const auto letGo = [this](Point to) {
         stage.pointerPress(pointOn("balls." + LaneRules::name(LaneRules::spare)));
@@ -195,8 +195,8 @@ TEST_F(Zik34, TheSpareGoesInAtTheFirstHeadItIsLetGoOver) {
     stage.pointerPress(pointOn("balls.ball5"));
     stage.pointerMove(pointOn("balls.ball1"));
     stage.pointerRelease(pointOn("balls.ball1"));
-    wait(250ms);
-    EXPECT_LT(spare.position().x, home.x);
+    wait(450ms);
+    EXPECT_LT((*this)["balls." + std::string(LaneRules::ghost)].position().x, home.x);
     EXPECT_TRUE(spare.glowing());
     EXPECT_TRUE((*this)["balls." + LaneRules::name(LaneRules::head(1))].glowing());
     wait(1s);
@@ -223,35 +223,65 @@ TEST_F(Zik34, TheSpareLetGoShortOfEveryHeadIsRefused) {
     }
 }
 
-// A tap asks how the lanes are worked: on the spare or on a bottle, with the goal known, it is answered by the drag
-// itself, a hand carrying the spare all the way into a lane's head and back, in place of the waiting cue, and never
-// with the red of a refusal.
-TEST_F(Zik34, ATapOnTheSpareOrABottleShowsTheDragAndIsNoRefusal) {
+// A tap asks how the lanes are worked. Nothing shows the drag unasked, while the lanes wait or over the player's own
+// moves; a tap on the spare or on a bottle, with the goal known, answers once with the drag itself: that lane's way in
+// chalk and a hand carrying a ghost of the spare, of its own face, into the head, while the spare and the lanes stay
+// as they are, so that nothing is seen done and undone. Then it all goes, and it does not come back by itself. It is
+// never the red of a refusal.
+TEST_F(Zik34, ATapShowsTheDragOnceWithoutMakingIt) {
     resume("zoom41", {"shutterdoor_hit", "puzzlesolved26"});
     wait();
-    const stage::Clip spare = (*this)["balls." + LaneRules::name(LaneRules::spare)];
-    const stage::Clip guide = (*this)["balls." + std::string(LaneRules::guide)];
-    const stage::Clip cue = (*this)["balls." + std::string(LaneRules::cue)];
+    const auto part = [this](const std::string& name) { return (*this)["balls." + name]; };
+    const stage::Clip spare = part(LaneRules::name(LaneRules::spare));
+    const stage::Clip guide = part(LaneRules::guide);
+    const stage::Clip ghost = part(LaneRules::ghost);
+    const auto waysShown = [&part] {
+        std::vector<int> shown;
+        for (int lane = 0; lane < LaneRules::lanes; ++lane)
+            if (part(LaneRules::way(lane)).visible()) shown.push_back(lane);
+        return shown;
+    };
+    const auto nothingShown = [&] { return !guide.visible() && !ghost.visible() && waysShown().empty(); };
+    wait(4s);
+    EXPECT_TRUE(nothingShown());
+    pushSpare(*this, 0);
+    const Layout pushed = LaneRules::pushed(LaneRules::start(), 0);
+    EXPECT_TRUE(nothingShown());
     const Point home = spare.position();
     for (const auto& [tapped, lane] :
          std::vector<std::pair<std::string, int>>{{"ball10", 1}, {"ball2", 0}, {"ball9", 2}}) {
         SCOPED_TRACE(tapped);
         const int refusals = timesPlayed("refused");
-        EXPECT_FALSE(guide.visible());
         tap("balls." + tapped);
-        wait(650ms);
-        const stage::Clip head = (*this)["balls." + LaneRules::name(LaneRules::head(lane))];
+        wait(450ms);
+        const stage::Clip head = part(LaneRules::name(LaneRules::head(lane)));
         EXPECT_TRUE(guide.visible());
-        EXPECT_FALSE(cue.visible());  // one hand at a time
-        EXPECT_TRUE(spare.overlaps(head));
+        EXPECT_TRUE(ghost.visible());
+        EXPECT_EQ(waysShown(), std::vector<int>{lane});
+        EXPECT_EQ(ghost.frame(), spare.frame());
+        EXPECT_EQ(spare.position(), home);
+        wait(300ms);
+        EXPECT_TRUE(ghost.overlaps(head));
         EXPECT_TRUE(head.glowing());
+        EXPECT_EQ(spare.position(), home);
+        EXPECT_EQ(lanesOn(*this, "balls"), pushed);
         EXPECT_EQ(timesPlayed("refused"), refusals);
         wait(1500ms);
-        EXPECT_FALSE(guide.visible());
-        EXPECT_TRUE(cue.visible());
-        EXPECT_EQ(spare.position(), home);
-        EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::start());
+        EXPECT_TRUE(nothingShown());
+        wait(4s);
+        EXPECT_TRUE(nothingShown());
+        EXPECT_EQ(lanesOn(*this, "balls"), pushed);
     }
+    // A press on the spare while the drag is shown takes the spare, and what showed the drag goes at once.
+    tap("balls.ball5");
+    wait(450ms);
+    stage.pointerPress(pointOn("balls." + LaneRules::name(LaneRules::spare)));
+    EXPECT_TRUE(nothingShown());
+    stage.pointerMove(pointOn("balls." + LaneRules::name(LaneRules::head(2))));
+    stage.pointerRelease(pointOn("balls." + LaneRules::name(LaneRules::head(2))));
+    wait(2s);
+    EXPECT_TRUE(nothingShown());
+    EXPECT_EQ(lanesOn(*this, "balls"), LaneRules::pushed(pushed, 2));
 }
 
 // The tray's shifts are silent, and the screen stays live from the solving shift on.

@@ -4,6 +4,29 @@
 namespace vantorels::art::inline props {
 namespace {
 
+// A printed form that nobody has filled in: a dark heading band, two fields to write on, and an empty table with its
+// head row shaded, all in one printer's ink, so that the sheet reads as a blank form and not as a page whose writing
+// has gone, nor as a thing to work.
+Picture blankForm(const Rect& area) {
+    const Color print = rgb(0x4A5A6E);
+    Picture form;
+    const Rect band{area.x, area.y, area.w, area.h * 0.13};
+    form.fill(box(band, 2), print.faded(0.85)).fill(circle(band.at(0.06, 0.5), band.h * 0.3), paper.lighter(0.4).base);
+    Path rules;
+    for (const double at : {0.3, 0.44}) {
+        const double y = area.y + area.h * at;
+        rules.append(line({area.x + area.w * 0.2, y}, {area.right(), y}));
+        form.fill(box({area.x, y - 9, area.w * 0.15, 7}, 1), print.faded(0.45));
+    }
+    const Rect table{area.x, area.y + area.h * 0.54, area.w, area.h * 0.46};
+    const Rect head{table.x, table.y, table.w, table.h / 4};
+    form.fill(box(head), print.faded(0.25));
+    rules.append(box(table));
+    for (int row = 1; row < 4; ++row) rules.append(line(table.at(0, row / 4.0), table.at(1, row / 4.0)));
+    for (const double column : {0.4, 0.7}) rules.append(line(table.at(column, 0), table.at(column, 1)));
+    return form.stroke(rules, print.faded(0.8), 1.4);
+}
+
 Prop reading(const Picture& body, const Rect& blank) {
     return {.body = body, .face = blank, .cavity = blank};
 }
@@ -268,9 +291,7 @@ Prop folder(const Material& card) {
         .icon("magnifying-glass", around({132, 86}, 42), ruby.base.faded(0.75))
         .stroke(arc({-84, 86}, 32, 20, 320), walnut.base.faded(0.22), 5);
     Picture papers = sheet(box({-152, -116, 336, 250}), paper.lighter(0.4));
-    papers.add(handwriting({-126, -104, 250, 36}, 2))
-        .add(handwriting({-126, 100, 280, 22}, 1))
-        .add(rivetRow({-140, -60}, {-140, 80}, 2, brass));
+    papers.add(blankForm({-126, -104, 290, 226})).add(rivetRow({-140, -60}, {-140, 80}, 2, brass));
     return {.body = body,
             .contents = papers,
             .leaves = {swinging(front, Side::Left, Picture().solid(box(cover, 5), card, 3))},

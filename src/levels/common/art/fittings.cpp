@@ -944,25 +944,44 @@ void cueTap(Mount& mount, Point at) {
     mount.clip.put(tapCue(), std::string(tapCueName)).at(at).on(mount.rest).hidden().untouchable();
 }
 
+Picture dragTrail(Point from, Point to, Color colour, double size, std::optional<Point> bend) {
+    Picture trail;
+    const Point mid = bend.value_or((from + to) * 0.5);
+    const auto at = [&](double t) { return from * ((1 - t) * (1 - t)) + mid * (2 * t * (1 - t)) + to * (t * t); };
+    // The curve is walked in small steps, so that its dots lie evenly along it, however it bends.
+    constexpr int steps = 200;
+    std::vector<Point> points;
+    std::vector<double> walked{0};
+    for (int step = 0; step <= steps; ++step) points.push_back(at(static_cast<double>(step) / steps));
+    for (int step = 1; step <= steps; ++step)
+        walked.push_back(walked.back() + distance(points[step - 1], points[step]));
+    const double length = walked.back();
+    if (length <= 1) return trail;
+    const double gap = 16 * size;
+    std::size_t step = 0;
+    const Point straight = (to - from) * (1 / std::max(distance(from, to), 1e-6));
+    for (double along = 6 * size; along < length - 18 * size; along += gap) {
+        while (step < steps && walked[step + 1] < along) ++step;
+        trail.fill(circle(bend ? points[step] : from + straight * along, 3.5 * size), colour.faded(0.85));
+    }
+    const Point last = bend ? points[steps - 4] : from;
+    const Point along = (to - last) * (1 / std::max(distance(to, last), 1e-6));
+    const Point across{-along.y, along.x};
+    trail.fill(
+        polygon({to, to - along * (20 * size) + across * (11 * size), to - along * (20 * size) - across * (11 * size)}),
+        colour.faded(0.9));
+    return Picture().overlay(trail);
+}
+
 ClipArt dragCue(Point from, Point to, const Picture& carried) {
     Pose lifted = posed(from + Point{8, 9});
     lifted.alpha = 0;
     Pose gone = posed(to + Point{8, 9});
     gone.alpha = 0;
     ClipArt drag(60);
-    // The way itself lies in chalk the whole time, dots from `from` and a head at `to`, so that a glance at any moment,
-    // with the hand anywhere along it or gone, reads as a drag to there and not as a tap.
-    const double length = distance(from, to);
-    if (length > 1) {
-        const Point along = (to - from) * (1 / length);
-        const Point across{-along.y, along.x};
-        Picture trail;
-        constexpr double gap = 16;
-        for (double at = 6; at < length - 18; at += gap)
-            trail.fill(circle(from + along * at, 3.5), chalkWhite.faded(0.85));
-        trail.fill(polygon({to, to - along * 20 + across * 11, to - along * 20 - across * 11}), chalkWhite.faded(0.9));
-        drag.put(Picture().overlay(trail));
-    }
+    // The way itself lies in chalk the whole time, so that a glance at any moment, with the hand anywhere along it or
+    // gone, reads as a drag to there and not as a tap.
+    if (distance(from, to) > 1) drag.put(dragTrail(from, to));
     if (!carried.empty()) {
         Pose left = posed(to);
         left.alpha = 0;

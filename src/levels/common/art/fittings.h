@@ -253,6 +253,11 @@ art::Picture markedPlace(const art::Picture& prop, const Rect& area, const art::
 // A tick, drawn as a stroke, ringed in ink, so that it reads as a tick on any ground, where a font may draw its glyph
 // as a root sign: about 30 units across, around the origin.
 art::Picture tickMark(art::Color colour = chalkWhite);
+// The way of a drag as the drag cue lays it in chalk: dots from `from` and an arrowhead at `to`, drawn over whatever
+// lies beneath; `size` scales its dots, and with `bend` it curves towards that point. For a board that shows its drag
+// once, or a card that draws one.
+art::Picture dragTrail(Point from, Point to, art::Color colour = chalkWhite, double size = 1,
+                       std::optional<Point> bend = {});
 
 // Pictures side by side, for a hint.
 art::Picture inARow(const std::vector<art::Picture>& pictures);

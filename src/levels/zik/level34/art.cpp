@@ -3,6 +3,8 @@
 #include "levels/zik/framework/art.h"
 
 #include <algorithm>
+#include <numbers>
+#include <vector>
 
 #include "art/kit.h"
 #include "art/props/parts.h"
@@ -52,12 +54,31 @@ Picture soda(std::string_view shape, const Material& glass, std::string_view fru
     return bottle.icon(fruit, around({0, 14}, 30), cream);
 }
 
+// A crown cap seen from the top, 100 units across: a round face in a crimped skirt, so that it reads as a cap and as
+// nothing else, on the caps themselves and on the badge of the lock whose code they give.
+Picture crownCap(const Material& paint) {
+    constexpr int crimps = 21;
+    std::vector<Point> skirt;
+    for (int step = 0; step < crimps * 2; ++step) {
+        const double turn = std::numbers::pi * step / crimps;
+        const double reach = step % 2 == 0 ? 50 : 43;
+        skirt.push_back({reach * std::sin(turn), -reach * std::cos(turn)});
+    }
+    return Picture()
+        .fill(polygon(skirt), paint.dark)
+        .stroke(polygon(skirt), ink, 2.5)
+        .fill(circle({}, 39), paint.base)
+        .stroke(circle({}, 39), ink, 2)
+        .stroke(circle({}, 32), paint.dark, 3)
+        .stroke(arc({}, 35.5, -150, -40), paint.light, 3);
+}
+
 // Each cap carries the number of its place in the cap tray, so that three caps read as three parts of one code.
 Picture cap(const Material& paint, std::string_view fruit, int number) {
-    return icon("bottle-cap", paint)
-        .icon(fruit, around({-8, 0}, 30), cream)
-        .ball({26, 26}, 17, cream, 1.5)
-        .text(std::to_string(number), around({26, 27}, 26, 26), {.size = 22, .color = ink});
+    return crownCap(paint)
+        .icon(fruit, around({-4, -2}, 34), cream)
+        .ball({30, 30}, 17, cream, 1.5)
+        .text(std::to_string(number), around({30, 31}, 26, 26), {.size = 22, .color = ink});
 }
 
 // The telephone and the tin of powder that its print kit wants share this badge.
@@ -328,34 +349,30 @@ Picture lanesPicture(const Layout& layout) {
     return picture;
 }
 
-// How the lanes are worked, for the card under the goal: the spare is dragged from its box into a lane's right end,
-// and the bottle at the lane's left end comes off into the box.
+// How the lanes are worked, for the card under the goal, drawn as every drag is drawn: the hand presses on the spare
+// in its box, a dotted way leads into the lane's right end, and the hand lets go of a ghost of the spare there. The
+// bottle at the lane's left end comes off into the box, under the lane.
 Picture laneRule() {
     const std::vector<Picture> faces = laneBottles();
     const Rect track{-280, -45, 400, 90};
-    const Point stand{220, 0};
+    const Point stand{340, 0};
     Picture rule;
     rule.plate(track, steel.darker(0.2), 10, 2);
     for (int place = 0; place < 3; ++place) rule.add(faces[place], lanePlace(track, place), 0.75);
     rule.plate(around(stand, 100, 110), plantRed, 10, 2).add(faces[3], stand, 0.75);
-    const Point head = lanePlace(track, 0);
     const Point foot = lanePlace(track, 2);
-    const auto arrowTo = [&rule](const Path& way, Point tip, Point towards) {
-        const Point along = (tip - towards) * (1 / distance(tip, towards));
-        const Point across{-along.y, along.x};
-        rule.stroke(way, ink, 8)
-            .fill(polygon({tip, tip - along * 26 + across * 15, tip - along * 26 - across * 15}), ink);
-    };
-    // In over the top, carried by the hand: a drag, not a tap.
-    arrowTo(Path()
-                .moveTo(stand + Point{-10, -62})
-                .curveTo(stand + Point{-20, -150}, head + Point{10, -150}, head + Point{0, -78}),
-            head + Point{0, -56}, head + Point{0, -80});
-    rule.add(faces[3].silhouette(chalkWhite.faded(0.4)), {140, -118}, 0.5).add(ui::pointingHand(1.5), {140, -118});
+    // The hand's fingertip lies this far above and left of where it is put.
+    const Point fingertip{10, 22};
+    const Point letGo{track.right() + 56, 0};
+    rule.add(ui::pointingHand(1.5), stand + fingertip)
+        .add(dragTrail(stand + Point{-60, 0}, {track.right() + 6, 0}, ink, 2.4))
+        .add(faces[3], Pose{letGo.x, letGo.y, 0.7, 0.7, 0, 0.4})
+        .add(ui::pointingHand(1.5), letGo + fingertip);
     // Out at the foot, under the lane.
-    arrowTo(
-        Path().moveTo(foot + Point{0, 56}).curveTo(foot + Point{0, 140}, stand + Point{0, 150}, stand + Point{0, 82}),
-        stand + Point{0, 60}, stand + Point{0, 84});
+    const Point tip = stand + Point{0, 60};
+    const Path out =
+        Path().moveTo(foot + Point{0, 56}).curveTo(foot + Point{0, 140}, stand + Point{0, 150}, stand + Point{0, 82});
+    rule.stroke(out, ink, 8).fill(polygon({tip, tip + Point{-15, 26}, tip + Point{15, 26}}), ink);
     return rule;
 }
 
@@ -445,17 +462,25 @@ Fitting bottleLanes(const Picture& motif) {
         const Rect goal = mount.goal.bounds();
         mount.goal.fit(laneRule(), {goal.x, goal.bottom() + goal.h * 0.06, goal.w, goal.h * 0.9});
         mount.hint = lanesPicture(LaneRules::goal());
-        // A hand carries the spare from its stand into the middle lane's head, over and over, along a chalked way, so
-        // that it reads as a drag and not as a tap. It takes no presses, so that a press on the spare still takes the
-        // spare.
-        const Rect middle = lanes.cell(1, 1, LaneRules::lanes).inset(5);
-        mount.clip
-            .put(dragCue(standArea.centre(), lanePlace(middle, 0) + Point{middle.h * 0.5, 0},
-                         Picture().add(laneBottles().front(), {}, bottleScale)),
-                 std::string(LaneRules::cue))
-            .until(mount.rest)
+        // What a tap calls up to show the drag, once: the chalked way into each lane's head, a ghost of the spare on
+        // its stand, of whichever face it shows, and the hand that carries it. None takes a press, so that a press on
+        // the spare still takes the spare, and none is seen until a tap asks.
+        for (int lane = 0; lane < LaneRules::lanes; ++lane) {
+            const Rect track = lanes.cell(lane, 1, LaneRules::lanes).inset(5);
+            mount.clip
+                .put(dragTrail(standArea.centre() + Point{-bottleScale * 50, 0}, lanePlace(track, 0)),
+                     LaneRules::way(lane))
+                .on(mount.rest)
+                .hidden()
+                .untouchable();
+        }
+        std::vector<Picture> ghosts;
+        for (const Picture& face : laneBottles()) ghosts.push_back(face.silhouette(chalkWhite.faded(0.6)));
+        mount.clip.put(flipbook(ghosts), LaneRules::ghost)
+            .at(standArea.centre(), bottleScale)
+            .on(mount.rest)
+            .hidden()
             .untouchable();
-        // The hand that a tap on the spare or on a lane calls up, to carry the spare in itself.
         mount.clip.put(Picture().overlay(ui::pointingHand(1.2)), std::string(LaneRules::guide))
             .on(mount.rest)
             .hidden()
@@ -923,7 +948,7 @@ movie::Movie draw() {
     drawItems(art);
     const Codes codes{.gate = art.code("zoom1", numbers(10), icon("truck", plantRed)),
                       .guard = art.code("zoom14", clockHands(12), icon("pocket-watch", gold)),
-                      .capLock = art.code("zoom16", dicePips(6), icon("bottle-cap", plantRed)),
+                      .capLock = art.code("zoom16", dicePips(6), crownCap(plantRed)),
                       .cabinet = art.code("zoom19", romanNumerals(10), icon("fizzing-flask", amethyst)),
                       .store = art.code("zoom37", letters(10), icon("forklift", lemon))};
     drawStore(art, codes);

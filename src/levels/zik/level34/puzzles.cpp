@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "levels/common/play.h"
 #include "levels/common/strip.h"
@@ -231,22 +232,27 @@ void BottleLanes::play(Board& board) const {
             if (state.shown == shown && !state.carried) light(false);
         });
     };
-    // A tap asks how the lanes are worked, and is answered with the drag itself: a hand comes down on the spare and
-    // carries it from its stand into the lane's head, which lights, and the spare goes back. Nothing turns red. A
-    // bottle in a lane, or a bare rail, is not taken: the spare answers for it, into that lane.
-    // Only one hand is seen at a time: the cue that runs while the lanes wait steps aside for the guide, and for the
-    // player's own drag.
+    // A tap asks how the lanes are worked, and is answered once with the drag itself, shown as a drag and not made:
+    // the lane's way lies in chalk from the stand into its head, which lights, and a hand carries a ghost of the spare
+    // along it and lets go there, and all of it fades. The spare and the lanes do not stir, so that nothing seems done
+    // and undone. Nothing turns red. A bottle in a lane, or a bare rail, is not taken: the spare answers for it, into
+    // that lane. Nothing of it plays unasked, nor over the player's own drag.
     const Clip guide = board.clip().find(LaneRules::guide);
-    const Clip cue = board.clip().find(LaneRules::cue);
-    const auto handsOff = [guide, cue](bool guiding) {
-        if (guide) guide.setVisible(guiding);
-        if (cue) cue.setVisible(false);
+    const Clip ghost = board.clip().find(LaneRules::ghost);
+    std::vector<Clip> ways;
+    for (int lane = 0; lane < LaneRules::lanes; ++lane) ways.push_back(board.clip().find(LaneRules::way(lane)));
+    // Whatever shows the drag stops where it is and goes.
+    const auto handsOff = [&board, guide, ghost, ways] {
+        std::vector<Clip> shown = ways;
+        shown.push_back(guide);
+        shown.push_back(ghost);
+        for (const Clip& each : shown) {
+            if (!each) continue;
+            board.scope().tween(each, {.position = each.position(), .alpha = 1, .time = 0ms});
+            each.hide();
+        }
     };
-    const auto cueAgain = [guide, cue] {
-        if (guide) guide.hide();
-        if (cue) cue.show();
-    };
-    const auto showTheWay = [&board, &state, spare, guide, handsOff, cueAgain, lightFor](int lane) {
+    const auto showTheWay = [&board, &state, spare, guide, ghost, ways, handsOff, lightFor](int lane) {
         if (state.carried) return;
         const Clip head = headOf(board.clip(), lane);
         lightFor([spare, head](bool lit) {
@@ -256,26 +262,39 @@ void BottleLanes::play(Board& board) const {
         const int shown = state.shown;
         const Point home = state.home;
         const Point fingertip{4, 8};
-        spare.setPosition(home);
-        spare.raise();
-        if (guide) {
-            guide.setPosition(home + fingertip);
-            guide.raise();
-        }
-        handsOff(true);
-        const auto back = [&board, &state, spare, home, shown, cueAgain] {
-            if (state.carried || state.shown != shown) return;
-            cueAgain();
-            board.scope().tween(spare, {.position = home, .time = 280ms, .ease = Ease::QuadInOut});
+        const Clip way = ways[lane];
+        // Each starts afresh, and takes over from whatever it was still doing.
+        const auto start = [&board](const Clip& clip, std::optional<Point> at) {
+            if (!clip) return;
+            if (at) clip.setPosition(*at);
+            clip.setAlpha(1);
+            board.scope().tween(clip, {.position = clip.position(), .alpha = 1, .time = 0ms});
+            clip.show();
+            clip.raise();
         };
-        board.scope().after(150ms, [&board, &state, spare, guide, head, fingertip, shown, back] {
+        handsOff();
+        start(way, std::nullopt);
+        if (ghost) ghost.gotoAndStop(state.layout[LaneRules::spare - 1]);
+        start(ghost, home);
+        start(guide, home + fingertip);
+        const auto fade = [&board, &state, guide, ghost, way, shown] {
             if (state.carried || state.shown != shown) return;
-            constexpr Millis carry{420};
+            for (const Clip& going : {guide, ghost, way}) {
+                if (going)
+                    board.scope().tween(going, {.alpha = 0, .time = 300ms}, [&state, going, shown] {
+                        if (state.shown == shown) going.hide();
+                    });
+            }
+        };
+        board.scope().after(150ms, [&board, &state, guide, ghost, head, fingertip, shown, fade] {
+            if (state.carried || state.shown != shown) return;
+            constexpr Millis carry{520};
             if (guide)
                 board.scope().tween(guide,
                                     {.position = head.position() + fingertip, .time = carry, .ease = Ease::QuadInOut});
-            board.scope().tween(spare, {.position = head.position(), .time = carry, .ease = Ease::QuadInOut},
-                                [&board, back] { board.scope().after(250ms, back); });
+            if (ghost)
+                board.scope().tween(ghost, {.position = head.position(), .time = carry, .ease = Ease::QuadInOut},
+                                    [&board, fade] { board.scope().after(300ms, fade); });
         });
     };
     for (int ball = 1; ball < LaneRules::spare; ++ball) {
@@ -290,9 +309,9 @@ void BottleLanes::play(Board& board) const {
         if (state.carried) return;
         ++state.shown;
         state.pressedAt = press.position;
-        // It is taken where it is, even on its way to or from showing a lane.
+        // It is taken where it is, even while a jerk moves it, and whatever shows the drag steps aside.
         board.scope().tween(spare, {.position = spare.position(), .time = 0ms});
-        handsOff(false);
+        handsOff();
         spare.setGlow(std::nullopt);
         lightLanes(board.clip(), true);
         state.carried = true;
@@ -300,12 +319,11 @@ void BottleLanes::play(Board& board) const {
         spare.startDrag();
     });
     // Let go, the spare is put back on its stand; over a lane's head it is pushed in there first, in silence. Only
-    // tapped, it is shown carried into the lane it stands by; dragged and let go elsewhere, it jerks towards the lanes.
+    // tapped, the drag into the lane it stands by is shown; dragged and let go elsewhere, it jerks towards the lanes.
     board.scope().on(board.gameMc(), stage::Pointer::Release,
-                     [&board, &state, spare, lightFor, showTheWay, cueAgain](const stage::PointerEvent& release) {
+                     [&board, &state, spare, lightFor, showTheWay](const stage::PointerEvent& release) {
                          if (!std::exchange(state.carried, false)) return;
                          spare.stopDrag();
-                         cueAgain();
                          const int nearest = nearestLane(board.clip(), spare);
                          if (distance(release.position, state.pressedAt) <= tapSlop) {
                              lightLanes(board.clip(), false);

@@ -39,10 +39,11 @@ struct LaneRules {
     // The rail that carries a lane, counted from 0 at the top.
     static std::string rail(int lane) { return "rail" + std::to_string(lane + 1); }
     static int head(int lane) { return 1 + 3 * lane; }
-    // The hand that shows the spare carried into a lane, when a tap asks how the lanes are worked.
+    // What a tap on the spare or a lane calls up, once, to show how the lanes are worked: the chalked way from the
+    // stand into that lane's head, and a hand carrying a ghost of the spare along it. The spare itself stays put.
     static constexpr const char* guide = "guide";
-    // The hand that carries a ghost of the spare into a lane over and over while the lanes wait.
-    static constexpr const char* cue = "dragcue";
+    static constexpr const char* ghost = "ghost";
+    static std::string way(int lane) { return "way" + std::to_string(lane + 1); }
     static Layout start() { return {1, 2, 3, 1, 2, 3, 1, 2, 3, 4}; }
     static Layout goal() { return {3, 3, 3, 1, 1, 1, 2, 2, 2, 4}; }
     static Layout pushed(const Layout& layout, int lane);
