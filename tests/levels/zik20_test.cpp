@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/coupled_dials.h"
@@ -154,6 +155,25 @@ TEST_F(Zik20, TheClaspKeepsItsDiceAsTheyWereLeft) {
     }
     wait();
     EXPECT_TRUE(is("num9_corrected"));
+}
+
+// The hook's outline on the stockroom's hat box stands above the shelf that opens its close-up, where a tap meets no
+// hotspot: it still answers as the place that waits for the hook, and never with the ring of a tap that met nothing.
+TEST_F(Zik20, TheHooksOutlineOnTheStockroomAnswersAsAPlace) {
+    resume("main3", {hookPole.flag, "i1_hit"}, {hookPole.id});
+    wait();
+    const stage::Clip place = (*this)["m3zm21"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const Point at = place.bounds().centre();
+    ASSERT_TRUE(place.touchableAt(at));
+    ASSERT_FALSE(stage.handCursorAt(at)) << "the outline lies beyond the shelf's hotspot";
+    tap(at);
+    wait(50ms);
+    EXPECT_FALSE((*this)[tapRingName].showing());
+    ASSERT_TRUE(place.glow());
+    EXPECT_TRUE(place.glow()->inner);
+    EXPECT_EQ(place.glow()->color, placeLightColour);
+    EXPECT_EQ(screen(), "main3");
 }
 
 }  // namespace
