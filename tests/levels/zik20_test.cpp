@@ -176,5 +176,20 @@ TEST_F(Zik20, TheHooksOutlineOnTheStockroomAnswersAsAPlace) {
     EXPECT_EQ(screen(), "main3");
 }
 
+// The way back from each room stands where it does on every other screen, at the foot of the view in its middle: a
+// player who taps there out of habit is not led into a prop.
+TEST_F(Zik20, TheWayBackStandsAtTheFootOfEveryRoom) {
+    resume("zoom12");
+    const Point back = (*this)["downbtn"].bounds().centre();
+    for (const char* scene : {"main2", "main3"}) {
+        resume(scene);
+        const stage::Clip way = (*this)["main1"];
+        ASSERT_TRUE(way) << scene;
+        const Point at = way.bounds().centre();
+        EXPECT_NEAR(at.x, back.x, 2) << scene;
+        EXPECT_NEAR(at.y, back.y, 2) << scene;
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level20
