@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/coupled_dials.h"
@@ -154,6 +155,40 @@ TEST_F(Zik20, TheClaspKeepsItsDiceAsTheyWereLeft) {
     }
     wait();
     EXPECT_TRUE(is("num9_corrected"));
+}
+
+// The hook's outline on the stockroom's hat box stands above the shelf that opens its close-up, where a tap meets no
+// hotspot: it still answers as the place that waits for the hook, and never with the ring of a tap that met nothing.
+TEST_F(Zik20, TheHooksOutlineOnTheStockroomAnswersAsAPlace) {
+    resume("main3", {hookPole.flag, "i1_hit"}, {hookPole.id});
+    wait();
+    const stage::Clip place = (*this)["m3zm21"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const Point at = place.bounds().centre();
+    ASSERT_TRUE(place.touchableAt(at));
+    ASSERT_FALSE(stage.handCursorAt(at)) << "the outline lies beyond the shelf's hotspot";
+    tap(at);
+    wait(50ms);
+    EXPECT_FALSE((*this)[tapRingName].showing());
+    ASSERT_TRUE(place.glow());
+    EXPECT_TRUE(place.glow()->inner);
+    EXPECT_EQ(place.glow()->color, placeLightColour);
+    EXPECT_EQ(screen(), "main3");
+}
+
+// The way back from each room stands where it does on every other screen, at the foot of the view in its middle: a
+// player who taps there out of habit is not led into a prop.
+TEST_F(Zik20, TheWayBackStandsAtTheFootOfEveryRoom) {
+    resume("zoom12");
+    const Point back = (*this)["downbtn"].bounds().centre();
+    for (const char* scene : {"main2", "main3"}) {
+        resume(scene);
+        const stage::Clip way = (*this)["main1"];
+        ASSERT_TRUE(way) << scene;
+        const Point at = way.bounds().centre();
+        EXPECT_NEAR(at.x, back.x, 2) << scene;
+        EXPECT_NEAR(at.y, back.y, 2) << scene;
+    }
 }
 
 }  // namespace

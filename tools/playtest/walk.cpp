@@ -301,9 +301,10 @@ private:
     // ---- The grammar of play
 
     // A tap on a place that waits for an item answers as a place, whatever holds it: its rim lights from within, in
-    // chalk, with no glow round it as round a thing to take and no other place lit beside it, and nothing is taken,
-    // opened or done. Each place is tried once on each
-    // screen, where nothing else lies over it.
+    // chalk, with no glow round it as round a thing to take and no other place lit beside it, nothing is taken,
+    // opened or done, and the ring of a tap that met nothing never shows. Each place is tried once on each screen,
+    // where nothing else lies over it: on a scene's copy of a close-up's prop, where the prop's hotspot takes the tap
+    // and opens the close-up, it is not tried, but where it lies beyond the hotspot it is.
     void tryPlaces() {
         if (!plain_ || !view_.screen()) return;
         const std::string screen = levelClip_.label();
@@ -314,13 +315,17 @@ private:
         for (const Clip& place : places) {
             const std::string where = "the empty place '" + place.path() + "' on '" + screen + "'";
             if (!placesTried_.insert(screen + " " + place.path()).second) continue;
-            const std::optional<Point> at = finger_.pointOn(place);
-            if (!at || game_.stage().clipAt(*at) != place) continue;
+            std::optional<Point> at = finger_.pointOn(place);
+            if (at && game_.stage().clipAt(*at) != place) at.reset();
+            if (!at) at = pastEveryHotspot(place);
+            if (!at) continue;
             if (darkOnTheWhole(place))
                 throw Failure(where + " is drawn as a dark blob, which reads as a hole or a thing");
             const std::set<std::string> flags = view_.flags();
             const std::vector<int> held = view_.inventory();
             finger_.tap(*at);
+            if (const Clip ring = levelClip_.find(levels::tapRingName); ring && ring.showing())
+                throw Failure("a tap on " + where + " is answered with the ring of a tap that met nothing");
             const std::optional<stage::Glow> glow = place.glow();
             if (!glow || !glow->inner) throw Failure("a tap on " + where + " does not light its rim from within");
             if (glow->color != levels::placeLightColour)
@@ -334,6 +339,22 @@ private:
                 throw Failure("a tap on " + where + " does more than ask for its item");
         }
         for (const levels::Fixture& fixture : view_.screen()->fixtures) tryWant(fixture, screen);
+    }
+
+    // A point of the place, as near its middle as may be, where the tap meets nothing that takes it and falls on the
+    // bare set: a place that lets the pointer through, as a scene's copy of a close-up's prop does, beyond its hotspot.
+    std::optional<Point> pastEveryHotspot(const Clip& place) const {
+        if (!place.input()) return std::nullopt;
+        const Rect box = place.bounds().intersected(levels::stripInColumn.room);
+        std::optional<Point> best;
+        for (int cell = 0; cell < 81; ++cell) {
+            const Point point = box.cell(cell, 9, 9).centre();
+            if (!place.touchableAt(point) || game_.stage().clipAt(point) != levelClip_ ||
+                game_.stage().handCursorAt(point))
+                continue;
+            if (!best || distance(point, box.centre()) < distance(*best, box.centre())) best = point;
+        }
+        return best;
     }
 
     // What shines as a thing to take is taken by a tap on its middle, on a scene's copy as in its close-up: on every

@@ -1124,15 +1124,20 @@ bool Game::answerByPlace(Point at) {
     const stage::Stage& stage = context_.stage;
     if (over_ || !showing_ || showing_->closed() || stage.handCursorAt(at)) return false;
     const Clip thing = showing_->thingAt(at);
-    if (!thing) return false;
     for (const Fixture& fixture : showing_->screen().fixtures) {
-        if (context_.gameMc.find(fixture.clip) != thing) continue;
+        if (!thing || context_.gameMc.find(fixture.clip) != thing) continue;
         const std::size_t done = fixture.phasesDone(record_);
         if (done >= fixture.phases.size() || !record_.is(fixture.phases[done].needs) ||
             !std::holds_alternative<Drop>(fixture.phases[done].task))
             return false;
         const Clip place = thing.find(emptyPlaceName);
         if (!place || !place.showing()) return false;
+        answerPlace(place, wantColour);
+        return true;
+    }
+    // An empty place that lies past what takes taps there, as one on a scene's copy of a close-up's prop that stands
+    // beyond the prop's hotspot, is still a place: it says that it waits for its item, and never that nothing is there.
+    if (const Clip place = showing_->emptyPlaceAt(at)) {
         answerPlace(place, wantColour);
         return true;
     }

@@ -238,6 +238,30 @@ Clip Showing::thingAt(Point point, stage::InputOff off) const {
     return thing;
 }
 
+namespace {
+
+Clip placeWithin(const Clip& clip, Point point) {
+    for (const Clip& child : clip.children()) {
+        if (!child.showing()) continue;
+        if (child.name() == emptyPlaceName) {
+            if (child.touchableAt(point)) return child;
+        } else if (const Clip found = placeWithin(child, point)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Clip Showing::emptyPlaceAt(Point point) const {
+    for (const auto& play : plays_) {
+        if (play->clip() == game_.context().gameMc || !play->clip().showing()) continue;
+        if (const Clip place = placeWithin(play->clip(), point)) return place;
+    }
+    return {};
+}
+
 bool Showing::drop(const Item& item, const Clip& carried) {
     for (std::size_t index = 0; index < plays_.size(); ++index) {
         if (plays_[index]->takes(item, carried)) return true;

@@ -76,6 +76,9 @@ public:
     bool shows(const stage::Clip& clip) const;
     // True if the clip leads off this screen: the way back, the close button or a passage.
     bool leadsOut(const stage::Clip& clip) const;
+    // The empty place that is drawn at that point, on a prop of this screen or on a scene's copy of a close-up's prop,
+    // while it waits for its item; absent where none is.
+    stage::Clip emptyPlaceAt(Point point) const;
     // The thing that is seen at that point: a prop, a fixture or a scene's copy of one; absent over the set.
     stage::Clip thingAt(Point point, stage::InputOff off = stage::InputOff::Hides) const;
 

@@ -369,10 +369,10 @@ void drawCuttingRoom(LevelArt& art, const Codes& codes) {
                   .solid(svg("M74 268H130L126 276H84V318Q80 322 76 318Q72 322 70 316V276Z"), serge, 1.5)
                   .stroke(svg("M92 271H122"), paper.base, 1.5));
     scene.on("zoom11", bench[0], 0.5, 84, {strongbox(iron, steel), dials(codes.cashBox)});
-    scene.onFloor("zoom12", {350, 430}, 130, {sewingMachine(), keyhole()});
+    scene.onFloor("zoom12", {350, 416}, 130, {sewingMachine(), keyhole()});
     // The wedding suit half made, pinned on its form.
     scene.onFloor("zoom13", {540, 420}, 120, holder(dressForm(serge)));
-    scene.passage("main1", {30, 320}, Sign::Left);
+    scene.passage("main1", {359, 446}, Sign::Down);
 }
 
 // ---- The stockroom under the roof
