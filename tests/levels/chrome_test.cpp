@@ -1,8 +1,17 @@
+#include "levels/common/art/chrome.h"
+
+#include <algorithm>
+#include <tuple>
+#include <type_traits>
+
 #include <gmock/gmock.h>
 
+#include "art/texts.h"
+#include "levels/common/art/how_to_play.h"
 #include "levels/common/strip_layout.h"
 #include "levels/qo/framework/art.h"
 #include "levels/zik/framework/art.h"
+#include "movie/language.h"
 #include "stage/stage.h"
 #include "support/cramped_texts.h"
 
@@ -20,6 +29,67 @@ movie::Movie emptyLevel(const decltype(SeriesLook::drawTemplate)& drawTemplate,
     drawTemplate(gameMc, movie, {.titleKey = "level", .number = 1, .items = {item}, .options = options}, frames);
     movie.root = gameMc.timeline();
     return movie;
+}
+
+bool same(const movie::Shape& a, const movie::Shape& b);
+
+bool same(const movie::Mark& a, const movie::Mark& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        [&]<typename Kind>(const Kind& mark) {
+            const Kind& other = std::get<Kind>(b);
+            if constexpr (std::is_same_v<Kind, movie::Fill>)
+                return std::tie(mark.path, mark.paint, mark.evenOdd) ==
+                       std::tie(other.path, other.paint, other.evenOdd);
+            else if constexpr (std::is_same_v<Kind, movie::Stroke>)
+                return std::tie(mark.path, mark.paint, mark.width) == std::tie(other.path, other.paint, other.width);
+            else if constexpr (std::is_same_v<Kind, movie::Text>)
+                return std::tie(mark.text, mark.box, mark.style) == std::tie(other.text, other.box, other.style);
+            else
+                return std::tie(mark.matrix, mark.alpha, mark.clip) ==
+                           std::tie(other.matrix, other.alpha, other.clip) &&
+                       same(*mark.shape, *other.shape);
+        },
+        a);
+}
+
+bool same(const movie::Shape& a, const movie::Shape& b) {
+    return std::ranges::equal(a.marks(), b.marks(), [](const auto& x, const auto& y) { return same(x, y); });
+}
+
+// Whether `shape` draws `wanted` as it stands, at any depth and in any pose.
+bool draws(const movie::Shape& shape, const movie::Shape& wanted) {
+    return same(shape, wanted) || std::ranges::any_of(shape.marks(), [&](const movie::Mark& mark) {
+               const auto* group = std::get_if<movie::Group>(&mark);
+               return group && draws(*group->shape, wanted);
+           });
+}
+
+bool holdsText(const movie::Shape& shape, const std::string& text) {
+    return std::ranges::any_of(shape.marks(), [&](const movie::Mark& mark) {
+        const auto* written = std::get_if<movie::Text>(&mark);
+        return written && written->text == text;
+    });
+}
+
+// The text clip, at any depth, that writes `text` on one of its frames.
+const movie::Timeline* captioned(const movie::Timeline& timeline, const std::string& text) {
+    for (const movie::Placement& child : timeline.children) {
+        if (const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol);
+            shape && timeline.className == movie::languageTextClass && holdsText(**shape, text))
+            return &timeline;
+        if (const auto* clip = std::get_if<movie::TimelinePtr>(&child.symbol))
+            if (const movie::Timeline* found = captioned(**clip, text)) return found;
+    }
+    return nullptr;
+}
+
+// Whether any picture that the clip puts on its timeline draws `wanted`.
+bool draws(const movie::Timeline& timeline, const movie::Shape& wanted) {
+    return std::ranges::any_of(timeline.children, [&](const movie::Placement& child) {
+        const auto* shape = std::get_if<movie::ShapePtr>(&child.symbol);
+        return shape && draws(**shape, wanted);
+    });
 }
 
 TEST(Chrome, EveryTextFitsInEveryLanguage) {
@@ -57,6 +127,19 @@ TEST(Chrome, HowToPlayStandsWithinItsPanelAndClearOfThePlayButton) {
             level[info].gotoAndStop(2);
             EXPECT_TRUE(inside(level[std::string(info) + ".howto"].bounds(), overPlay)) << info;
         }
+    }
+}
+
+// A tap made while the screen goes on by itself is answered by the turning dots, in every level: How to Play shows
+// them as play draws them, over the words that say what they mean.
+TEST(Chrome, HowToPlayShowsTheDotsOfATapThatWaits) {
+    for (const StripLayout strip : {StripLayout::Column, StripLayout::Row}) {
+        const movie::TimelinePtr howTo = howToPlay(strip).timeline();
+        const movie::Timeline* tile = captioned(*howTo, art::translated("howto_wait", "english"));
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(draws(*tile, *endingSign().shape()));
+        EXPECT_TRUE(draws(*tile, *endingSignMiddle().shape()));
+        EXPECT_FALSE(draws(*captioned(*howTo, art::translated("howto_ring", "english")), *endingSign().shape()));
     }
 }
 

@@ -340,6 +340,28 @@ Picture ringTile() {
     return tile.add(doneSign(), done, 0.8).add(ui::pointingHand(0.62), done + Point{4, 8});
 }
 
+// While the screen goes on by itself, here a door that is still swinging open, a tap is not taken: the turning dots
+// show where the finger was, as they do in play, until the screen is done.
+Picture waitTile() {
+    constexpr Rect doorway{32, 6, 40, 56};
+    constexpr Point hinge = doorway.at(0, 0);
+    constexpr Point tapped{108, 30};
+    constexpr double signScale = 0.76;
+    Picture tile = tileGround();
+    tile.solid(box(doorway.inset(-4, -4)), walnut, 1.2)
+        .fill(box(doorway), downwards(doorway, rgb(0x0C0908), rgb(0x241B15)));
+    // The leaf turns on its hinge towards the room, half way: its free edge stands nearer, and so taller. The strokes
+    // behind that edge say that it is still on its way.
+    const Path leaf = polygon({hinge, {56, 2}, {56, 66}, hinge + Point{0, doorway.h}});
+    tile.solid(leaf, oak, 1.2).fill(circle({52, 36}, 1.8), brass.base);
+    for (int mark = 0; mark < 3; ++mark)
+        tile.stroke(line({60.0 + mark * 2, 20.0 + mark * 12}, {66.0 + mark * 2, 20.0 + mark * 12}),
+                    ui::cream.faded(0.7), 1.2);
+    return tile.add(endingSign(), tapped, signScale)
+        .add(endingSignMiddle(), tapped, signScale)
+        .add(ui::pointingHand(0.6), tapped + Point{8, 12});
+}
+
 // A right code whose lock opens only after a wait: its dials light green at once.
 Picture rightTile() {
     constexpr Point lock{80, 29};
@@ -412,10 +434,18 @@ ClipArt howToPlay(StripLayout strip) {
     howTo.put(row);
 
     // Below the steps, the signs that every level uses, each with a word or two.
-    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()}, {"howto_lens", lensTile()},
-                                                          {"howto_red", refusalTile()}, {"howto_first", firstTile()},
-                                                          {"howto_right", rightTile()}, {"howto_more", moreTile(strip)},
-                                                          {"howto_ring", ringTile()},   {"", waysTile()}};
+    // A row read from the right swaps its tiles end for end, which keeps them apart only where each pair is of one
+    // width: the wider tile of the ways stands in the middle, where it stays.
+    const std::pair<std::string_view, Picture> signs[] = {{"howto_badge", badgeTile()},
+                                                          {"howto_red", refusalTile()},
+                                                          {"howto_first", firstTile()},
+                                                          {"howto_right", rightTile()},
+                                                          {"", waysTile()},
+                                                          {"howto_lens", lensTile()},
+                                                          {"howto_more", moreTile(strip)},
+                                                          {"howto_ring", ringTile()},
+                                                          {"howto_wait", waitTile()}};
+    static_assert(std::size(signs) % 2 == 1);
     // The tiles in the width of the steps above them.
     constexpr double tileGap = 4;
     double across = 0;
@@ -433,7 +463,7 @@ ClipArt howToPlay(StripLayout strip) {
         const Path frame = box(area, 6);
         const Picture tile =
             Picture().add(Picture().within(frame, illustration).stroke(frame, brass.base, 1.2), Point{}, tileScale);
-        const Rect below{0, area.h * tileScale + 2, area.w * tileScale, 44};
+        const Rect below{0, area.h * tileScale + 2, area.w * tileScale, 56};
         ClipArt shown = key.empty() ? ClipArt() : textClip(key, below, caption, tile);
         if (key.empty()) {
             // Each way has its own word, under its own arrow.
