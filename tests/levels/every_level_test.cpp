@@ -1,6 +1,7 @@
 // What must hold of every level's table and movie.
 #include <cmath>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "render/painter.h"
+#include "stage/node.h"
 #include "support/cramped_texts.h"
 
 #define LEVEL(series, folder, number)             \
@@ -639,6 +641,131 @@ TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
                             takes.bottom() >= drawn.bottom())
                     << screen.label << "." << fixture.clip << " takes " << drop->flag << " on " << text(target.bounds())
                     << " but draws its place on " << text(drawn);
+            }
+        }
+    }
+}
+
+// The box, on the stage, around the pixels that a part of the display tree paints: those that change when it is
+// hidden. Empty if it paints nothing there.
+Rect paintedBy(const stage::Stage& stage, const std::vector<stage::Clip>& parts) {
+    const auto painted = [&] {
+        render::Painter painter{int(stageWidth), int(stageHeight)};
+        for (int round = 0; round < 4; ++round) {
+            painter.paint(stage);
+            if (painter.settled()) break;
+        }
+        return painter.image();
+    };
+    const render::Image shown = painted();
+    std::vector<bool> were;
+    for (const stage::Clip& part : parts) were.push_back(part.visible()), part.hide();
+    const render::Image hidden = painted();
+    for (std::size_t index = 0; index < parts.size(); ++index) parts[index].setVisible(were[index]);
+    int least = shown.width, most = -1, highest = shown.height, lowest = -1;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const std::uint32_t one = shown.row(y)[x], other = hidden.row(y)[x];
+            int apart = 0;
+            for (int channel = 0; channel < 24; channel += 8)
+                apart = std::max(apart, std::abs(int(one >> channel & 255) - int(other >> channel & 255)));
+            if (apart <= 24) continue;
+            least = std::min(least, x), most = std::max(most, x);
+            highest = std::min(highest, y), lowest = std::max(lowest, y);
+        }
+    }
+    if (most < 0) return {};
+    return {double(least), double(highest), double(most - least + 1), double(lowest - highest + 1)};
+}
+
+// The box, on the stage, around the marks that a node and its children paint, within the windows that they are seen
+// through: unseen hit areas, and light and shadow, are left out. A door seen through, as glass is, paints little that
+// differs from what lies behind it, and is measured so.
+Rect marksOnStage(const stage::Node& node) {
+    const auto unseen = [](const movie::Paint& paint) {
+        const auto clear = [](const std::vector<movie::ColorStop>& stops) {
+            return std::ranges::all_of(stops, [](const movie::ColorStop& stop) { return stop.color.a == 0; });
+        };
+        if (const auto* color = std::get_if<movie::Color>(&paint)) return color->a == 0;
+        if (const auto* linear = std::get_if<movie::LinearGradient>(&paint)) return clear(linear->stops);
+        return clear(std::get<movie::RadialGradient>(paint).stops);
+    };
+    const auto ofShape = [&unseen](const auto& self, const movie::Shape& shape, const Matrix& matrix) -> Rect {
+        Rect box;
+        for (const movie::Mark& mark : shape.marks()) {
+            if (const auto* group = std::get_if<movie::Group>(&mark)) {
+                if (group->alpha > 0 && !group->intangible && group->shape)
+                    box = box.united(self(self, *group->shape, matrix * group->matrix));
+                continue;
+            }
+            if (const auto* fill = std::get_if<movie::Fill>(&mark); fill && unseen(fill->paint)) continue;
+            if (const auto* stroke = std::get_if<movie::Stroke>(&mark); stroke && unseen(stroke->paint)) continue;
+            box = box.united(matrix(movie::extentOf(mark)));
+        }
+        return box;
+    };
+    const auto walk = [&](const auto& self, const stage::Node& at, const Matrix& matrix) -> Rect {
+        if (!at.visible || at.pose.alpha <= 0) return {};
+        Rect box = at.shape ? ofShape(ofShape, *at.shape, matrix) : Rect{};
+        for (const stage::NodePtr& child : at.children) box = box.united(self(self, *child, matrix * child->matrix()));
+        const auto window = at.window();
+        return window ? box.intersected(matrix(*window)) : box;
+    };
+    return walk(walk, node, node.matrixToStage());
+}
+
+// Doors whose fittings are yet to be brought within them, by level and clip: each is to leave this list as it is
+// mended, and none is to join it.
+const std::set<std::pair<std::string, std::string>> pastTheirDoorsForNow{
+    {"hv4", "wardrobe"}, {"hv5", "front"},    {"hv7", "dormer"},    {"pd9", "rackmc"},    {"pd10", "boxmc"},
+    {"qo6", "puzz15"},   {"qo6", "puzz33"},   {"qo8", "m3zoom10"},  {"qo10", "puzz2"},    {"zik2", "puz22"},
+    {"zik8", "puzz15"},  {"zik11", "m2zm14"}, {"zik13", "puz4"},    {"zik13", "puz11"},   {"zik17", "m2zm23"},
+    {"zik18", "puz10"},  {"zik18", "puz18"},  {"zik32", "zm11_mc"}, {"zik32", "zm29_mc"},
+};
+
+// What a door carries, turning with it as it swings, lies within the door's face, each fitting by itself: a board
+// wider than its door hung past its edges over the wall. The leaf that carries them is the one they are judged by,
+// where a double door has two. A fitting set wholly beside the door is not on it.
+TEST_P(BuiltLevel, EveryFittingOnADoorLiesWithinIt) {
+    constexpr double margin = 5;  // stage pixels: a rim's stroke, or a badge's ring over a door's edge
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    const auto text = [](const Rect& rect) {
+        std::ostringstream out;
+        out << std::lround(rect.x) << "," << std::lround(rect.y) << " " << std::lround(rect.w) << "x"
+            << std::lround(rect.h);
+        return out.str();
+    };
+    const auto clipOf = [](const stage::NodePtr& node) { return stage::Clip(node); };
+    for (const Screen& screen : room.screens) {
+        if (screen.kind == Screen::Kind::Scene) continue;
+        for (const Fixture& fixture : screen.fixtures) {
+            for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc.find(fixture.clip);
+                if (!clip || pastTheirDoorsForNow.contains({GetParam().name, fixture.clip})) continue;
+                clip.gotoAndStop(fixture.phases[index].rest.frame);
+                const stage::Clip mark = clip.find(doorFittingsName);
+                if (!mark) continue;
+                const stage::Node* carried = mark.node()->parent;
+                const stage::Node* leaf = carried ? carried->parent : nullptr;
+                ASSERT_TRUE(leaf) << screen.label << "." << fixture.clip;
+                Rect face;
+                for (const stage::NodePtr& part : leaf->children)
+                    if (part.get() != carried) face = face.united(marksOnStage(*part));
+                if (face.empty()) continue;
+                const Rect within = face.inset(-margin);
+                for (const stage::NodePtr& fitting : carried->children) {
+                    if (!fitting->visible || fitting->pose.alpha <= 0) continue;
+                    const Rect drawn = paintedBy(stage, {clipOf(fitting)});
+                    if (drawn.empty() || !drawn.overlaps(face)) continue;
+                    EXPECT_TRUE(within.x <= drawn.x && within.y <= drawn.y && within.right() >= drawn.right() &&
+                                within.bottom() >= drawn.bottom())
+                        << screen.label << "." << fixture.clip << " in phase " << index + 1 << " draws " << text(drawn)
+                        << " on its door " << text(face);
+                }
             }
         }
     }

@@ -415,6 +415,9 @@ inline std::string toolGoneName(std::string_view flag) {
 // What a set of places keeps shut until it is full, such as louvres over a lock: a tap on it points at the places.
 inline constexpr std::string_view socketsCoverName = "socketsCover";
 
+// Kept hidden among what a door carries, the fittings that turn with it as it swings: they lie within the door.
+inline constexpr std::string_view doorFittingsName = "doorFittings";
+
 // The drawn pointing hand that says where a tap is wanted. It is hidden until the player has hesitated.
 inline constexpr std::string_view tapCueName = "tapCue";
 // The light round an item that a tap takes, a child of the item's clip: a copy on which the item is only seen, and

@@ -390,7 +390,13 @@ private:
             moving.put(leaf.picture).at(-leaf.hinge).until(turned - 1);
         }
         if (carried) {
-            art::Layer fittings = moving.put(*carried).synced().at(-leaf.hinge).until(turned - 1);
+            // A leaf that only fades away takes its fittings with it; one that swings or slides is a door.
+            ClipArt marked = *carried;
+            const Pose& to = leaf.open;
+            const bool moves =
+                to.x != 0 || to.y != 0 || to.scaleX != 1 || to.scaleY != 1 || to.rotation != 0 || to.shear != 0;
+            if (moves && to.alpha > 0) marked.put(Picture(), std::string(doorFittingsName)).hidden().untouchable();
+            art::Layer fittings = moving.put(marked).synced().at(-leaf.hinge).until(turned - 1);
             // On a leaf that ends edge-on they would be a smear. They turn with it for as long as it is seen
             // broadly, and go only over the last of its turn: faded from its first frame, the dials of a door
             // swinging in were gone while the door still faced the player.

@@ -430,7 +430,7 @@ void drawBackRoom(LevelArt& art, const Codes& codes) {
     const std::vector<Surface> side = scene.add(sideboard(tarredOak, 110), {660, 470});
     scene.on("zoom10", side[0], 0.5, 80, {cigarBox(), keyhole()});
     scene.flat("zoom11", {90, 440}, 120,
-               Subject(cellarTrapdoor(), Fitting(inlay(0, 70)).in(around({146, 12}, 70)).kept(),
+               Subject(cellarTrapdoor(), Fitting(inlay(0, 70)).in(around({139, 12}, 70)).kept(),
                        Fitting(keyBoard(codes.bolts)).in(around({-30, 0}, 260, 110))));
     scene.passage("main3", {90, 400}, Sign::Down, {40, 380, 100, 60});
     art.screen("zoom11").passage("main3", {359, 300}, Sign::Down, {260, 220, 200, 160});

@@ -255,7 +255,7 @@ void drawShop(LevelArt& art) {
     scene.onWall("zoom2", {398, 104}, 68, {wallSafe(enamel, brass), dials(pills)});
     scene.onWall("zoom11", {480, 102}, 66,
                  {wallClock(mahogany).showing(clueSlip(signs)),
-                  dials(doses, {.form = DialStyle::Form::Knob}).in(around({0, 14}, 268, 140))});
+                  dials(doses, {.form = DialStyle::Form::Knob}).in(around({0, 10}, 226, 128))});
     scene.onWall("zoom10", {576, 104}, 84, dosingBoard(doses));
     scene.onWall("zoom17", {462, 196}, 66, {hatch(shopGreen), hollows()});
     scene.on("zoom9", counterTop[0], 0.13, 62, {cashRegister(), dials(crystals)});
