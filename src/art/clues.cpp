@@ -30,13 +30,6 @@ Picture disc(const Picture& symbol) {
     return onGround(circle({}, 60), symbol, 0.84);
 }
 
-Picture ordinal(int dial) {
-    return Picture()
-        .outlined(circle({}, 23), rgb(0x23345C), 2.5)
-        .stroke(circle({}, 20), paper.light, 1.5)
-        .text(std::to_string(dial + 1), around({0, -1}, 36, 46), {.size = 32, .color = white, .face = Face::Sans});
-}
-
 Picture arrowhead() {
     return Picture()
         .stroke(svg("M0-15L14 11L0 5L-14 11z"), paper.light, 5)
@@ -62,7 +55,7 @@ Picture inRows(const Code& code, const std::function<Picture(int dial)>& piece, 
         const int line = dial / columns;
         const Point at{(dial % columns - (columns - 1) / 2.0) * pitch, line * 170.0};
         row.add(piece(dial), at);
-        if (wraps) row.add(ordinal(dial), at + Point{0, -79}, 0.85);
+        if (wraps) row.add(dialNumber(dial), at + Point{0, -79}, 0.85);
     }
     if (code.motif.empty()) return row;
     const Rect area = row.bounds();
@@ -117,6 +110,13 @@ Lean leanOf(const Picture& motif) {
 }
 
 }  // namespace
+
+Picture dialNumber(int dial) {
+    return Picture()
+        .outlined(circle({}, 23), rgb(0x23345C), 2.5)
+        .stroke(circle({}, 20), paper.light, 1.5)
+        .text(std::to_string(dial + 1), around({0, -1}, 36, 46), {.size = 32, .color = white, .face = Face::Sans});
+}
 
 Code respelled(Code code, const std::vector<int>& symbols) {
     for (int dial = 0; dial < code.size(); ++dial) {
@@ -194,7 +194,7 @@ Picture clueShuffled(const Code& code) {
         const bool low = place % 2 == 1;
         const Point at{place % columns * pitch, row * 180.0 + (low ? 26 : 0)};
         // Upright, since a tilt would change what an arrow or a clock says.
-        picture.add(card(code.symbol(order[place])), at).add(ordinal(order[place]), at + Point{0, -76}, 1.2);
+        picture.add(card(code.symbol(order[place])), at).add(dialNumber(order[place]), at + Point{0, -76}, 1.2);
     }
     return picture.add(motifBadge(code.motif), Point{-108, picture.bounds().centre().y}, 0.84);
 }

@@ -42,6 +42,10 @@ Picture onCard(const Picture& clue);
 // such as 2, 2, 2, 2 need not look like one, and letters can spell a word.
 Code respelled(Code code, const std::vector<int>& symbols);
 
+// The number of a dial, counted from 0, in a dark disc ringed in white, 50 across around the origin: as a clue that
+// gives its dials out of order or in two rows numbers them, and as a lock whose dials stand in rows numbers each.
+Picture dialNumber(int dial);
+
 // The badge that a lock and its clue share: 100 across, around the origin. Empty if the motif is.
 Picture motifBadge(const Picture& motif);
 // The same badge veiled, with a question mark: what waits for that clue shows it until the clue has been found.

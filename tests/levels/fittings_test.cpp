@@ -502,6 +502,51 @@ TEST(DialFittings, ListEverySetThatDoesNotCountItself) {
     }
 }
 
+// Dials that stand in more than one row each bear their number in reading order, by their top left corner, where it
+// takes no tap from the dial; a single row, or a prop that numbers its dials itself, bears none.
+TEST(DialFittings, DialsInRowsBearTheirOrder) {
+    const art::Code code{.dials = std::vector(4, art::symbols::tallies(6)), .answer = {1, 2, 3, 4}, .oneSet = true};
+    const Phase phase{.task = Lock{.answer = code.answer, .solved = "open", .handle = "handle", .dial = "dial"}};
+    struct Case {
+        const char* what;
+        DialStyle style;
+        bool numbered;
+    };
+    const std::vector<Case> cases{
+        {"two rows", {.columns = 2}, true},
+        {"one row", {.columns = 4}, false},
+        {"numbered by the prop", {.columns = 2, .numberedByProp = true}, false},
+    };
+    ItemPictures items;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = around({}, 300, 160), .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        dials(code, each.style).draw()(mount);
+        const auto timeline = clip.timeline();
+        const auto named = [&](const std::string& name) -> const movie::Placement* {
+            const auto found = std::ranges::find(timeline->children, name, &movie::Placement::name);
+            return found == timeline->children.end() ? nullptr : &*found;
+        };
+        for (int dial = 1; dial <= 4; ++dial) {
+            const movie::Placement* number = named(Lock::order(dial));
+            const movie::Placement* turned = named("dial" + std::to_string(dial));
+            ASSERT_TRUE(turned);
+            if (!each.numbered) {
+                EXPECT_FALSE(number) << "dial " << dial;
+                continue;
+            }
+            ASSERT_TRUE(number) << "dial " << dial;
+            EXPECT_FALSE(number->takesInput);
+            const Pose at = number->poseAt(mount.rest), centre = turned->poseAt(mount.rest);
+            EXPECT_LT(at.x, centre.x) << "dial " << dial;
+            EXPECT_LT(at.y, centre.y) << "dial " << dial;
+            EXPECT_LT(distance({at.x, at.y}, {centre.x, centre.y}), centre.scaleX * 100) << "dial " << dial;
+        }
+    }
+}
+
 // A lock's handle turns within the room that its lock keeps for it, below the dials or beside them, however short the
 // face: nothing of the lock is painted off its face at any moment of the turn, as a long lever turned down was.
 TEST(DialFittings, AHandleTurnsWithinItsLocksFace) {

@@ -73,6 +73,8 @@ struct Lock {
     static constexpr const char* facesInTurn = "mcFaces";  // an optional child: the faces of its dials, in turn
     // A lock whose dials hold more than one set lists each: the first is `facesInTurn`, the next "mcFaces2" and on.
     static std::string listing(int nth) { return facesInTurn + (nth > 1 ? std::to_string(nth) : std::string()); }
+    // A lock whose dials stand in more than one row numbers each: "mcOrder1", "mcOrder2" and on, untouchable.
+    static std::string order(int nth) { return "mcOrder" + std::to_string(nth); }
 
     std::vector<int> answer;
     Needs clue;  // until then the right answer does nothing, and the hint is hidden

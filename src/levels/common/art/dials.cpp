@@ -35,6 +35,10 @@ constexpr double smallestListedFace = 22;
 constexpr double smallestFineFace = 30;
 constexpr double roomyDial = 56;
 constexpr double keptOfDial = 0.8;
+// The number by each dial of a lock in rows is this share of the dial's size across, from its middle to its rim, and
+// never smaller than this.
+constexpr double numberShare = 0.17;
+constexpr double smallestNumber = 6;
 
 struct DialGrid {
     int columns = 1;
@@ -313,11 +317,21 @@ Fitting dials(Code code, DialStyle style) {
                 .fadeIn(mount.first, mount.first + 3);
         }
 
+        const bool numbered = grid.rows > 1 && !style.numberedByProp;
+        const double numberRadius = std::max(smallestNumber, grid.side * numberShare);
         for (int index = 0; index < code.size(); ++index) {
             mount.clip
                 .put(dialClip(code.dials.at(index), style.form, mount.trim), *lock.dial + std::to_string(index + 1))
                 .at(bank.cell(index, grid.columns, grid.rows).centre(), grid.side / 100)
                 .startsOn(style.start.empty() ? 1 : style.start.at(index));
+            if (numbered) {
+                // Over the top left corner of the dial's cell, clear of the symbol in its window even on a small dial,
+                // and no stop for a finger: a tap there turns the dial.
+                const Rect cell = bank.cell(index, grid.columns, grid.rows);
+                mount.clip.put(dialNumber(index), Lock::order(index + 1))
+                    .at(cell.at(0, 0) + Point{numberRadius, numberRadius} * 0.4, numberRadius / 25)
+                    .untouchable();
+            }
             const Rect card =
                 Rect{0, 0, 110.0 * grid.columns, 110.0 * grid.rows}.cell(index, grid.columns, grid.rows).inset(4);
             mount.hint.plate(card, paper, 10).fit(code.symbol(index), card.inset(14));

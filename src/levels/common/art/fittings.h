@@ -32,6 +32,9 @@ struct DialStyle {
     // says lists every set that its dials hold, whether it counts itself or not.
     enum class Listing { OverDials, Beside, Unlisted };
     std::optional<Listing> listsFaces;
+    // Dials that stand in more than one row each bear their number in reading order, by their top left corner, so
+    // that a clue given in one row is not read down the columns; unless the prop's own picture numbers them already.
+    bool numberedByProp = false;
 };
 
 Fitting dials(art::Code code, DialStyle style = {});
