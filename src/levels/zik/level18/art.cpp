@@ -220,7 +220,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom9", {150, 440}, 90, {chest(tarredWood, brass), dials(codes.chartChest)});
     scene.onFloor(
         "zoom10", {260, 420}, 90,
-        {hatch(), draggedOff(coverPlate(), 290, {150, 112}),
+        {hatch(), draggedOff(coverPlate(), 290, {150, 112}).onBody(),
          keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false, .ringed = pathStarts()})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
