@@ -293,7 +293,7 @@ void drawBedchamber(LevelArt& art, const Codes& codes) {
 // Once the lever is in its slot, a tap pulls it down about its bolt and the lid slides aside.
 Fitting leverPulled() {
     return [](Mount& mount) {
-        worked(jointedLever(ruby, gold), 90).draw()(mount);
+        worked(jointedLever(ruby, gold), 60).draw()(mount);
         mount.hint = mount.mark;
     };
 }
