@@ -278,10 +278,11 @@ void drawBedchamber(LevelArt& art, const Codes& codes) {
     scene.on("zoom1", vanity[0], 0.28, 74, {jewelBox(royalBlue, gold), dials(codes.jewels)});
     scene.on("zoom5", vanity[0], 0.75, 64, book(ruby, gold));
     scene.onFloor("zoom2", {640, 380}, 170, {cabinet(mahogany, gold), dials(codes.wardrobe)});
-    scene.flat("zoom4", {420, 440}, 150,
-               Subject(trapdoor(oak, iron), draggedOff(Picture().add(rug(royalBlue, gold).body), 340, {170, 120}),
-                       Fitting(), fishedUp())
-                   .opensIn(2));
+    scene.flat(
+        "zoom4", {420, 440}, 150,
+        Subject(trapdoor(oak, iron), draggedOff(Picture().add(rug(royalBlue, gold).body), 340, {170, 120}).onBody(),
+                Fitting(), fishedUp())
+            .opensIn(2));
     scene.onFloor("zoom6", {80, 455}, 70, bucket(copper));
     scene.passage("main2", {560, 446}, Sign::Down);
     scene.passage("main3", {80, 250}, Sign::Left);
@@ -292,7 +293,7 @@ void drawBedchamber(LevelArt& art, const Codes& codes) {
 // Once the lever is in its slot, a tap pulls it down about its bolt and the lid slides aside.
 Fitting leverPulled() {
     return [](Mount& mount) {
-        worked(jointedLever(ruby, gold), 90).draw()(mount);
+        worked(jointedLever(ruby, gold), 60).draw()(mount);
         mount.hint = mount.mark;
     };
 }

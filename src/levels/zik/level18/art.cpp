@@ -220,7 +220,7 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom9", {150, 440}, 90, {chest(tarredWood, brass), dials(codes.chartChest)});
     scene.onFloor(
         "zoom10", {260, 420}, 90,
-        {hatch(), draggedOff(coverPlate(), 290, {150, 112}),
+        {hatch(), draggedOff(coverPlate(), 290, {150, 112}).onBody(),
          keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false, .ringed = pathStarts()})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
@@ -250,7 +250,8 @@ Picture wheelMedallionPlace(const Picture& medallion) {
 void drawCabin(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", shipCabin());
     scene.onFloor("zoom20", {230, 470}, 46, basket(pine, ruby));
-    scene.onFloor("zoom21", {130, 430}, 90, {cabinet(mahogany, brass), tool(Motion::Turn, bolts()).in(glassDoors)});
+    scene.onFloor("zoom21", {130, 430}, 90,
+                  {cabinet(mahogany, brass), tool(Motion::Turn, bolts()).in(glassDoors).onBody()});
     scene.onWall("zoom22", {360, 170}, 70, {wallSafe(steel, gold), dials(codes.cabinLock)});
     scene.onWall("zoom23", {480, 170}, 60,
                  {puzzlePanel(iron, brass).showing(clueRow(codes.wheelhouse)),
