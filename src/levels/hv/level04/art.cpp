@@ -384,21 +384,21 @@ Prop vanityMirror(const Code& code) {
     return Prop{.body = body, .face = oval.inset(40), .cavity = oval.inset(40)}.showing(reflected);
 }
 
-// The tall wardrobe, its doors shut on four shapes.
+// The tall wardrobe, its doors shut by four shapes set in the rail beneath them.
 Prop wardrobe() {
     const Rect carcass{-150, -160, 300, 316};
-    const Rect mouth{-132, -140, 264, 250};
+    const Rect mouth{-132, -140, 264, 196};
     Picture body;
     body.contactShadow({0, 166}, 320)
         .add(feet(carcass, 12, walnut))
         .add(timber(carcass, walnut.darker(0.2), 3))
         .solid(svg("M-160-160Q-80-160-50-174Q0-190 50-174Q80-160 160-160z"), walnut.lighter(0.05))
         .add(flourish({0, -168}, 90, gold))
-        .add(fieldedPanel({-136, 118, 272, 34}, walnut));
+        .add(fieldedPanel({-140, 64, 280, 88}, walnut));
     Picture inside = compartment(mouth, walnut.darker(0.4));
     inside.stroke(line({-120, -118}, {120, -118}), brass.base, 5)
-        .icon("dress", around({-60, -10}, 100, 200), roseSilk)
-        .icon("ample-dress", around({60, -10}, 100, 200), moonSilver);
+        .icon("dress", around({-60, -40}, 90, 180), roseSilk)
+        .icon("ample-dress", around({60, -40}, 90, 180), moonSilver);
     const auto door = [&](Side side) {
         const Rect area = mouth.cell(side == Side::Left ? 0 : 1, 2);
         return swinging(timber(area, walnut, side == Side::Left ? 4 : 5)
@@ -409,7 +409,8 @@ Prop wardrobe() {
     return {.body = body,
             .contents = inside,
             .leaves = {door(Side::Left), door(Side::Right)},
-            .face = around({0, 10}, 250, 120),
+            .face = around({0, 108}, 260, 80),
+            .faceOnLeaf = false,
             .cavity = around({0, -40}, 120, 100),
             .trim = gold};
 }

@@ -452,23 +452,18 @@ Prop organFront() {
     }
     stair.add(tube(svg("M-170 70Q-40-10 40-110"), 6, painted(0xC9A46A)));
     body.add(stair);
-    Picture leftDoor;
-    Picture rightDoor;
-    leftDoor.plate({-200, -120, 200, 260}, chapelOak, 4);
-    rightDoor.plate({0, -120, 200, 260}, chapelOak, 4);
+    // The front is one door, hung on its left side, that carries the whole rank of pipes.
+    Picture door;
+    door.plate({-200, -120, 400, 260}, chapelOak, 4);
     const double heights[] = {150, 170, 190, 210, 190, 170, 150};
     for (int index = 0; index < 7; ++index) {
-        const double x = -171 + index * 57;
         if (index == 1 || index == 3 || index == 5) continue;
-        Picture& door = x < 0 ? leftDoor : rightDoor;
-        door.add(organPipe(pipeTin, heights[index], 40), {x, 130 - heights[index] / 2});
+        door.add(organPipe(pipeTin, heights[index], 40), {-171 + index * 57.0, 130 - heights[index] / 2});
     }
-    leftDoor.add(flourish({-100, -100}, 150, gold));
-    rightDoor.add(flourish({100, -100}, 150, gold));
+    door.add(flourish({-100, -100}, 150, gold)).add(flourish({100, -100}, 150, gold));
     return {.body = body,
             .contents = Picture(),
-            .leaves = {swinging(leftDoor, Side::Left, chapelOak.darker(0.3)),
-                       swinging(rightDoor, Side::Right, chapelOak.darker(0.3))},
+            .leaves = {swinging(door, Side::Left, chapelOak.darker(0.3))},
             .face = {-200, -120, 400, 260},
             .cavity = around({0, 40}, 160, 120)};
 }

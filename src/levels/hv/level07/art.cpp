@@ -572,27 +572,29 @@ Prop dormerWindow() {
     Picture body;
     body.fill(svg("M-236 166V-40L0-166L236-40V166z"), atticPine.darker(0.3).base)
         .add(planks({-236, -40, 472, 206}, 8, atticPine.darker(0.2), Run::Down))
-        .fill(svg("M-150 140V-40Q-150-120 0-130Q150-120 150-40V140z"), rgb(0x141A30));
+        .fill(svg("M-150 30V-40Q-150-120 0-130Q150-120 150-40V30z"), rgb(0x141A30))
+        .plate({-170, 30, 340, 14}, atticPine.lighter(0.05), 3);
     Picture night;
     night
-        .fill(svg("M-150 140V-40Q-150-120 0-130Q150-120 150-40V140z"),
-              downwards({0, -130, 1, 270}, rgb(0x1A1840), rgb(0x4A3A70)))
+        .fill(svg("M-150 30V-40Q-150-120 0-130Q150-120 150-40V30z"),
+              downwards({0, -130, 1, 160}, rgb(0x1A1840), rgb(0x4A3A70)))
         .add(menus::moon(26, moonGlow), {70, -60})
-        .plate({-150, 100, 300, 40}, slate.darker(0.2), 3);
-    // A pair of casements meeting in the middle, each of two panes; unlatched, both swing in.
+        .plate({-150, -10, 300, 40}, slate.darker(0.2), 3);
+    // A pair of casements meeting in the middle, each of two panes; unlatched by the lock set in the wall beneath
+    // the sill, both swing in.
     const auto casement = [](double left) {
         Picture half;
-        half.plate({left, -110, 150, 250}, atticPine, 4);
-        for (const double y : {-100.0, 20.0})
-            half.fill(box({left + 8, y, 134, 110}), downwards({0, y, 1, 110}, rgb(0x2A2A50), rgb(0x4A4A7A)));
+        half.plate({left, -110, 150, 140}, atticPine, 4);
+        for (const double y : {-102.0, -36.0})
+            half.fill(box({left + 8, y, 134, 58}), downwards({0, y, 1, 58}, rgb(0x2A2A50), rgb(0x4A4A7A)));
         return half;
     };
     return {.body = body,
             .contents = night,
             .leaves = {swingingIn(casement(-150), Side::Left), swingingIn(casement(0), Side::Right)},
-            .face = around({0, 10}, 290, 150),
-            .faceOnLeaf = true,
-            .cavity = around({0, 110}, 140, 40),
+            .face = around({0, 104}, 300, 116),
+            .faceOnLeaf = false,
+            .cavity = around({0, 0}, 140, 40),
             .trim = nightIron};
 }
 

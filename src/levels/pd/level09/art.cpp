@@ -410,10 +410,12 @@ Picture gullStencil() {
 
 // Before its crank is on, the rack's crate ends already show the gull in its muddled order, where the board will lay
 // them, so that they don't jump when it starts.
-constexpr Rect rackBoard = around({10, 10}, 300, 290);
+// The rack's door is wide enough to carry the crank's socket beside its board.
+constexpr double rackWidth = 400;
+constexpr Rect rackBoard = around({40, 10}, 300, 290);
 
 Prop crateRack(const Symbols& ends) {
-    Prop rack = puzzlePanel(oak.darker(0.2), iron);
+    Prop rack = puzzlePanel(oak.darker(0.2), iron, rackWidth);
     const Shift puzzle = crateStencils();
     const Rect grid = shiftGrid(puzzle, rackBoard);
     Picture laid;
@@ -460,7 +462,7 @@ void drawCellar(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom14", {130, 220}, 70, {lampHook(), inlay(0, lampSize).in(around(lampAt, 160, 160))});
     scene.onWall("zoom16", {360, 210}, 130,
-                 Subject(crateRack(stencils), Fitting(inlay(0, 80)).in(around({-160, 120}, 80)).kept(),
+                 Subject(crateRack(stencils), Fitting(inlay(0, 80)).in(around({-150, 110}, 76)).kept(),
                          Fitting(shiftBoard(stencils)).in(rackBoard)));
     scene.onFloor("zoom15", {580, 456}, 120, {strongbox(iron, steel), dials(codes.trunk)});
     scene.onFloor("zoom17", {330, 462}, 140, {bookChest(), keyhole(), dials(codes.chest)});

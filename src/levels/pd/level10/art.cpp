@@ -240,13 +240,14 @@ Prop storeContainer() {
     right.text("BOSUN", {20, -130, 130, 40}, {.size = 30, .color = white.faded(0.85), .face = movie::Face::Mono});
     return {.body = body,
             .contents = Picture().recess(around({0, 60}, 200, 40), iron.darker(0.2), 2),
-            .leaves = {swinging(left, Side::Left, iron.darker(0.2)), swinging(right, Side::Right, iron.darker(0.2))},
-            .face = around({0, 10}, 160, 120),
+            // The seal hangs on the right door's bar, and goes with it.
+            .leaves = {swinging(right, Side::Right, iron.darker(0.2)), swinging(left, Side::Left, iron.darker(0.2))},
+            .face = around({85, 10}, 140, 120),
             .cavity = around({0, 40}, 220, 120),
             .trim = steel};
 }
 
-// The steel bolt seal on the door bars: what the cutter bites through.
+// The steel bolt seal on the right door's bar: what the cutter bites through.
 Picture boltSeal() {
     return Picture()
         .stroke(svg("M-30-30V20Q-30 40 0 40Q30 40 30 20V-30"), ink, 10)

@@ -269,11 +269,13 @@ Picture mazeRule(double size) {
 
 Fitting tallyBoard() {
     return [](Mount& mount) {
-        const Rect area = mount.area;
+        // Sunk into the cover, its rim within the cover's edge.
+        const Rect area = mount.area.inset(8);
         mount.clip.put(Picture().recess(area, painted(0x2E3A36), 10));
-        const double scale = std::min(area.w / 4 / 70, area.h / 280);
+        // Four columns, and the chip's lamp beside them on the same cover.
+        const double scale = std::min(area.w / 5 / 70, area.h / 280);
         for (int colour = 0; colour < 4; ++colour) {
-            const double x = 0.125 + 0.25 * colour;
+            const double x = 0.1 + 0.2 * colour;
             const Tint& tint = tints[colour];
             const ClipArt toggle = flipbook({toggleFace(tint, true), toggleFace(tint, false)});
             mount.clip.put(toggle, ColourTally::toggle(colour, 1)).at(area.at(x, 0.42), scale);
@@ -285,12 +287,12 @@ Fitting tallyBoard() {
             mount.clip.put(flipbook(counts), ColourTally::counter(colour)).at(area.at(x, 0.12), scale);
             mount.clip.put(Picture().icon(tint.sign, around(area.at(x, 0.93), 24 * scale), tint.material));
         }
-        mount.clip.put(chipLamp(), std::string(ColourTally::chipLamp)).at(area.at(1.15, 0.45), scale).untouchable();
+        mount.clip.put(chipLamp(), std::string(ColourTally::chipLamp)).at(area.at(0.9, 0.45), scale).untouchable();
         Picture goal = Picture().recess(area, painted(0x2E3A36), 10);
         for (int colour = 0; colour < 4; ++colour)
             goal.add(counterFace(ColourTally::goal[colour], ColourTally::goal[colour]),
-                     area.at(0.125 + 0.25 * colour, 0.12))
-                .icon(tints[colour].sign, around(area.at(0.125 + 0.25 * colour, 0.5), 60), tints[colour].material);
+                     area.at(0.1 + 0.2 * colour, 0.12))
+                .icon(tints[colour].sign, around(area.at(0.1 + 0.2 * colour, 0.5), 60), tints[colour].material);
         mount.hint = goal;
     };
 }
@@ -438,7 +440,8 @@ Picture gateChart() {
 Fitting mazeBoard() {
     return [](Mount& mount) {
         const Rect area = mount.area;
-        const double size = std::min(area.h / MazeRules::rows, (area.w - 90) / MazeRules::columns);
+        // Its sunk ground lies within the area, rim and all.
+        const double size = std::min((area.h - 16) / MazeRules::rows, (area.w - 90) / MazeRules::columns);
         const Point corner{area.x + 8, area.centre().y - size * MazeRules::rows / 2};
         const auto cellAt = [&](int index) {
             return corner + Point{size * (index % MazeRules::columns + 0.5), size * (index / MazeRules::columns + 0.5)};

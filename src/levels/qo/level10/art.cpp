@@ -305,8 +305,8 @@ void drawLobby(LevelArt& art, const Codes& codes) {
     std::vector<Point> reels;
     for (int reel = 0; reel < 12; ++reel) reels.push_back(polar(100, 30.0 * reel));
     const RingBoard filmRing{.faces = counters(numbers(12), silver),
-                             .rings = {{.button = {-160, 110}, .colour = ruby},
-                                       {.button = {160, 110}, .colour = sapphire},
+                             .rings = {{.button = {-124, 114}, .colour = ruby},
+                                       {.button = {124, 114}, .colour = sapphire},
                                        {.button = {0, 0}, .colour = amber}},
                              .places = reels,
                              .size = 40};
