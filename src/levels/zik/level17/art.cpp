@@ -391,7 +391,8 @@ Fitting cordPull() {
     };
 }
 
-// The radio's tuning knob, on its right, wears a chalk arrow round it: a turn of it tunes in, and the grille drops.
+// The radio's tuning knob, on its body to the right of the grille, wears a chalk arrow round it: a turn of it tunes in,
+// and the grille drops.
 Fitting tuningKnob() {
     return [](Mount& mount) {
         const Point at{162, -24};
@@ -619,7 +620,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom17", {560, 150}, 80, {wallCabinet(railGreen, brass), dials(codes.cabinet)});
     scene.onWall("zoom21", {268, 222}, 54, wallHook(oak, brass));
     scene.on("zoom13", writing[0], 0.18, 54, props::note(paper).showing(cluePart(codes.till, {1})));
-    scene.on("zoom23", writing[0], 0.5, 62, {radio(walnut, brass), tuningKnob()});
+    scene.on("zoom23", writing[0], 0.5, 62, {radio(walnut, brass), tuningKnob().onBody()});
     scene.on("zoom20", writing[0], 0.84, 60, {briefcase(leather, brass), dials(codes.satchel)});
     scene.on("zoom22", side[0], 0.5, 58, {jewelBox(railGreen, gold), inlay()});
     scene.onFloor("zoom15", {100, 452}, 104, {drawers(walnut, brass), inlay()});

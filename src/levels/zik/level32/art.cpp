@@ -218,7 +218,7 @@ Fitting keepsTheLens(Fitting dialsOf, Picture lens) {
     return [dialsOf = std::move(dialsOf), lens = std::move(lens)](Mount& mount) {
         dialsOf.draw()(mount);
         const double size = std::min(mount.area.w, mount.area.h) * 0.26;
-        mount.clip.put(lens).at(mount.area.at(0.9, 1.04), size / 100, -60).untouchable();
+        mount.clip.put(lens).at(mount.area.at(0.9, 0.96), size / 100, -60).untouchable();
     };
 }
 
@@ -288,8 +288,9 @@ void drawGarden(LevelArt& art, const Codes& codes) {
 
 Fitting trackBoard() {
     return [](Mount& mount) {
-        const double size = std::min(mount.area.w, mount.area.h) / TrackRules::side;
-        const Rect board = around(mount.area.centre(), size * TrackRules::side);
+        // The arrow out of the board stands above it: the board sits low enough on the door to leave it room.
+        const double size = std::min(mount.area.w, mount.area.h - 40) / TrackRules::side;
+        const Rect board = around(mount.area.centre() + Point{0, 20}, size * TrackRules::side);
         const auto centreOf = [&](const std::vector<int>& cells) {
             Point sum{};
             for (const int cell : cells) sum = sum + board.cell(cell, TrackRules::side, TrackRules::side).centre();
