@@ -717,7 +717,10 @@ Rect marksOnStage(const stage::Node& node) {
 // Doors whose fittings are yet to be brought within them, by level and clip: each is to leave this list as it is
 // mended, and none is to join it.
 const std::set<std::pair<std::string, std::string>> pastTheirDoorsForNow{
-    {"qo8", "m3zoom10"}, {"zik11", "m2zm14"}, {"zik17", "m2zm23"}, {"zik32", "zm11_mc"}, {"zik32", "zm29_mc"},
+    {"qo8", "m3zoom10"},
+    {"zik17", "m2zm23"},
+    {"zik32", "zm11_mc"},
+    {"zik32", "zm29_mc"},
 };
 
 // What a door carries, turning with it as it swings, lies within the door's face, each fitting by itself: a board
