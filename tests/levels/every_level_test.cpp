@@ -718,9 +718,6 @@ Rect marksOnStage(const stage::Node& node) {
 // mended, and none is to join it.
 const std::set<std::pair<std::string, std::string>> pastTheirDoorsForNow{
     {"qo8", "m3zoom10"},
-    {"zik2", "puz22"},
-    {"zik8", "puzz15"},
-    {"zik11", "m2zm14"},
 };
 
 // What a door carries, turning with it as it swings, lies within the door's face, each fitting by itself: a board

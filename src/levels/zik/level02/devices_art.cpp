@@ -381,7 +381,7 @@ Subject timedShutter(const Code& code) {
         mount.clip.put(button, "s1").on(mount.rest);
         mount.hint = inARow({knob, icon("hourglass", gold), mount.items[mount.task<Drop>().items.front()]});
     };
-    return {cupboard, Fitting(prop).kept(), dials(code)};
+    return {cupboard, Fitting(prop).kept().onBody(), dials(code)};
 }
 
 Subject heatingPump() {

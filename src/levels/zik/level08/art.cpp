@@ -265,9 +265,9 @@ std::vector<RingBoard::Ring> medalRings() {
     const Point topLeft = left + polar(radius, leftFirst);
     const Point top = (topLeft + topRight) * 0.5;
     const Point lift{0, 22};
-    return {{top + lift, distance(topLeft, top), heading(topLeft - top), Point{0, -150}, gold},
-            {right + lift, radius, rightFirst, Point{168, 70}, silver},
-            {left + lift, radius, leftFirst, Point{-168, 70}, copper}};
+    return {{top + lift, distance(topLeft, top), heading(topLeft - top), Point{0, -118}, gold},
+            {right + lift, radius, rightFirst, Point{124, 116}, silver},
+            {left + lift, radius, leftFirst, Point{-124, 116}, copper}};
 }
 
 // The range's valve: a pipe whose wheel is missing. Once the wheel is on, it is turned twice, each time by the arrow

@@ -242,7 +242,8 @@ Fitting swingsTheLatchUp(Fitting lock) {
                    .at(latchPivot)
                    .move(mount.first + 2, mount.first + 12, posed(latchPivot, 1, 90), Ease::QuadInOut);
            })
-        .kept();
+        .kept()
+        .onBody();
 }
 
 // ---- The poster of the guard house: the developer brushed over it brings out violet ink, which glows only under
