@@ -32,6 +32,14 @@
 namespace vantorels::levels {
 namespace {
 
+// How far two pixels lie apart: the largest difference of their colour channels, or of all four with `alpha`.
+int pixelsApart(std::uint32_t one, std::uint32_t other, bool alpha = false) {
+    int apart = 0;
+    for (int channel = 0; channel < (alpha ? 32 : 24); channel += 8)
+        apart = std::max(apart, std::abs(int(one >> channel & 255) - int(other >> channel & 255)));
+    return apart;
+}
+
 using namespace std::chrono_literals;
 
 struct Built {
@@ -292,12 +300,10 @@ Rect changing(const std::vector<render::Image>& images) {
     for (const render::Image& image : images)
         for (int y = 0; y < std::min(image.height, images[0].height); ++y)
             for (int x = 0; x < std::min(image.width, images[0].width); ++x) {
-                const std::uint32_t one = image.row(y)[x], first = images[0].row(y)[x];
-                for (int channel = 0; channel < 24; channel += 8)
-                    if (std::abs(int(one >> channel & 255) - int(first >> channel & 255)) > 24) {
-                        left = std::min(left, x), right = std::max(right, x);
-                        top = std::min(top, y), bottom = std::max(bottom, y);
-                    }
+                if (pixelsApart(image.row(y)[x], images[0].row(y)[x]) > 24) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
             }
     if (right < 0) return {0, 0, double(images[0].width), double(images[0].height)};
     const double side = std::max(right - left, bottom - top) + 3;
@@ -665,11 +671,7 @@ Rect paintedBy(const stage::Stage& stage, const std::vector<stage::Clip>& parts)
     int least = shown.width, most = -1, highest = shown.height, lowest = -1;
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
-            const std::uint32_t one = shown.row(y)[x], other = hidden.row(y)[x];
-            int apart = 0;
-            for (int channel = 0; channel < 24; channel += 8)
-                apart = std::max(apart, std::abs(int(one >> channel & 255) - int(other >> channel & 255)));
-            if (apart <= 24) continue;
+            if (pixelsApart(shown.row(y)[x], hidden.row(y)[x]) <= 24) continue;
             least = std::min(least, x), most = std::max(most, x);
             highest = std::min(highest, y), lowest = std::max(lowest, y);
         }
@@ -815,11 +817,7 @@ std::vector<InPocket> itemsInTheirPockets(const stage::Stage& stage, const stage
         int least = image.width, most = -1, highest = image.height, lowest = -1;
         for (int y = std::max(0, int(top)); y < std::min(image.height, int(bottom)); ++y) {
             for (int x = std::max(0, int(left)); x < std::min(image.width, int(right)); ++x) {
-                const std::uint32_t one = image.row(y)[x], other = empty.row(y)[x];
-                int apart = 0;
-                for (int channel = 0; channel < 32; channel += 8)
-                    apart = std::max(apart, std::abs(int(one >> channel & 255) - int(other >> channel & 255)));
-                if (apart <= 24) continue;
+                if (pixelsApart(image.row(y)[x], empty.row(y)[x], true) <= 24) continue;
                 least = std::min(least, x), most = std::max(most, x);
                 highest = std::min(highest, y), lowest = std::max(lowest, y);
                 // A pixel's width of smoothing round the pocket's edge is its own.
