@@ -716,11 +716,16 @@ Rect marksOnStage(const stage::Node& node) {
     return walk(walk, node, node.matrixToStage());
 }
 
-// Doors whose fittings are yet to be brought within them, by level and clip: each is to leave this list as it is
-// mended, and none is to join it.
-const std::set<std::pair<std::string, std::string>> pastTheirDoorsForNow{
-    {"qo8", "m3zoom10"},
-};
+// Every mark of what a door carries within a clip, at any depth: a prop may have more than one leaf that carries
+// fittings, as a scale's two pans do.
+std::vector<const stage::Node*> doorFittingsMarks(const stage::Node& node) {
+    std::vector<const stage::Node*> marks;
+    for (const stage::NodePtr& child : node.children) {
+        if (child->name == doorFittingsName) marks.push_back(child.get());
+        std::ranges::copy(doorFittingsMarks(*child), std::back_inserter(marks));
+    }
+    return marks;
+}
 
 // What a door carries, turning with it as it swings, lies within the door's face, each fitting by itself: a board
 // wider than its door hung past its edges over the wall. The leaf that carries them is the one they are judged by,
@@ -744,26 +749,26 @@ TEST_P(BuiltLevel, EveryFittingOnADoorLiesWithinIt) {
             for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
                 gameMc.gotoAndStop(screen.label);
                 const stage::Clip clip = gameMc.find(fixture.clip);
-                if (!clip || pastTheirDoorsForNow.contains({GetParam().name, fixture.clip})) continue;
+                if (!clip) continue;
                 clip.gotoAndStop(fixture.phases[index].rest.frame);
-                const stage::Clip mark = clip.find(doorFittingsName);
-                if (!mark) continue;
-                const stage::Node* carried = mark.node()->parent;
-                const stage::Node* leaf = carried ? carried->parent : nullptr;
-                ASSERT_TRUE(leaf) << screen.label << "." << fixture.clip;
-                Rect face;
-                for (const stage::NodePtr& part : leaf->children)
-                    if (part.get() != carried) face = face.united(marksOnStage(*part));
-                if (face.empty()) continue;
-                const Rect within = face.inset(-margin);
-                for (const stage::NodePtr& fitting : carried->children) {
-                    if (!fitting->visible || fitting->pose.alpha <= 0) continue;
-                    const Rect drawn = paintedBy(stage, {clipOf(fitting)});
-                    if (drawn.empty() || !drawn.overlaps(face)) continue;
-                    EXPECT_TRUE(within.x <= drawn.x && within.y <= drawn.y && within.right() >= drawn.right() &&
-                                within.bottom() >= drawn.bottom())
-                        << screen.label << "." << fixture.clip << " in phase " << index + 1 << " draws " << text(drawn)
-                        << " on its door " << text(face);
+                for (const stage::Node* mark : doorFittingsMarks(*clip.node())) {
+                    const stage::Node* carried = mark->parent;
+                    const stage::Node* leaf = carried ? carried->parent : nullptr;
+                    ASSERT_TRUE(leaf) << screen.label << "." << fixture.clip;
+                    Rect face;
+                    for (const stage::NodePtr& part : leaf->children)
+                        if (part.get() != carried) face = face.united(marksOnStage(*part));
+                    if (face.empty()) continue;
+                    const Rect within = face.inset(-margin);
+                    for (const stage::NodePtr& fitting : carried->children) {
+                        if (!fitting->visible || fitting->pose.alpha <= 0) continue;
+                        const Rect drawn = paintedBy(stage, {clipOf(fitting)});
+                        if (drawn.empty() || !drawn.overlaps(face)) continue;
+                        EXPECT_TRUE(within.x <= drawn.x && within.y <= drawn.y && within.right() >= drawn.right() &&
+                                    within.bottom() >= drawn.bottom())
+                            << screen.label << "." << fixture.clip << " in phase " << index + 1 << " draws "
+                            << text(drawn) << " on its door " << text(face);
+                    }
                 }
             }
         }

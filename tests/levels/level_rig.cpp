@@ -280,6 +280,38 @@ double apartTurned(const render::Image& one, const render::Image& other) {
     return least;
 }
 
+namespace {
+
+// Each channel less its mean over a window a sixth of the side across, about the middle of its range: the shading
+// goes, and the marks stay.
+render::Image withoutItsLight(const render::Image& image) {
+    const int reach = std::max(1, image.width / 12);
+    render::Image marks = image;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            double sum[3] = {};
+            int count = 0;
+            for (int v = std::max(0, y - reach); v <= std::min(image.height - 1, y + reach); ++v)
+                for (int u = std::max(0, x - reach); u <= std::min(image.width - 1, x + reach); ++u, ++count)
+                    for (int channel = 0; channel < 3; ++channel)
+                        sum[channel] += image.row(v)[u] >> (8 * channel) & 255;
+            std::uint32_t pixel = image.row(y)[x] & 0xFF000000u;
+            for (int channel = 0; channel < 3; ++channel) {
+                const double own = image.row(y)[x] >> (8 * channel) & 255;
+                const auto level = static_cast<std::uint32_t>(std::clamp(128 + own - sum[channel] / count, 0.0, 255.0));
+                pixel |= level << (8 * channel);
+            }
+            marks.row(y)[x] = pixel;
+        }
+    return marks;
+}
+
+}  // namespace
+
+double apartTurnedInTheirMarks(const render::Image& one, const render::Image& other) {
+    return apartTurned(withoutItsLight(one), withoutItsLight(other));
+}
+
 void LevelRig::expectNoPictureATurnOfAnother(std::string_view tile, int pictures) {
     const stage::Clip clip = gameMc[tile];
     const Rect place = clip.bounds();

@@ -35,6 +35,9 @@ double apart(const render::Image& one, const render::Image& other);
 // pair as one square with a rivet and a patch of colour.
 double apartTurned(const render::Image& one, const render::Image& other);
 constexpr double turnedAlike = 0.15;
+// The same, with the light across each painting taken away, so that only its marks and edges are left: two corners of
+// one lit picture, told apart by nothing but how pale the light falls on them, count as one piece turned.
+double apartTurnedInTheirMarks(const render::Image& one, const render::Image& other);
 
 // A line of moves or taps, split at its blanks.
 std::vector<std::string> words(const std::string& line);

@@ -58,6 +58,31 @@ TEST_F(PrandelLevel6, TheOpeningHandsOnToTheMenuWhichBeginsPlayAtTheFoot) {
     test::expectOpeningHandsOnTo(*this, "main2");
 }
 
+// The lens board's corners are each a quarter of the rim with a red or a green pane: each bears a mark of its own, so
+// that none is another mirrored, paler or darker only by where the light falls on the lens.
+TEST_F(PrandelLevel6, NoCornerOfTheLensBoardIsAnotherMirrored) {
+    resume("zoom15", {"lamp_lit"});
+    wait();
+    // Each corner's picture where it lies as the board starts.
+    const Shift prisms = lensPrisms();
+    const Layout start = prisms.rules().start;
+    std::map<int, render::Image> corners;
+    for (std::size_t position = 0; position < start.size(); ++position) {
+        const int picture = start[position];
+        if (picture != 1 && picture != 3 && picture != 7 && picture != 9) continue;
+        const Rect place = (*this)["lensmc." + prisms.tileName(int(position) + 1)].bounds();
+        corners[picture] = paintedArea({std::floor(place.x), std::floor(place.y), place.w, place.h});
+    }
+    ASSERT_EQ(corners.size(), 4u);
+    for (const auto& [one, painted] : corners)
+        for (const auto& [other, otherPainted] : corners) {
+            if (one >= other) continue;
+            const double apart = test::apartTurnedInTheirMarks(painted, otherPainted);
+            EXPECT_GT(apart, test::turnedAlike)
+                << "corner " << one << " is corner " << other << " turned or mirrored (" << apart << ")";
+        }
+}
+
 TEST_F(PrandelLevel6, TheMatchesLightTheLampOnlyOnceItsOilIsPumpedUp) {
     resume("zoom14", {"mirror_fitted"}, {matches.id});
     use(matches.id, "burnermc");

@@ -181,10 +181,32 @@ Prop vendingMachine(const Material& enamel, const Material& trim) {
             .trim = trim};
 }
 
+namespace {
+
+constexpr Point scalesPivot{0, -126};
+constexpr double scalesArm = 152;
+
+// A beam that comes to rest tipped stands tipped the other way until then.
+double scalesTilt(const Weighed& weighed) {
+    return weighed.beam > 0 ? -6 : 6;
+}
+
+// Where a pan's hook hangs from the beam's end, the beam turned by so many degrees.
+Point scalesHook(double side, double angle) {
+    return scalesPivot + polar(scalesArm * side, 90 + angle);
+}
+
+}  // namespace
+
+Rect scalesPan(double side, const Weighed& weighed) {
+    const Point hook = scalesHook(side, scalesTilt(weighed));
+    // Centred a little above the dish, so that a thing drawn there at the size that the room gives it stands on it.
+    return {hook.x - 62, hook.y + 36, 124, 88};
+}
+
 Prop scales(const Material& metal, const Material& wood, const Weighed& weighed) {
-    constexpr Point pivot{0, -126};
-    const double tilt = weighed.beam > 0 ? -6 : 6;
-    constexpr double arm = 152;
+    constexpr Point pivot = scalesPivot;
+    const double tilt = scalesTilt(weighed);
     const Rect base{-164, 34, 328, 128};
     const Rect mouth = base.inset(16, 6);
     Picture body;
@@ -196,17 +218,20 @@ Prop scales(const Material& metal, const Material& wood, const Weighed& weighed)
         .add(timber(base, wood.darker(0.15), 2));
     const Path bar = svg("M-152 0Q-80-14 0 0Q80-14 152 0").transformed(posed(pivot, 1, tilt).matrix());
     const Picture beam = tube(bar, 8, metal).ball(pivot, 13, metal);
-    const auto hookAt = [&](double side, double angle) { return pivot + polar(arm * side, 90 + angle); };
+    // Each pan hangs straight down from its end of the beam, and carries what is set on it as the beam tips.
     const auto pan = [&](double side) {
-        const Point hook = hookAt(side, tilt);
+        const Point hook = scalesHook(side, tilt);
         const Picture dish = tube(svg("M-54 92L0 0L54 92M0 0V92"), 1.6, metal)
                                  .column(svg("M-62 92H62Q50 116 0 116Q-50 116-62 92z"), metal)
                                  .ball({}, 6, metal);
-        return sliding(Picture().add(dish, hook), hookAt(side, weighed.beam) - hook);
+        Leaf hanging = sliding(Picture().add(dish, hook), scalesHook(side, weighed.beam) - hook);
+        hanging.carries = {hook.x - 62, hook.y + 20, 124, 96};
+        return hanging;
     };
     Picture contents = compartment(mouth, wood);
     for (const auto& [side, load] : {std::pair{-1.0, &weighed.left}, std::pair{1.0, &weighed.right}}) {
-        if (!load->empty()) contents.add(*load, hookAt(side, weighed.beam) + Point{0, 92 - load->bounds().bottom()});
+        if (!load->empty())
+            contents.add(*load, scalesHook(side, weighed.beam) + Point{0, 92 - load->bounds().bottom()});
     }
     return {.body = body,
             .contents = contents,

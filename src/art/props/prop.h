@@ -25,6 +25,9 @@ struct Leaf {
     // its free edge is seen, each side, for its width, when it stands edge-on and that edge is nearest. Drawn as wide
     // at every height, it read as a front drawn up into its hinge, or dropping off the case, not as one turning on it.
     double nearing = 0;
+    // What a level fits within this part of the leaf rides on it, rather than on the leaf that carries the face: a
+    // scale's pan carries what is set on it as the beam tips.
+    Rect carries;
 };
 
 // A prop is drawn around the origin at the size it has in its close-up: at most 480 wide and 340 high, also when

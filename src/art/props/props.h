@@ -179,6 +179,9 @@ struct Weighed {
 // Stands, 440x340, face 280x115; the beam levels and the front of the base sinks. A beam that comes to rest tipped
 // stands tipped the other way until then.
 Prop scales(const Material& metal = brass, const Material& wood = walnut, const Weighed& weighed = {});
+// Where a thing stands on the left (-1) or right (1) pan as the scales are found: a fitting placed there rides on that
+// pan as the beam tips.
+Rect scalesPan(double side, const Weighed& weighed = {});
 // Stands, 300x340, face 220x100; the blades whirl and the front of the base sinks. Small.
 Prop fan(const Material& enamel = painted(0x4E8C86), const Material& metal = brass);
 // Stands, 420x320, face 270x135; the front sinks.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -101,8 +103,10 @@ public:
         putRewards(Layering::Coming);
         clip.put(inside_).synced();
         // The leaf that carries the fittings goes on last, so that the other half of a double door does not cover them.
-        for (std::size_t index = onLeaf ? 1 : 0; index < prop_.leaves.size(); ++index)
-            putLeaf(prop_.leaves[index], nullptr);
+        for (std::size_t index = onLeaf ? 1 : 0; index < prop_.leaves.size(); ++index) {
+            const auto riding = riding_.find(index);
+            putLeaf(prop_.leaves[index], riding != riding_.end() ? &riding->second : nullptr);
+        }
         if (onLeaf) putLeaf(prop_.leaves.front(), &face_);
         if (!prop_.front.empty()) clip.put(prop_.front);
         if (!onLeaf) clip.put(face_).synced();
@@ -115,6 +119,17 @@ private:
     enum class Layering { Coming, Offered };
 
     int end(int index) const { return fixture_.phases[index].end(); }
+
+    // The layer of the leaf that a fitting placed there rides on, where it lies within what a leaf carries.
+    std::optional<std::reference_wrapper<ClipArt>> ridingOn(const std::optional<Rect>& area) {
+        if (!area) return std::nullopt;
+        for (std::size_t index = prop_.faceOnLeaf ? 1 : 0; index < prop_.leaves.size(); ++index) {
+            const Rect& carries = prop_.leaves[index].carries;
+            if (carries.empty() || !carries.contains(area->centre())) continue;
+            return riding_.try_emplace(index, fixture_.last.frame).first->second;
+        }
+        return std::nullopt;
+    }
 
     void fit(int index) {
         const Phase& phase = fixture_.phases[index];
@@ -170,7 +185,9 @@ private:
         result_.placed.push_back(fitting.area());
         result_.listed.push_back(mount.listed);
 
-        ClipArt& layers = inside ? (fitting.area() ? beside_ : inside_) : fitting.onTheBody() ? beside_ : face_;
+        ClipArt& layers = inside                ? (fitting.area() ? beside_ : inside_)
+                          : fitting.onTheBody() ? beside_
+                                                : ridingOn(fitting.area()).value_or(std::ref(face_)).get();
         art::Layer layer = layers.put(drawn).synced();
         if (index == opening_ + 1 && fitting.area() && !prop_.leaves.empty()) {
             // What waits in a place of its own inside is behind the leaves while they swing, and comes to light as
@@ -199,7 +216,10 @@ private:
             return asBuilt;
         };
         Picture prop = inside ? prop_.opened().closed() : prop_.closed();
-        for (const ClipArt* layers : {inside ? &inside_ : &face_, &beside_, &drawn})
+        std::vector<const ClipArt*> all{inside ? &inside_ : &face_, &beside_, &drawn};
+        if (!inside)
+            for (const auto& [leaf, riding] : riding_) all.push_back(&riding);
+        for (const ClipArt* layers : all)
             if (layers->timeline()) prop.add(art::stillOf(*layers->timeline(), rest, shown));
         return prop;
     }
@@ -508,6 +528,7 @@ private:
     // The fittings up to the opening, and those after it: behind the leaves, or in a place of their own before them.
     // One fixed to the body lies before the leaves too, from the first.
     ClipArt face_;
+    std::map<std::size_t, ClipArt> riding_;  // what rides on a leaf other than the face's, by the leaf
     ClipArt inside_;
     ClipArt beside_;
     std::vector<int> acted_;

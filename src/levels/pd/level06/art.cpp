@@ -83,21 +83,14 @@ Picture codeBookPicture() {
     return Picture().add(book, {}, 1, 6);
 }
 
+// A box of matches, its tray slid out where the red heads show: a blue card with a red pin was taken for a ticket.
 Picture matchesPicture() {
-    Picture box;
-    box.plate({-44, -18, 88, 36}, painted(0x3A6A8A), 3, 1.6)
-        .plate({-44, -5, 88, 10}, paper, 0, 1)
-        .icon("lighthouse", around({0, 0}, 30), ruby.base)
-        .column(art::box({-8, -46, 5, 34}), pine, 1)
-        .ball({-5.5, -48}, 5, ruby, 1);
-    return Picture().add(box, {}, 1, -14);
+    return matchbox(ruby);
 }
 
-// Where the matches are wanted: their own hollow, with the lighthouse of their label and the match in chalk.
+// Where the matches are wanted: their own hollow, with the flame of their label in chalk.
 Picture matchesPlace() {
-    const Picture chalk =
-        Picture().add(chalkedLines(svg("M-42-5H42M-42 5H42M-5.5-44V-18"), 3)).add(chalkedIcon("lighthouse"), {}, 0.26);
-    return hollowFor(matchesPicture()).add(chalk, {}, 1, -14);
+    return hollowFor(matchesPicture()).add(chalkedIcon("candle-flame"), Point{-8, 0}, 0.3);
 }
 
 // The keeper's round shaving mirror in a brass rim, on a loop to hang it by.
@@ -216,6 +209,23 @@ Picture greatLens(double size) {
 }
 
 namespace {
+
+// The lens as its frame's panels are cut from it: in each corner of the frame, past the rim, a brass boss stamped
+// with a mark of its own, in a colour of its own, so that the four corner panels are told apart at a glance. Without
+// them a corner was its neighbour mirrored, with a red or green pane and the light a little paler.
+Picture lensPanels() {
+    Picture panels = greatLens(300);
+    const auto boss = [&](double x, double y) {
+        const Point at{x * 122, y * 122};
+        panels.ball(at, 24, brass, 1.5).fill(circle(at, 18), ink.faded(0.85));
+        return at;
+    };
+    panels.fill(circle(boss(-1, -1), 12), painted(0xF4F0E6).base);
+    panels.fill(regularPolygon(boss(1, -1), 15, 3), painted(0x5AB0F0).base);
+    panels.fill(box(around(boss(-1, 1), 21, 21)), lemon.base);
+    panels.fill(star(boss(1, 1), 7, 17, 5), painted(0xE060C0).base);
+    return panels;
+}
 
 // ---- Props of the foot
 
@@ -734,7 +744,7 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main4", interior(lantern));
 
     scene.onWall("zoom15", {359, 160}, 190,
-                 Subject(lensFrame(), Fitting(shiftBoard(cutUp(greatLens(300), 3, 3, lensAmber))).kept(),
+                 Subject(lensFrame(), Fitting(shiftBoard(cutUp(lensPanels(), 3, 3, lensAmber))).kept(),
                          Fitting(inlay(90, 74)).in(around({-173, 0}, 90, 120))));
     scene.onWall(
         "zoom14", {359, 320}, 90,

@@ -250,12 +250,11 @@ Picture leadBarPlace() {
 }
 
 // The great balance of the strongroom, a hollow for a bar on each pan: the false one goes on the left, and once the
-// true one lies on the right the beam drops to the gold, the two bars on its pans.
+// true one lies on the right the beam drops to the gold, the two bars riding down and up on their pans.
+constexpr double tipped = 10;
+
 Prop greatBalance() {
-    return scales(brass, walnut,
-                  {.beam = 10,
-                   .left = barPicture(true),
-                   .right = Picture().glow(around({}, 110), rgb(0xFFE27A, 0.5)).add(barPicture())});
+    return scales(brass, walnut, {.beam = tipped, .right = Picture().glow(around({}, 100, 24), rgb(0xFFE27A, 0.5))});
 }
 
 // ---- Scenes
@@ -431,8 +430,8 @@ void drawStrongroom(LevelArt& art, const Codes& codes) {
     scene.add(greatBalance().closed(), {balanceFoot.x, balanceFoot.y - 170 * balanceSize / 440}, balanceSize / 440);
     scene.onFloor("zoom19", balanceFoot, 190, {gate(iron, stone), keyhole()});
     scene.onFloor("zoom10", balanceFoot, balanceSize,
-                  {greatBalance(), inlay(0, 90, leadBarPlace()).in(Rect{-130, -10, 110, 80}).kept(),
-                   inlay(0, 90).in(Rect{20, -10, 110, 80})});
+                  {greatBalance(), inlay(0, 90, leadBarPlace()).in(scalesPan(-1, {.beam = tipped})).kept(),
+                   inlay(0, 90).in(scalesPan(1, {.beam = tipped}))});
     scene.onFloor("zoom7", {610, 490}, 120,
                   {trapdoor(oak, iron), chalkedTool(art, Motion::Turn, spanner, bolts(iron)), inlay(0, 100)});
     scene.passage("main2", {610, 446}, Sign::ClimbDown, {560, 410, 100, 70});
