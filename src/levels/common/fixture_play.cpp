@@ -418,7 +418,9 @@ void FixturePlay::comeToRest() {
 
 void FixturePlay::finish(bool played) {
     if (fixture_.script) fixture_.script(play_);
-    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd);
+    if (fixture_.endsLevel)
+        return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd,
+                              played && fixture_.phases.back().frames > 1);
     leadOn(played);
 }
 
