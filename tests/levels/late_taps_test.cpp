@@ -18,7 +18,7 @@ constexpr Item key{.id = 3, .name = "key", .flag = "key3_taken"};
 // A cabinet whose doors, once opened, show the way through to the back room; a chest that opens and holds nothing;
 // a safe that waits for its note, a strongbox for its power, and a drawer with no handle, for its note too; a socket
 // that takes its plug once the power is on; a crate with a coin in it; a box that opens slowly on a key, and lets the
-// player tap meanwhile.
+// player tap meanwhile; a door that leads through to the back room a while after it has opened.
 Room hallRoom() {
     return {
         .number = 1,
@@ -37,7 +37,12 @@ Room hallRoom() {
                  .click("hatch_open")
                  .lasts(40)
                  .jumps({.to = "main1"})
-                 .closedWhen("hatch_open")},
+                 .closedWhen("hatch_open"),
+             closeUp("zoom10", "main1", "door")
+                 .click("door_open")
+                 .lasts(20)
+                 .jumps({.to = "main2", .after = 400ms})
+                 .closedWhen("door_open")},
         .otherItems = {plug, coin, key}};
 }
 
@@ -56,6 +61,7 @@ movie::Movie hallMovie() {
     scene.onFloor("zoom7", {700, 440}, 100, holder(art::crate().closed()));
     scene.onWall("zoom8", {700, 250}, 80, art::crate());
     scene.onWall("zoom9", {250, 100}, 60, art::wallSafe());
+    scene.onWall("zoom10", {250, 300}, 60, art::wallSafe());
     scene.passage("main2", {400, 150}, art::ui::Sign::Up);
     art.scene("main2", art::study());
     art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
@@ -487,6 +493,29 @@ TEST_F(LateTaps, OnlyATapMadeAfterTheDeedIsAnsweredAsACloseUpClosesForGood) {
         if (tried.rings) {
             EXPECT_LT(distance(gameMc[tapRingName].bounds().centre(), *tried.again), 3);
         }
+    }
+}
+
+// A door that leads through a while after it has opened is at work until it has: a tap on it meanwhile, as the player
+// makes for the way, was answered by the way, and only one on the bare set rings once the back room shows.
+TEST_F(LateTaps, ATapOnTheOpenDoorAsItsWayIsTakenIsAnsweredByThatWay) {
+    struct Case {
+        const char* name;
+        bool onDoor;
+        bool rings;
+    };
+    for (const Case& tried : {Case{"on the door", true, false}, Case{"on the bare set", false, true}}) {
+        SCOPED_TRACE(tried.name);
+        resume("zoom10");
+        wait();
+        tap("door");
+        const stage::Clip door = gameMc["door"];
+        for (int step = 0; step < 100 && door.frame() < door.frameCount(); ++step) wait(20ms);
+        ASSERT_EQ(screen(), "zoom10");
+        tap(tried.onDoor ? door.bounds().centre() : Point{80, 430});
+        wait(1s);
+        EXPECT_EQ(screen(), "main2");
+        EXPECT_EQ(rang(), tried.rings);
     }
 }
 

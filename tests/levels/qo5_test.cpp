@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/common/game.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/swap.h"
@@ -190,7 +191,7 @@ TEST_F(QoLevel5, TheOpenDoorIsSeenBeforeTheSteamGalleryLeadsOn) {
 
 TEST_F(QoLevel5, AGameLeftAsTheLeverOpenedOrTheSteamBlewEndsOnContinue) {
     resume("zoom38", {"Clue7_Saw", countdownStarted, "num7_Corrected"});
-    wait(3s);
+    wait(3s + Game::endingBeat);
     EXPECT_EQ(screen(), "cong");
 
     resume("main1", {"Clue7_Saw", countdownStarted, "timerfunG_Out"});

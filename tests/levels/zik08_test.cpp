@@ -1,5 +1,6 @@
 // The rules of Zik level 8's own puzzles, and what its walkthrough does not reach: refusals, blind alleys and the
 // steps that are watched on another screen.
+#include "levels/common/game.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/ring_turn.h"
 #include "levels/puzzles/swap.h"
@@ -218,7 +219,7 @@ TEST_F(Zik08, TheBoxBelowTheRangeCatchesUpBothTurnsOfTheValveStepByStep) {
 
 TEST_F(Zik08, AFinalBoxOpenedBeforeTheGameWasLeftLeadsStraightToTheEnd) {
     resume("zoom31", {"puzzlesolved30"});
-    wait();
+    wait(3s + Game::endingBeat);
     EXPECT_EQ(screen(), "cong");
 }
 

@@ -1,4 +1,5 @@
 // What the walkthrough of Zik level 12 does not reach: refusals, clues that are still missing, and odd saved games.
+#include "levels/common/game.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level12/ball_machine.h"
@@ -209,7 +210,7 @@ TEST_F(Zik12, AGameLeftAfterTheKeyWasGivenResumesIntoTheEnding) {
     for (const char* label : {"zoom37", "zoom38"}) {
         resume(label, "key_hit4");
         EXPECT_EQ(screen(), "zoom38");
-        wait(6s);
+        wait(6s + Game::endingBeat);
         EXPECT_EQ(screen(), "cong");
     }
 }

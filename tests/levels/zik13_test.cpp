@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "levels/common/game.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level13/room.h"
@@ -113,14 +114,14 @@ TEST_F(Zik13, SolvedBoardsOpenWithoutHoldingThePlayer) {
     }
 }
 
-// From the tap on the necklace: its flight, 300 ms, then the queen's thanks for a second in which nothing answers,
-// Home included.
-TEST_F(Zik13, TheEndingShowsItsThanksForASecondWithNothingAnswering) {
+// From the tap on the necklace: its flight, 300 ms, then the queen's thanks, held for the ending's beat, in which
+// nothing answers, Home included.
+TEST_F(Zik13, TheEndingShowsItsThanksWithNothingAnswering) {
     resume("zoom15", {"i21_hit", "puzzlesolved35"});
     tap("puz11.obj14");
     wait(1350ms);
     ASSERT_EQ(screen(), "zoom23");
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 9 + (Game::endingBeat - 400ms) / 100ms; ++step) {
         EXPECT_FALSE(gameMc.input()) << step * 100 << " ms";
         wait(100ms);
     }

@@ -2,6 +2,7 @@
 #include <map>
 #include <queue>
 
+#include "levels/common/game.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/ring_turn.h"
 #include "levels/zik/framework/level.h"
@@ -344,7 +345,7 @@ TEST_F(Zik14, NothingAnswersWhileTheConsoleClosesTheCase) {
     ASSERT_EQ(gameMc["computer"].label(), "s6");
     EXPECT_FALSE(gameMc.input());
     tap(home);
-    wait(1s);
+    wait(1s + Game::endingBeat);
     EXPECT_EQ(screen(), "cong");
     EXPECT_THAT(calls, testing::Not(testing::Contains("rootcallfunction")));
 }

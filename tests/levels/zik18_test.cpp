@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "levels/common/game.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/zik/framework/level.h"
@@ -280,7 +281,7 @@ TEST_F(Zik18, TheLevelIsOnlyOverAtTheCompletionScreen) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(screen(), "main4");
     EXPECT_TRUE(is("puzzlesolved49"));
-    wait(300ms);
+    wait(Game::endingBeat);
     EXPECT_EQ(screen(), "cong");
     EXPECT_FALSE(is("puzzlesolved49"));
     EXPECT_THAT(calls, testing::ElementsAre("More_object"));

@@ -2,6 +2,7 @@
 #include <map>
 #include <queue>
 
+#include "levels/common/game.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level30/room.h"
@@ -214,7 +215,7 @@ TEST_F(Zik30, TheLaptopShowsTheSafesCombinationOnceItsCableIsIn) {
     EXPECT_EQ(gameMc["puz30"].label(), "q5");
 }
 
-TEST_F(Zik30, ThePrintClosesTheCaseInTheHubsLanguageAndTheCompletionFollows300msLater) {
+TEST_F(Zik30, ThePrintClosesTheCaseInTheHubsLanguageAndTheCompletionFollowsABeatLater) {
     resume("zoom29",
            {laptop.flag, photo.flag, cardAdapter.flag, "i10_hit10", "puzzlesolved38", "puzzlesolved39",
             "puzzlesolved51", "i23_hit23"},
@@ -227,7 +228,7 @@ TEST_F(Zik30, ThePrintClosesTheCaseInTheHubsLanguageAndTheCompletionFollows300ms
     for (int tick = 0; tick < 300 && laptopClip.frame() < laptopClip.frameCount(); ++tick) wait(10ms);
     ASSERT_EQ(laptopClip.frame(), laptopClip.frameCount());
     EXPECT_EQ(gameMc["puz38.text1"].label(), "english");
-    wait(250ms);
+    wait(Game::endingBeat - 50ms);
     EXPECT_EQ(screen(), "iner9");
     wait(100ms);
     EXPECT_EQ(screen(), "cong");

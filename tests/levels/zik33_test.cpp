@@ -1,4 +1,5 @@
 // What the walkthrough of Zik level 33 cannot show.
+#include "levels/common/game.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -104,7 +105,7 @@ TEST_F(Zik33, AnArmedBoxWaitsForThePowerAndThenFires) {
     for (const char* way : {"downbtn", "main3", "zoom34", "puz34.b1"}) tap(way);
     wait();
     EXPECT_EQ(screen(), "main4");
-    wait(7s);
+    wait(7s + Game::endingBeat);
     EXPECT_EQ(screen(), "cong");
 }
 

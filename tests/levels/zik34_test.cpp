@@ -1,5 +1,6 @@
 // What the walkthrough of Zik level 34 does not reach: the boards' own rules, a test bench that takes its steps only in
 // turn, switch boxes visited once done, and a game left in the middle of the ending.
+#include "levels/common/game.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/shift.h"
@@ -367,8 +368,8 @@ TEST_F(Zik34, AFinishedSwitchBoxStillLeadsBackToItsScene) {
     }
 }
 
-// The result plays out at the bench straight after the last step, and the completion follows it at once. A game left
-// meanwhile comes back on the screen it was on, and the bench plays the result again as it opens.
+// The result plays out at the bench straight after the last step, and the completion follows it a beat later. A game
+// left meanwhile comes back on the screen it was on, and the bench plays the result again as it opens.
 TEST_F(Zik34, TheLastStepPlaysTheResultAtTheBenchAndEndsTheLevel) {
     const Needs steps{"i21_hit", "i34_hit",  "i14_hit",  "i36_hit", "i25_hit",  "i17_hit", "i28_hit",
                       "i37_hit", "i25_hit2", "i28_hit2", "i35_hit", "i25_hit3", "i28_hit3"};
@@ -379,7 +380,7 @@ TEST_F(Zik34, TheLastStepPlaysTheResultAtTheBenchAndEndsTheLevel) {
     EXPECT_EQ(screen(), "main4");
     tap(slotOf(13));
     EXPECT_EQ(screen(), "iner6");
-    wait(4500ms);
+    wait(4500ms + Game::endingBeat);
     EXPECT_EQ(screen(), "iner6");
     wait(800ms);
     EXPECT_EQ(screen(), "cong");

@@ -230,6 +230,7 @@ private:
         if (!step.flag.empty() && !game_.passUntil(done, longestWaitForAFlag)) {
             throw Failure("the flag was not set" + (mishap_.empty() ? "" : "; " + mishap_));
         }
+        if (!step.flag.empty()) tryWayTaken();
         ++next_;
         // Chaos has yet to disturb the ending.
         if (chaos_ && isLast(step)) return jumps_.acting(false);
@@ -299,6 +300,36 @@ private:
     }
 
     // ---- The grammar of play
+
+    // A deed that leads on to another screen by itself, a while after it has played, is at work until it has: a tap on
+    // its thing as it waits, as a player makes for the door that it opened, is answered by the way, and the ring of a
+    // tap that met nothing never shows once the next screen does.
+    void tryWayTaken() {
+        if (!plain_ || !view_.screen()) return;
+        const std::string screen = levelClip_.label();
+        for (const levels::Fixture& fixture : view_.screen()->fixtures) {
+            const std::optional<levels::Jump>& jump = fixture.jump;
+            if (!jump || jump->after == 0ms || jump->live || jump->asItPlays || jump->to == screen ||
+                fixture.phasesDone(view_) < fixture.phases.size())
+                continue;
+            const Clip thing = levelClip_.find(fixture.clip);
+            if (!thing || !thing.showing()) continue;
+            const auto atRest = [&] { return levelClip_.label() != screen || thing.frame() == thing.frameCount(); };
+            // A moment after it has come to rest, as the player sees it done.
+            game_.passUntil(atRest, longestWaitForAFlag);
+            game_.pass(jump->after / 2);
+            if (levelClip_.label() != screen) return;
+            const Point at = thing.bounds().intersected(levels::stripInColumn.room).centre();
+            finger_.tap(at);
+            if (!game_.passUntil([&] { return levelClip_.label() != screen; }, longestWaitForAFlag)) return;
+            // The tap is answered as the next screen comes.
+            game_.pass(100ms);
+            if (const Clip ring = levelClip_.find(levels::tapRingName); ring && ring.showing())
+                throw Failure("a tap on '" + fixture.clip + "' on '" + screen + "', as it leads on to '" + jump->to +
+                              "', is answered there with the ring of a tap that met nothing");
+            return;
+        }
+    }
 
     // A tap on a place that waits for an item answers as a place, whatever holds it: its rim lights from within, in
     // chalk, with no glow round it as round a thing to take and no other place lit beside it, nothing is taken,

@@ -418,7 +418,9 @@ void FixturePlay::comeToRest() {
 
 void FixturePlay::finish(bool played) {
     if (fixture_.script) fixture_.script(play_);
-    if (fixture_.endsLevel) return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd);
+    if (fixture_.endsLevel)
+        return play_.endLevel(*fixture_.endsLevel, fixture_.playsOnUntilTheEnd,
+                              played && fixture_.phases.back().frames > 1);
     leadOn(played);
 }
 
@@ -426,11 +428,13 @@ void FixturePlay::leadOn(bool played) {
     const std::optional<Jump>& jump = fixture_.jump;
     if (!jump || (jump->asItPlays && !played) || (!jump->once.empty() && play_.is(jump->once))) return;
     const auto go = [this, &jump] {
+        leading_ = false;
         if (!jump->once.empty()) showing_.game().record().set(jump->once);
         play_.goTo(jump->to);
     };
     if (jump->after == 0ms) return go();
     if (!jump->live) play_.enablefalse();
+    leading_ = true;
     play_.scope().after(jump->after, go);
 }
 

@@ -25,8 +25,12 @@ public:
     // Whether it is part way through what it does: a deed under way, or steps done in this showing that keep no flag,
     // and that leaving would undo.
     bool unsettled() const { return role_ == Role::Live && (animating_ || index_ > fixture_.phasesDone(play_)); }
-    // Whether a deed of it plays out, seen at that point: a tap there is on the thing at work, which answers it.
-    bool playsAt(Point at) const { return role_ == Role::Live && animating_ && play_.clip().bounds().contains(at); }
+    // Whether a deed of it plays out, seen at that point: a tap there is on the thing at work, which answers it. A deed
+    // that leads on to another screen is at work until it has: a tap on the door that it opened, made as the way
+    // through it is taken, was answered by that way.
+    bool playsAt(Point at) const {
+        return role_ == Role::Live && (animating_ || leading_) && play_.clip().bounds().contains(at);
+    }
     // Whether that is, or lies on, a thing that the deed playing now gives and that is in sight, on its way or where
     // it will be offered.
     bool showsFind(const stage::Clip& under) const;
@@ -69,6 +73,7 @@ private:
     std::size_t index_ = 0;
     std::size_t handedOut_ = 0;
     bool animating_ = false;
+    bool leading_ = false;    // its jump waits to be taken
     bool endedHere_ = false;  // its last phase has played in this showing
     // What it gives, tapped while it played into sight with the screen live: taken as soon as it is offered.
     std::vector<int> tappedEarly_;

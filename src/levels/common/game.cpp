@@ -1412,11 +1412,18 @@ void Game::showNoHint() {
     hintBox.show();
 }
 
-void Game::removel(Millis wait, bool playsOn) {
+void Game::removel(Millis wait, bool playsOn, bool moved) {
+    // A closing story shows what the deed led to by itself, and a deed that moved nothing, as a button that closes the
+    // case, leaves nothing to be seen.
+    if (moved && room_.options.afterEnding == "cong") wait = std::max(wait, endingBeat);
     if (playsOn && wait > 0ms) {
-        if (!std::exchange(ending_, true)) scope_.after(wait, [this] { removel(0ms); });
+        if (!std::exchange(ending_, true)) scope_.after(wait, [this] { endPlay(0ms); });
         return;
     }
+    endPlay(wait);
+}
+
+void Game::endPlay(Millis wait) {
     if (std::exchange(over_, true)) return;
     cue_.cancel();
     context_.audio.stopAll();

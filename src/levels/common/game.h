@@ -87,8 +87,12 @@ public:
     void hintStep(int hint, int step) { hintSteps_[hint] = step; }
 
     // The ending has played: only the wait for the completion screen is left. Play that goes on meanwhile ends when
-    // the wait is over, wherever the player is then.
-    void removel(Millis wait, bool playsOn = false);
+    // the wait is over, wherever the player is then. `moved`: the deed that ended it has just played a move to its end;
+    // where the completion screen comes next, with no closing story between, the wait is then `endingBeat` at least.
+    void removel(Millis wait, bool playsOn = false, bool moved = false);
+    // What the last deed did stays in sight for so long before the completion screen, and the panels that stand over
+    // it, cover it: the player sees what the last key opened, and knows that it was the last.
+    static constexpr Millis endingBeat{2000};
     bool over() const { return over_; }
     // The level is over, or ends once a wait is over.
     bool ending() const { return over_ || ending_; }
@@ -108,6 +112,8 @@ public:
 private:
     // The first of the room's resumes whose flags are set, if any.
     const Resume* resumed() const;
+    // Play is over: the screen after the ending follows once the wait is over.
+    void endPlay(Millis wait);
     void zoomFun(const std::string& name);
     void move(const std::string& label, bool sounds = true);
     void fade() const;

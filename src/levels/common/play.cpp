@@ -193,8 +193,8 @@ void Play::showAgain(const std::string& bounce) {
     gameMc().gotoAndStop(label);
 }
 
-void Play::endLevel(Millis wait, bool playsOn) {
-    if (!closed() && !watches()) game_.removel(wait, playsOn);
+void Play::endLevel(Millis wait, bool playsOn, bool moved) {
+    if (!closed() && !watches()) game_.removel(wait, playsOn, moved);
 }
 
 // By index and by copy in both loops below: a callback may add another.

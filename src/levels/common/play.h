@@ -121,8 +121,9 @@ public:
     void goTo(const std::string& label);
     // Builds the screen anew, by way of an empty frame.
     void showAgain(const std::string& bounce);
-    // Ends play; the completion screen follows. Play that goes on meanwhile ends when the wait is over.
-    void endLevel(Millis wait, bool playsOn = false);
+    // Ends play; the completion screen follows. Play that goes on meanwhile ends when the wait is over. `moved`: as
+    // `Game::removel` has it.
+    void endLevel(Millis wait, bool playsOn = false, bool moved = false);
 
     // ---- For the screen that owns it
 
