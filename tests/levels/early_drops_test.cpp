@@ -17,10 +17,11 @@ constexpr Item tape{.id = 3, .name = "tape", .flag = "tape3_taken"};
 constexpr Item button{.id = 4, .name = "button", .flag = "button4_taken"};
 constexpr Item plug{.id = 5, .name = "plug", .flag = "plug5_taken"};
 constexpr Item driver{.id = 6, .name = "driver", .flag = "driver6_taken"};
+constexpr Item match{.id = 7, .name = "match", .flag = "match7_taken"};
 
 // The door takes its key once the paper has been opened in its view; the deck's pane is tapped open, on each visit,
 // before it takes the tape; the bell's close-up leads on to the yard once its button has been pressed; the panel takes
-// its plug in a hollow before the driver.
+// its plug in a hollow before the driver; the burner takes the match once the valve has been turned.
 Room yardRoom() {
     return {.number = 1,
             .saveFile = "early.conf",
@@ -31,8 +32,10 @@ Room yardRoom() {
                             .click("rung")
                             .jumps({.to = "main2", .after = 300ms, .fromCopy = true}),
                         closeUp("zoom4", "main1", "panel").drop(plug, "plugged").drop(driver, "unscrewed"),
-                        scene("main2"), innerView("iner1", paper, "note").click("stamped")},
-            .otherItems = {key, paper, tape, button, plug, driver}};
+                        scene("main2"), innerView("iner1", paper, "note").click("stamped"),
+                        closeUp("zoom5", "main1", "burner").drop(match, "lit").needs("pressure"),
+                        closeUp("zoom6", "main1", "valve").click("pressure")},
+            .otherItems = {key, paper, tape, button, plug, driver, match}};
 }
 
 movie::Movie yardMovie() {
@@ -43,11 +46,14 @@ movie::Movie yardMovie() {
     art.item(button, art::icon("button-finger", art::ruby));
     art.item(plug, art::icon("plug", art::brass));
     art.item(driver, art::icon("screwdriver", art::steel));
+    art.item(match, art::icon("match-tip", art::pine));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {200, 200}, 120, {art::wallSafe(), keyhole()});
     scene.onWall("zoom2", {420, 200}, 120, {art::chest(art::oak, art::brass), Fitting(), inlay()});
     scene.onWall("zoom3", {620, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
     scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), inlay(), inlay()});
+    scene.onWall("zoom5", {200, 420}, 100, {art::wallSafe(), inlay()});
+    scene.onWall("zoom6", {620, 420}, 100, {art::wallSafe(), Fitting()});
     art.scene("main2", art::study());
     art.view("iner1", {remade(art.picture(paper)), Fitting()});
     return art.finish(zik::look(), art.screen("main1").still());
@@ -150,6 +156,70 @@ TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
     EXPECT_EQ(place.position(), rest);
     EXPECT_FALSE(is("unscrewed"));
     EXPECT_EQ(inventory(), (std::vector<int>{driver.id}));
+}
+
+// Where what comes first cannot be seen from where the item was let go, a bubble beside the blue ring shows it: the
+// plug that goes in first, held by no one yet, or, from the burner's close-up, the valve whose turn comes first, as its
+// copy on the scene shows it. Where it can be seen, as the plug held in the side bar, the valve's copy beside the
+// burner's on the scene, or the paper whose view stamps the door, no bubble stands.
+TEST_F(EarlyDrops, WhatComesFirstOutOfSightIsShownBesideTheRing) {
+    struct Case {
+        std::string at, onto;
+        Item early;
+        std::vector<Item> held;
+        int item = 0;            // the frame of the item that the bubble shows
+        std::string thing = {};  // or the screen whose deed it shows
+        std::string lit = {};    // else what lights, in the side bar or on the screen
+    };
+    const std::vector<Screen> screens = yardRoom().screens;
+    for (const Case& each :
+         {Case{"zoom4", "panel", driver, {driver}, plug.id},
+          Case{"zoom4", "panel", driver, {driver, plug}, 0, {}, "slot"},
+          Case{"zoom5", "burner", match, {match}, 0, "zoom6"}, Case{"main1", "burner", match, {match}, 0, {}, "valve"},
+          Case{"zoom1", "door", key, {key, paper}, 0, {}, "slot"}}) {
+        SCOPED_TRACE(each.at + " " + std::string(each.early.name) + " held with " + std::to_string(each.held.size()));
+        Needs flags;
+        std::vector<int> ids;
+        for (const Item& item : each.held) {
+            flags.flags.emplace_back(item.flag);
+            ids.push_back(item.id);
+        }
+        resume(each.at, flags, ids);
+        use(each.early.id, each.onto);
+        wait(60ms);
+        EXPECT_EQ(screen(), each.at);
+        const stage::Clip ring = gameMc[firstSignName];
+        const stage::Clip bubble = gameMc[firstWhatName];
+        ASSERT_TRUE(ring.visible());
+        const bool shows = each.item > 0 || !each.thing.empty();
+        EXPECT_EQ(bubble.visible(), shows);
+        if (each.lit == "slot") {
+            EXPECT_TRUE(lit(slot(1), wantColour)) << "what comes first is held";
+        }
+        if (each.lit == "valve") {
+            EXPECT_TRUE(lit(gameMc["valve"], wantColour)) << "the valve's copy is in sight";
+        }
+        if (!shows) continue;
+        const stage::Clip item = bubble.find(firstItemName);
+        const stage::Clip thing = bubble.find(firstThingName);
+        EXPECT_EQ(item.visible(), each.item > 0);
+        EXPECT_EQ(thing.visible(), !each.thing.empty());
+        if (each.item > 0) {
+            EXPECT_EQ(item.frame(), each.item);
+        }
+        if (!each.thing.empty()) {
+            const auto way = std::ranges::find(screens, each.thing, &Screen::label);
+            EXPECT_EQ(thing.frame(), way - screens.begin() + 1);
+        }
+        EXPECT_LT(distance(bubble.bounds().centre(), ring.bounds().centre()), 3 * firstBubbleRadius)
+            << "beside the ring";
+        EXPECT_FALSE(bubble.glowing() && bubble.glow()->color == refusalColour);
+        wait(1500ms);
+        EXPECT_TRUE(bubble.visible()) << "it stays to be read";
+        tap(Point{400, 300});
+        EXPECT_FALSE(bubble.visible()) << "and goes at the next press";
+        wait(3s);
+    }
 }
 
 // A tap on a thing that is not ready is answered at the thing, with no red: the door that waits for the paper's

@@ -856,11 +856,107 @@ bool Game::answerTooEarly(const Item& item) {
     if (!showing_) return false;
     const Point at = context_.stage.pointer();
     const Screen* here = &showing_->screen();
+    firstWhat_.reset();
     if (!lightWhatComesFirst(item, at)) return false;
     sound_.playsound(room_.options.sounds.refused);
     // Where the answer opened the close-up that asks for a tap, the point let go on is no longer the thing's.
-    if (showing_ && &showing_->screen() == here) ringRefusal(at, true);
+    if (showing_ && &showing_->screen() == here) {
+        ringRefusal(at, true);
+        if (firstWhat_) showFirstWhat(at, *firstWhat_);
+    }
     return true;
+}
+
+// A thing on this screen is seen; so is one of a close-up of this scene, on its copy.
+bool Game::inSight(const Fixture& fixture, const Screen& on) const {
+    const Screen& here = showing_->screen();
+    if (&on == &here) return true;
+    if (here.kind != Screen::Kind::Scene || on.kind != Screen::Kind::CloseUp || on.back != here.label) return false;
+    const Clip copy = context_.gameMc.find(fixture.clip);
+    return copy && copy.showing();
+}
+
+// The item that the place takes now, where none is held; else, of the flags that it waits for, the first whose deed is
+// not seen from here: the item whose taking sets it, or the thing that sets it, where no item held does by its drop
+// elsewhere, whose slot then lights. A clue still unseen is told by the lock's badge, and is never shown here, so
+// that no code is given away.
+std::optional<Game::FirstWhat> Game::firstOutOfSight(const Fixture& fixture, const Phase& now) {
+    const auto itemFrame = [&](const Item& item) { return room_.frameOf(item, record_); };
+    if (record_.is(now.needs)) {
+        const auto* drop = std::get_if<Drop>(&now.task);
+        if (!drop || drop->items.empty()) return std::nullopt;
+        bool held = false;
+        for (const Item& wanted : drop->items) {
+            if (!inventory_.holds(wanted.id)) continue;
+            strip_.light(wanted, wantColour);
+            held = true;
+        }
+        // One that lies here to be taken is seen.
+        const auto lyingHere = [&](const Item& wanted) {
+            return std::ranges::any_of(showing_->screen().lying,
+                                       [&](const Reward& lying) { return lying.item.id == wanted.id; });
+        };
+        if (held || std::ranges::any_of(drop->items, lyingHere)) return std::nullopt;
+        return FirstWhat{.item = itemFrame(drop->items.front())};
+    }
+    const std::vector<Item> items = room_.items();
+    const auto outOfSight = [&](const std::string& flag) -> std::optional<FirstWhat> {
+        if (const auto found = std::ranges::find(items, flag, &Item::flag); found != items.end())
+            return FirstWhat{.item = itemFrame(*found)};
+        for (std::size_t index = 0; index < room_.screens.size(); ++index) {
+            const Screen& screen = room_.screens[index];
+            for (const Fixture& setter : screen.fixtures) {
+                const auto sets = std::ranges::find_if(setter.phases, [&](const Phase& phase) {
+                    return std::ranges::count(phase.done().flags, flag) > 0;
+                });
+                if (&setter == &fixture || sets == setter.phases.end()) continue;
+                // An item held lights in its slot where its drop elsewhere or its own view does it.
+                const auto held = [&](const std::vector<Item>& some) {
+                    return std::ranges::any_of(some, [&](const Item& by) { return inventory_.holds(by.id); });
+                };
+                const auto* drop = std::get_if<Drop>(&sets->task);
+                if (inSight(setter, screen) || (drop && held(drop->items)) ||
+                    (screen.kind == Screen::Kind::InnerView && held(screen.openers)))
+                    return std::nullopt;
+                return FirstWhat{.screen = static_cast<int>(index)};
+            }
+        }
+        return std::nullopt;
+    };
+    for (const std::string& flag : now.needs.flags) {
+        if (record_.is(Needs(flag))) continue;
+        if (const std::optional<FirstWhat> what = outOfSight(flag)) return what;
+    }
+    return std::nullopt;
+}
+
+// It stands above the ring and to its right, or where the room has no room for it there, on the side that has; its
+// tail points at the ring. It stays long enough to be read, and goes at the next press.
+void Game::showFirstWhat(Point at, const FirstWhat& what) {
+    const Clip bubble = context_.gameMc.find(firstWhatName);
+    if (!bubble) return;
+    const Clip item = bubble.find(firstItemName);
+    const Clip thing = bubble.find(firstThingName);
+    if (!item || !thing) return;
+    item.setVisible(what.item > 0);
+    thing.setVisible(what.item <= 0);
+    if (what.item > 0)
+        item.gotoAndStop(what.item);
+    else
+        thing.gotoAndStop(what.screen + 1);
+    const Rect room = shapeOf(room_.options.strip).room;
+    constexpr double reach = firstBubbleRadius + 26;
+    const bool left = at.x + reach + firstBubbleRadius > room.x + room.w;
+    const bool below = at.y - reach - firstBubbleRadius < std::max(room.y, buttonsFoot);
+    if (const Clip ground = bubble.find("ground")) ground.gotoAndStop(1 + (left ? 1 : 0) + (below ? 2 : 0));
+    bubble.setAlpha(1);
+    bubble.setScale(0.6);
+    bubble.setPosition(bubble.positionFor(at + Point{left ? -reach : reach, below ? reach : -reach}));
+    bubble.show();
+    rings_.tween(bubble, {.scale = 1, .time = 150ms, .ease = Ease::QuadOut});
+    rings_.after(firstWhatHolds, [this, bubble] {
+        rings_.tween(bubble, {.alpha = 0, .time = ringFades, .ease = Ease::QuadIn}, [bubble] { bubble.hide(); });
+    });
 }
 
 // A thing that must be tapped first lights in the gold of a tap and cues it; where it is tapped in its close-up, the
@@ -925,6 +1021,7 @@ bool Game::lightWhatComesFirst(const Item& item, Point at) {
             break;
         }
     }
+    if (!target || !record_.is(now.needs)) firstWhat_ = firstOutOfSight(*early, now);
     if (target) {
         pulse(scope_, target, wantColour, wantShows);
     } else if (!record_.is(now.needs)) {
@@ -1049,7 +1146,7 @@ void Game::ringRefusal(Point at, bool early) {
 // move that plays, a step of progress or another screen.
 void Game::notePress() {
     rings_.cancel();
-    for (const std::string_view name : {tapRingName, doneSignName, refusedSignName, firstSignName})
+    for (const std::string_view name : {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName})
         if (const Clip sign = context_.gameMc.find(name)) sign.hide();
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
@@ -1161,7 +1258,7 @@ void Game::popUp(std::string_view name, Point at, double fadesTo) {
     const Clip sign = context_.gameMc.find(name);
     if (!sign) return;
     rings_.cancel();
-    for (const std::string_view other : {tapRingName, doneSignName, refusedSignName, firstSignName})
+    for (const std::string_view other : {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName})
         if (const Clip shown = context_.gameMc.find(other); shown && other != name) shown.hide();
     sign.setGlow(std::nullopt);
     sign.setPose({});

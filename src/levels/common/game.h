@@ -129,6 +129,16 @@ private:
     // A right item let go too early is refused, and what comes first lights: true if it was the place's.
     bool answerTooEarly(const Item& item);
     bool lightWhatComesFirst(const Item& item, Point at);
+    // What comes first, where nothing that the answer lights from here shows it: the item that goes in first, by the
+    // frame of its picture, or the screen of the thing whose deed comes first, by its place in the room's order.
+    struct FirstWhat {
+        int item = 0;
+        int screen = -1;
+    };
+    std::optional<FirstWhat> firstOutOfSight(const Fixture& fixture, const Phase& now);
+    bool inSight(const Fixture& fixture, const Screen& on) const;
+    // The bubble beside the ring of "this first" that shows it.
+    void showFirstWhat(Point at, const FirstWhat& what);
     bool bearsClue(const Item& item, const Needs& clue) const;
     bool madeOf(const Item& from, const Item& into) const;
     void lightFirst(const Needs& needs);
@@ -198,7 +208,8 @@ private:
     stage::Scope cue_;         // the wait for the player to hesitate
     stage::Scope placeLight_;  // the light of the place last answered
     stage::Clip litPlace_;
-    stage::Scope rings_;  // the ring of a tap that met nothing
+    std::optional<FirstWhat> firstWhat_;  // of the right item last let go too early
+    stage::Scope rings_;                  // the ring of a tap that met nothing
     stage::Scope endingSign_;
     std::weak_ptr<Showing> endingOn_;        // where the deed that ends the level plays
     std::optional<Point> pressedOnNothing_;  // a press on a slot of the side bar that showed no item

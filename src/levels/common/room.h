@@ -464,6 +464,14 @@ inline constexpr std::string_view refusedSignName = "_refusedSign";
 // What a right item let go before its time meets there: the same ring in the blue of "yes, but this first", never the
 // red of a no, which would send the player to look for another place.
 inline constexpr std::string_view firstSignName = "_firstSign";
+// Where what comes first cannot be seen from where the item was let go, a bubble in the same blue beside the ring shows
+// it: the item that goes in first, as its slot shows it, on the page of its picture; or the thing whose deed comes
+// first, as its scene's copy shows it, on the page of its screen in the room's order.
+inline constexpr std::string_view firstWhatName = "_firstWhat";
+inline constexpr std::string_view firstItemName = "item";
+inline constexpr std::string_view firstThingName = "thing";
+inline constexpr Millis firstWhatHolds{2200};
+inline constexpr double firstBubbleRadius = 30;
 inline constexpr Millis endingSignTurns{900};
 
 // The foot of the band of buttons along the top of the stage, which lies in front of every screen.

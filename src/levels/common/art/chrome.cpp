@@ -65,6 +65,7 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     ClipArt first;
     first.put(firstSign());
     inPlay(first, std::string(firstSignName)).hidden().untouchable();
+    inPlay(firstWhat(look.items, look.ways), std::string(firstWhatName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps, look.hintWays, look.rooms), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();
     inPlay(pausePanel(), "pauseMc");

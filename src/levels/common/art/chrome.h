@@ -22,6 +22,9 @@ struct LevelLook {
     std::map<int, std::vector<art::Picture>> hintSteps;  // by id: a hint whose play picks which of these it shows
     std::vector<art::Picture> hintWays;  // the way to each screen that can hold a hint, in the room's order
     std::vector<art::Picture> rooms;     // each scene as the level opens, filling viewRect
+    // Each screen as the way to it is seen, in the room's order, or empty: a close-up as its scene's copy shows it, an
+    // item's view as that item; only the screens whose things do a deed that another waits for.
+    std::vector<art::Picture> ways;
     const Options& options;
 };
 
@@ -69,6 +72,11 @@ art::Picture doneSign();
 art::Picture refusedSign();
 // Where a right item is let go before its time: that ring in the blue of what comes first, "yes, but this first".
 art::Picture firstSign();
+// Beside that ring, where what comes first cannot be seen from there: a round bubble rimmed in the same blue, its tail
+// down to the left, towards the ring, which shows in its middle what comes first.
+art::Picture firstBubble();
+// What comes first in the bubble: each item as its slot shows it, and each screen as the way to it is seen.
+art::ClipArt firstWhat(const std::vector<art::Picture>& items, const std::vector<art::Picture>& screens);
 
 // A bubble that fills the area, with a tail that points towards the speaker. It holds an empty child of this name, by
 // which the room's picture at the end, behind the completion panel, leaves it out: its words are of the moment, and

@@ -302,6 +302,40 @@ std::vector<Picture> LevelArt::hintWays() const {
     return ways;
 }
 
+// A close-up is shown as its copy on its scene, a round cut of the scene about its hotspot, so that it is known again
+// there; one with no hotspot as itself, and an item's view as the item.
+std::vector<Picture> LevelArt::waysToDeeds() const {
+    std::set<std::string, std::less<>> awaited;
+    for (const Screen& screen : room_.screens)
+        for (const Fixture& fixture : screen.fixtures)
+            for (const Phase& phase : fixture.phases)
+                awaited.insert(phase.needs.flags.begin(), phase.needs.flags.end());
+    const auto doesAwaited = [&](const Fixture& fixture) {
+        return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
+            return std::ranges::any_of(phase.done().flags,
+                                       [&](const std::string& flag) { return awaited.contains(flag); });
+        });
+    };
+    std::vector<Picture> ways;
+    for (const Screen& screen : room_.screens) {
+        ways.emplace_back();
+        if (!std::ranges::any_of(screen.fixtures, doesAwaited)) continue;
+        const auto drawn = screens_.find(screen.label);
+        if (screen.kind == Screen::Kind::InnerView && !screen.openers.empty()) {
+            ways.back() = items_[screen.openers.front()];
+        } else if (const auto scene = screens_.find(screen.back); screen.kind == Screen::Kind::CloseUp &&
+                                                                  scene != screens_.end() &&
+                                                                  scene->second.hotspot(screen.label)) {
+            const Rect spot = *scene->second.hotspot(screen.label);
+            const double radius = std::max(spot.w, spot.h) * 0.62 + 8;
+            ways.back() = Picture().within(circle(spot.centre(), radius), scene->second.still());
+        } else if (drawn != screens_.end()) {
+            ways.back() = drawn->second.still();
+        }
+    }
+    return ways;
+}
+
 std::vector<Picture> LevelArt::roomStills() const {
     std::vector<Picture> stills;
     for (const Screen& screen : room_.screens)
@@ -438,6 +472,7 @@ movie::Movie LevelArt::finish(const SeriesLook& series, const Picture& cover) co
         .hintSteps = hintSteps_,
         .hintWays = hintWays(),
         .rooms = roomStills(),
+        .ways = waysToDeeds(),
         .options = room_.options};
     series.drawTemplate(gameMc, movie, look, frames);
 

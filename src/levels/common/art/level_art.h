@@ -114,6 +114,8 @@ private:
     std::vector<art::Picture> hintWays() const;
     // Each scene as the level opens.
     std::vector<art::Picture> roomStills() const;
+    // Each screen whose things do a deed that another waits for, as the way to it is seen, in the room's order.
+    std::vector<art::Picture> waysToDeeds() const;
     // Each scene as the level leaves it, on the stage as the cover is.
     std::vector<art::Picture> closingStills(double enlarged) const;
 

@@ -5,6 +5,7 @@
 
 #include "art/texts.h"
 #include "levels/common/art/chrome.h"
+#include "levels/common/art/inventory_strip.h"
 #include "levels/common/tasks.h"
 
 namespace vantorels::levels {
@@ -117,6 +118,46 @@ Picture firstSign() {
         .stroke(circle({}, 15), ink.faded(0.75), 6.5)
         .stroke(circle({}, 15), wantColour, 3.6)
         .stroke(circle({}, 15), white.faded(0.35), 1);
+}
+
+namespace {
+
+// The bubble's ground, its tail towards the ring at one of its four corners below or above, to the left or right.
+Picture firstBubbleTowards(Point corner) {
+    constexpr double radius = firstBubbleRadius;
+    const Point along = corner * (1 / std::hypot(corner.x, corner.y));
+    const Point across{-along.y, along.x};
+    const Point tip = along * (radius * 1.45);
+    const Path tail = polygon({along * (radius * 0.7) + across * 9, tip, along * (radius * 0.7) - across * 9});
+    const Path disc = circle({}, radius);
+    return Picture()
+        .stroke(tail, ink.faded(0.75), 6.5)
+        .stroke(disc, ink.faded(0.75), 6.5)
+        .fill(tail, wantColour)
+        .fill(disc, paper.light)
+        .stroke(disc, wantColour, 3.6)
+        .stroke(disc, white.faded(0.35), 1);
+}
+
+}  // namespace
+
+Picture firstBubble() {
+    return firstBubbleTowards({-1, 1});
+}
+
+ClipArt firstWhat(const std::vector<Picture>& items, const std::vector<Picture>& screens) {
+    ClipArt bubble;
+    std::vector<Picture> grounds;
+    for (const Point corner : {Point{-1, 1}, Point{1, 1}, Point{-1, -1}, Point{1, -1}})
+        grounds.push_back(firstBubbleTowards(corner));
+    bubble.put(flipbook(grounds), "ground");
+    const Rect within = around({}, firstBubbleRadius * 1.5);
+    bubble.put(itemBook(items, within.w), std::string(firstItemName)).hidden();
+    std::vector<Picture> ways;
+    for (const Picture& way : screens) ways.push_back(way.empty() ? Picture() : Picture().fit(way, within));
+    if (ways.empty()) ways.emplace_back();
+    bubble.put(flipbook(ways), std::string(firstThingName)).hidden();
+    return bubble;
 }
 
 Picture passageArrow(Sign direction) {
