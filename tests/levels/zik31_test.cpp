@@ -297,5 +297,17 @@ TEST_F(Zik31, TheButtonsSeatShowsTheEndsOfItsTwoWires) {
     EXPECT_GT(pixelsWhere(seat, plainlyBlue), 10);
 }
 
+// The map from his bin is proof of the way he went, not a treasure map: a red cross on it sent a player digging in
+// the cave's crates and rocks.
+TEST_F(Zik31, TheSmoothedMapMarksNoSpotInRed) {
+    resume("main4", {crushedPaper.flag, file.flag}, {crushedPaper.id, file.id});
+    wait();
+    tap(slotOf(crushedPaper.id));
+    wait();
+    tap("paperMc.cmc1");
+    wait();
+    EXPECT_EQ(pixelsWhere(paintedArea(gameMc["paperMc"].bounds()), plainlyRed), 0);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level31

@@ -530,8 +530,9 @@ Picture smoothedMap() {
                 1.5)
         .icon("temple-gate", around({-130, -60}, 80), walnut)
         .icon("cave-entrance", around({130, 40}, 90), walnut)
-        .stroke(svg("M-90-40Q-20 60 60 20T100 40"), ink.faded(0.6), 3)
-        .stroke(svg("M140 70l24 24m0-24l-24 24"), ruby.base, 5)
+        // His way ends in the cave's mouth, an arrow and no cross: a cross on a map says "dig here".
+        .stroke(svg("M-90-40C-40 60 30 54 92 38"), ink.faded(0.6), 3)
+        .stroke(svg("M76 26L96 37L80 53"), ink.faded(0.6), 3)
         .add(handwriting({-170, 90, 200, 30}, 2));
     return flat;
 }
