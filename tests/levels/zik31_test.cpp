@@ -309,5 +309,26 @@ TEST_F(Zik31, TheSmoothedMapMarksNoSpotInRed) {
     EXPECT_EQ(pixelsWhere(paintedArea(gameMc["paperMc"].bounds()), plainlyRed), 0);
 }
 
+double meanLightness(const render::Image& image) {
+    double sum = 0;
+    pixelsWhere(image, [&sum](std::array<int, 3> rgb) {
+        sum += (rgb[0] + rgb[1] + rgb[2]) / 3.0;
+        return true;
+    });
+    return sum / std::max(1, image.width * image.height);
+}
+
+// The three windows under the panel's keys only show the balls in the holder above: empty, they are dark glass, never
+// the pale hatching of a place, which a player tried to drop the balls into.
+TEST_F(Zik31, ThePanelsEmptyTelltalesAreDarkGlass) {
+    resume("zoom15");
+    wait();
+    for (const char* window : {"accessMc.ballIn1", "accessMc.ballIn2", "accessMc.ballIn3"}) {
+        ASSERT_FALSE(gameMc[window].visible());
+        const Rect glass = gameMc[window].bounds();
+        EXPECT_LT(meanLightness(paintedArea(around(glass.centre(), glass.w * 0.5, glass.h * 0.5))), 80) << window;
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level31

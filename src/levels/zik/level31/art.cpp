@@ -245,8 +245,20 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
 
 // ---- The tomb
 
-// The panel is worked by the holder of three balls above it: under its keys it has the holder's three hollows, in
-// which a ball shows for each one set into the holder. A right code waits, with these ringed, until all three are in.
+// A round glass window, dark while nothing is behind it: one of the panel's three telltales of the holder.
+Picture telltale(double radius) {
+    return Picture()
+        .ball({}, radius + 5, bronze, 1.5)
+        .fill(circle({}, radius), radial({-radius * 0.3, -radius * 0.3}, radius * 1.6, rgb(0x3A4650), rgb(0x10151A)))
+        .stroke(arc({}, radius * 0.72, -150, -100), white.faded(0.55), 2.5);
+}
+
+// The pipe that runs from the panel's telltales up to the holder of three balls.
+const Material pipe = bronze.darker(0.15);
+
+// The panel is worked by the holder of three balls above it: under its keys three glass telltales, joined by a pipe to
+// the holder, show a ball for each one set into it. They are windows, not places: nothing is put into them. A right
+// code waits, with these ringed, until all three are in.
 Fitting wiredKeys(const Code& code) {
     return [code](Mount& mount) {
         const Rect face = mount.area;
@@ -260,7 +272,7 @@ Fitting wiredKeys(const Code& code) {
         const Picture& ball = mount.items[ball1];
         Picture holder;
         holder.dropShadow(box(strip, 12), 3).plate(strip, shrineStone, 12, 1.5);
-        for (int place = 0; place < 3; ++place) holder.add(hollowFor(ball), strip.cell(place, 3, 1).centre(), 0.36);
+        for (int place = 0; place < 3; ++place) holder.add(telltale(15), strip.cell(place, 3, 1).centre());
         mount.clip.put(holder);
         for (int place = 0; place < 3; ++place)
             mount.clip.put(ball, "ballIn" + std::to_string(place + 1)).at(strip.cell(place, 3, 1).centre(), 0.36);
@@ -272,12 +284,20 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.add(relief("lotus", shrineStone, 64, 96), {110, 200})
         .add(relief("snake-spiral", shrineStone, 64, 96), {610, 200});
     scene.add(seatedGuardian(shrineStone), {360, 380}, 0.9);
+    // The panel's pipe, up the wall and into the side of the holder that works it.
+    Path pipeway = line({249, 160}, {249, 118});
+    pipeway.lineTo({314, 118});
+    scene.add(Picture().add(tube(pipeway, 3.5, pipe)), {});
 
     scene.onFloor("zoom13", {360, 470}, 150, {reliquary(shrineStone, bronze), dials(codes.sarcophagus)});
     scene.onWall("zoom14", {360, 110}, 100, {carvedPanel(shrineStone, bronze), hollows()});
     scene.onWall("zoom15", {210, 200}, 80,
                  {puzzlePanel(bronze, gold).showing(onCard(clueRow(codes.chest))), wiredKeys(codes.panel)});
     scene.onWall("zoom16", {510, 200}, 80, plaque(bronze, ebony).showing(clueRow(codes.panel)));
+    // In the panel's close-up, its pipe leaves the casing by the telltales and climbs the wall to the holder.
+    Path riser = line({550, 333}, {604, 333});
+    riser.lineTo({604, -20});
+    art.screen("zoom15").extras().put(Picture().add(tube(riser, 12, pipe)).ball({552, 333}, 11, bronze, 1.5));
     scene.onFloor("zoom12", {170, 440}, 76, urn(shrineStone.lighter(0.1), ebony));
     scene.onFloor("zoom17", {560, 445}, 70, basket(pine, velvet));
     scene.passage("main3", {690, 300}, Sign::Right);
