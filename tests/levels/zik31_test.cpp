@@ -330,5 +330,15 @@ TEST_F(Zik31, ThePanelsEmptyTelltalesAreDarkGlass) {
     }
 }
 
+// The idol that burns on its plinth is a carving, not a place: drawn pale on the pale stone, lit, it read as a
+// chalked outline waiting for something.
+TEST_F(Zik31, TheIdolIsNotDrawnInAPlacesPaleChalk) {
+    resume("zoom3", {fireTorch.flag, "firetorch_hitted", "anim_over1"});
+    wait();
+    const Rect statue = gameMc["statueMc"].bounds();
+    const Rect body = around(statue.at(0.5, 0.22), statue.w * 0.12, statue.h * 0.08);
+    EXPECT_LT(meanLightness(paintedArea(body)), 150);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level31
