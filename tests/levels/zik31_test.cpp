@@ -1,4 +1,5 @@
 // What the walkthrough of Zik level 31 does not reach: Continue in the middle of the ending.
+#include <array>
 #include <cstdlib>
 
 #include "levels/level_rig.h"
@@ -258,6 +259,85 @@ TEST_F(Zik31, TheSmoothedPaperShowsAsAMapInItsSlot) {
     tap("closeBtn");
     wait();
     EXPECT_EQ(gameMc["mcContent.mcContainer.i1"].frame(), room().laterFrame(0));
+}
+
+// The colour channels of a pixel of an opaque stage: red, green, blue.
+std::array<int, 3> channels(std::uint32_t pixel) {
+    return {static_cast<int>(pixel >> 16 & 255), static_cast<int>(pixel >> 8 & 255), static_cast<int>(pixel & 255)};
+}
+
+// How many pixels of the image the test holds for.
+template <typename Test>
+int pixelsWhere(const render::Image& image, Test test) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) count += test(channels(image.row(y)[x])) ? 1 : 0;
+    return count;
+}
+
+bool plainlyRed(std::array<int, 3> rgb) {
+    return rgb[0] > 110 && rgb[0] > 2 * rgb[1] && rgb[0] > 2 * rgb[2];
+}
+bool plainlyBlue(std::array<int, 3> rgb) {
+    return rgb[2] > 70 && rgb[2] > rgb[0] + 30 && rgb[2] > rgb[1] + 20;
+}
+
+// A player carried the red button with its two wires for minutes: its place in the cabinet was the bare outline of a
+// round cap over a stub and wires, which read as a magnifying glass. The seat has the ends of a red and a blue wire,
+// as the button's own.
+TEST_F(Zik31, TheButtonsSeatShowsTheEndsOfItsTwoWires) {
+    resume("zoom19", {button.flag}, {button.id});
+    wait();
+    const stage::Clip place = gameMc["cupMc5"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    // The socket, and the plate's lower half under it, where the wires' ends are.
+    const Rect socket = place.bounds();
+    const render::Image seat = paintedArea({socket.x, socket.y, socket.w * 1.12, socket.h * 1.5});
+    EXPECT_GT(pixelsWhere(seat, plainlyRed), 10);
+    EXPECT_GT(pixelsWhere(seat, plainlyBlue), 10);
+}
+
+// The map from his bin is proof of the way he went, not a treasure map: a red cross on it sent a player digging in
+// the cave's crates and rocks.
+TEST_F(Zik31, TheSmoothedMapMarksNoSpotInRed) {
+    resume("main4", {crushedPaper.flag, file.flag}, {crushedPaper.id, file.id});
+    wait();
+    tap(slotOf(crushedPaper.id));
+    wait();
+    tap("paperMc.cmc1");
+    wait();
+    EXPECT_EQ(pixelsWhere(paintedArea(gameMc["paperMc"].bounds()), plainlyRed), 0);
+}
+
+double meanLightness(const render::Image& image) {
+    double sum = 0;
+    pixelsWhere(image, [&sum](std::array<int, 3> rgb) {
+        sum += (rgb[0] + rgb[1] + rgb[2]) / 3.0;
+        return true;
+    });
+    return sum / std::max(1, image.width * image.height);
+}
+
+// The three windows under the panel's keys only show the balls in the holder above: empty, they are dark glass, never
+// the pale hatching of a place, which a player tried to drop the balls into.
+TEST_F(Zik31, ThePanelsEmptyTelltalesAreDarkGlass) {
+    resume("zoom15");
+    wait();
+    for (const char* window : {"accessMc.ballIn1", "accessMc.ballIn2", "accessMc.ballIn3"}) {
+        ASSERT_FALSE(gameMc[window].visible());
+        const Rect glass = gameMc[window].bounds();
+        EXPECT_LT(meanLightness(paintedArea(around(glass.centre(), glass.w * 0.5, glass.h * 0.5))), 80) << window;
+    }
+}
+
+// The idol that burns on its plinth is a carving, not a place: drawn pale on the pale stone, lit, it read as a
+// chalked outline waiting for something.
+TEST_F(Zik31, TheIdolIsNotDrawnInAPlacesPaleChalk) {
+    resume("zoom3", {fireTorch.flag, "firetorch_hitted", "anim_over1"});
+    wait();
+    const Rect statue = gameMc["statueMc"].bounds();
+    const Rect body = around(statue.at(0.5, 0.22), statue.w * 0.12, statue.h * 0.08);
+    EXPECT_LT(meanLightness(paintedArea(body)), 150);
 }
 
 }  // namespace

@@ -185,9 +185,10 @@ Picture wanted() {
     return Picture().add(people::bust(fugitive, {.mood = people::Mood::Sly}), {0, 40}, 0.9);
 }
 
-// The statue takes the torch into the front of its plinth, where it stays, and the torch lights it up.
+// The statue takes the torch into the front of its plinth, where it stays, and the torch lights it up. The idol is
+// hewn from a warm, dark stone on its pale plinth: in pale marble, lit, it would read as the chalk of a place.
 Prop litStatue() {
-    const Prop carved = statue(marble, "colombian-statue");
+    const Prop carved = emblem("colombian-statue", painted(0x8A6A48), marble.darker(0.25));
     return {.body = carved.closed(),
             .contents = Picture().glow(around({0, -30}, 380, 340), lamplight.faded(0.45)),
             .face = carved.face,
@@ -245,8 +246,20 @@ void drawForecourt(LevelArt& art, const Codes& codes) {
 
 // ---- The tomb
 
-// The panel is worked by the holder of three balls above it: under its keys it has the holder's three hollows, in
-// which a ball shows for each one set into the holder. A right code waits, with these ringed, until all three are in.
+// A round glass window, dark while nothing is behind it: one of the panel's three telltales of the holder.
+Picture telltale(double radius) {
+    return Picture()
+        .ball({}, radius + 5, bronze, 1.5)
+        .fill(circle({}, radius), radial({-radius * 0.3, -radius * 0.3}, radius * 1.6, rgb(0x3A4650), rgb(0x10151A)))
+        .stroke(arc({}, radius * 0.72, -150, -100), white.faded(0.55), 2.5);
+}
+
+// The pipe that runs from the panel's telltales up to the holder of three balls.
+const Material pipe = bronze.darker(0.15);
+
+// The panel is worked by the holder of three balls above it: under its keys three glass telltales, joined by a pipe to
+// the holder, show a ball for each one set into it. They are windows, not places: nothing is put into them. A right
+// code waits, with these ringed, until all three are in.
 Fitting wiredKeys(const Code& code) {
     return [code](Mount& mount) {
         const Rect face = mount.area;
@@ -260,7 +273,7 @@ Fitting wiredKeys(const Code& code) {
         const Picture& ball = mount.items[ball1];
         Picture holder;
         holder.dropShadow(box(strip, 12), 3).plate(strip, shrineStone, 12, 1.5);
-        for (int place = 0; place < 3; ++place) holder.add(hollowFor(ball), strip.cell(place, 3, 1).centre(), 0.36);
+        for (int place = 0; place < 3; ++place) holder.add(telltale(15), strip.cell(place, 3, 1).centre());
         mount.clip.put(holder);
         for (int place = 0; place < 3; ++place)
             mount.clip.put(ball, "ballIn" + std::to_string(place + 1)).at(strip.cell(place, 3, 1).centre(), 0.36);
@@ -272,12 +285,20 @@ void drawTomb(LevelArt& art, const Codes& codes) {
     scene.add(relief("lotus", shrineStone, 64, 96), {110, 200})
         .add(relief("snake-spiral", shrineStone, 64, 96), {610, 200});
     scene.add(seatedGuardian(shrineStone), {360, 380}, 0.9);
+    // The panel's pipe, up the wall and into the side of the holder that works it.
+    Path pipeway = line({249, 160}, {249, 118});
+    pipeway.lineTo({314, 118});
+    scene.add(Picture().add(tube(pipeway, 3.5, pipe)), {});
 
     scene.onFloor("zoom13", {360, 470}, 150, {reliquary(shrineStone, bronze), dials(codes.sarcophagus)});
     scene.onWall("zoom14", {360, 110}, 100, {carvedPanel(shrineStone, bronze), hollows()});
     scene.onWall("zoom15", {210, 200}, 80,
                  {puzzlePanel(bronze, gold).showing(onCard(clueRow(codes.chest))), wiredKeys(codes.panel)});
     scene.onWall("zoom16", {510, 200}, 80, plaque(bronze, ebony).showing(clueRow(codes.panel)));
+    // In the panel's close-up, its pipe leaves the casing by the telltales and climbs the wall to the holder.
+    Path riser = line({550, 333}, {604, 333});
+    riser.lineTo({604, -20});
+    art.screen("zoom15").extras().put(Picture().add(tube(riser, 12, pipe)).ball({552, 333}, 11, bronze, 1.5));
     scene.onFloor("zoom12", {170, 440}, 76, urn(shrineStone.lighter(0.1), ebony));
     scene.onFloor("zoom17", {560, 445}, 70, basket(pine, velvet));
     scene.passage("main3", {690, 300}, Sign::Right);
@@ -301,6 +322,33 @@ Picture wheelSeat() {
         .stroke(spokes, chalk, 4)
         .stroke(circle({}, 15), chalk, 3)
         .stroke(regularPolygon({}, 8, 6), chalk, 2.5);
+}
+
+// The button's seat on the cabinet: a bolted plate with a round socket for the cap, and below it two terminals, red
+// and blue, with the ends of their wires, where the button's own wires are joined once it is in. The plate stays; the
+// socket is the place. The outline of the whole button, a round cap over a stub and two wires, would read as a
+// magnifying glass.
+Fitting buttonSeat() {
+    constexpr double size = 100;
+    return [fitted = inlay(0, size, snugPlace(Picture().ball({-4, -10}, 38, steel)))](Mount& mount) {
+        const Rect plate = around({2, 8}, 104, 118);
+        Picture seat;
+        seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
+        for (const Point bolt : {plate.at(0.1, 0.07), plate.at(0.9, 0.07), plate.at(0.1, 0.93), plate.at(0.9, 0.93)})
+            seat.ball(bolt, 3.5, brass, 1);
+        // The two wires come out of the cabinet through a grommet and run to their terminals.
+        const Point grommet{-26, 56};
+        seat.ball(grommet, 6, ebony, 1);
+        for (const auto& [end, wire, sag] :
+             {std::tuple{Point{40, 54}, ruby, 12.0}, std::tuple{Point{14, 62}, sapphire, 6.0}}) {
+            Path course;
+            course.moveTo(grommet).curveTo(grommet + Point{8, sag}, end + Point{-10, sag}, end);
+            seat.stroke(course, wire.dark, 4).ball(end, 5, brass, 1.2).fill(circle(end, 2), ink);
+        }
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
+        mount.clip.put(seat).at(posed(mount.area.centre(), scale));
+        fitted.draw()(mount);
+    };
 }
 
 // Two square loops of eight that share their middle column; each turns about the button in its hollow.
@@ -392,7 +440,7 @@ void drawRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom32", table[0], 0.65, 46, tray(silver));
     scene.on("zoom33", table[0], 0.9, 46, folder());
     scene.onFloor("zoom18", {660, 465}, 76, {strongbox(iron, gold), dials(codes.strongbox)});
-    scene.onFloor("zoom19", {655, 380}, 110, {cabinet(mahogany, brass), inlay().kept(), tapToOpen()});
+    scene.onFloor("zoom19", {655, 380}, 110, {cabinet(mahogany, brass), buttonSeat().kept(), tapToOpen()});
     scene.onFloor("zoom27", {500, 470}, 84, {drawers(walnut, brass), dials(codes.drawers)});
     scene.onFloor("zoom29", {410, 470}, 66, {floorSafe(), dials(codes.radioLock)});
     scene.onFloor("zoom31", {70, 470}, 76, {suitcase(leather, brass), keyhole()});
@@ -503,8 +551,9 @@ Picture smoothedMap() {
                 1.5)
         .icon("temple-gate", around({-130, -60}, 80), walnut)
         .icon("cave-entrance", around({130, 40}, 90), walnut)
-        .stroke(svg("M-90-40Q-20 60 60 20T100 40"), ink.faded(0.6), 3)
-        .stroke(svg("M140 70l24 24m0-24l-24 24"), ruby.base, 5)
+        // His way ends in the cave's mouth, an arrow and no cross: a cross on a map says "dig here".
+        .stroke(svg("M-90-40C-40 60 30 54 92 38"), ink.faded(0.6), 3)
+        .stroke(svg("M76 26L96 37L80 53"), ink.faded(0.6), 3)
         .add(handwriting({-170, 90, 200, 30}, 2));
     return flat;
 }
