@@ -1,8 +1,11 @@
 // What Qo's levels add to the template, and the rules of Qo level 2 that its walkthrough does not reach.
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/qo/framework/level.h"
+#include "levels/qo/level02/art.h"
 #include "levels/qo/level02/room.h"
+#include "render/rasterise.h"
 
 namespace vantorels::levels::qo::level02 {
 
@@ -105,6 +108,93 @@ TEST_F(QoLevel2, ATileDraggedOntoAnotherIsChangedOverWithIt) {
         EXPECT_EQ(gameMc[board + each.from].frame(), to) << each.closeUp;
         EXPECT_EQ(gameMc[board + each.to].frame(), from) << each.closeUp;
     }
+}
+
+// The vending machine has no lock and no badge: only its button says that it works, and it says so as the player
+// comes to it, not once the player has stood there for a while.
+TEST_F(QoLevel2, TheVendingMachinesButtonCuesItsPressAtOnceUntilItIsPressed) {
+    const auto cued = [&] {
+        const stage::Clip cue = gameMc["puzz20"].find(openingCueName);
+        return cue && cue.showing();
+    };
+    resume("main2", "puzzlesolved79");
+    wait(300ms);
+    EXPECT_TRUE(cued()) << "the room's copy";
+    resume("zoom20");
+    wait(300ms);
+    EXPECT_TRUE(cued()) << "the close-up";
+    tap("puzz20.hit");
+    wait(2s);
+    ASSERT_TRUE(is("puzzlesolved15"));
+    EXPECT_FALSE(cued());
+}
+
+// Two gauges turn through four stops and the rest through seven: the two kinds wear unlike rims, each kind alike.
+TEST_F(QoLevel2, GaugesOfUnlikeCountsOfStopsWearUnlikeRims) {
+    resume("zoom45");
+    // Off their marks, where none lights round its rim: dials 1 and 6, then 2 and 8.
+    press("puzz45", {"A7", "A6"});
+    // Round the rim, where no wire's plug hides it: how far the two rims stand apart where they are most alike.
+    const auto apart = [&](int one, int other) {
+        double least = 1;
+        for (int angle = 0; angle < 360; angle += 30) {
+            const auto rim = [&](int dial) {
+                const stage::Clip gauge = gameMc["puzz45.n" + std::to_string(dial)];
+                return paintedArea(around(gauge.toStage(polar(47.5, angle)), 2));
+            };
+            least = std::min(least, test::apart(rim(one), rim(other)));
+        }
+        return least;
+    };
+    EXPECT_LT(apart(6, 8), 0.05) << "both of four stops";
+    EXPECT_LT(apart(1, 2), 0.05) << "both of seven";
+    EXPECT_GT(apart(6, 1), 0.05);
+    EXPECT_GT(apart(8, 12), 0.05);
+}
+
+// How bright that part of the stage is: the mean of its colour channels, from 0 to 1.
+double brightness(const render::Image& image) {
+    double sum = 0;
+    for (const std::uint32_t pixel : image.pixels)
+        sum += ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / (3 * 255.0);
+    return image.pixels.empty() ? 0 : sum / static_cast<double>(image.pixels.size());
+}
+
+// The cash's place on the note counter: the band round the middle of the brick is chalked solid, and is no hatched
+// sheet of paper like the rest.
+TEST_F(QoLevel2, TheNoteCountersPlaceShowsTheBandOfABrickOfCash) {
+    resume("zoom51");
+    wait(300ms);
+    const stage::Clip place = gameMc["puzz51"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const auto at = [&](Point local) { return brightness(paintedArea(around(place.toStage(local), 4))); };
+    EXPECT_GT(at({0, -12}), 0.8) << "the band, above the sheets' edge";
+    EXPECT_GT(at({0, -12}) - at({-30, -12}), 0.15) << "against the hatched top beside it";
+}
+
+// The powder jar's cap is narrower than its body, as a jar's is: with a cap as wide as its side, the jar and its
+// outline on the mirror read as a roll of tape.
+TEST(QoLevel2Items, ThePowderJarsCapIsNarrowerThanItsBody) {
+    LevelArt art(room());
+    drawItems(art);
+    const art::Picture& jar = art.picture(powder);
+    const Rect drawn = jar.bounds();
+    const render::Image image = render::rasterise(*jar.shape(), drawn, 100, 100);
+    const auto widest = [&](int from, int to) {
+        int most = 0;
+        for (int y = from; y < to; ++y) {
+            const std::uint32_t* row = image.row(y);
+            int left = image.width, right = -1;
+            for (int x = 0; x < image.width; ++x) {
+                if ((row[x] >> 24) < 128) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            most = std::max(most, right - left + 1);
+        }
+        return most;
+    };
+    EXPECT_LT(widest(0, 20), 0.85 * widest(40, 100));
 }
 
 TEST_F(QoLevel2, TheKeypadWaitsForItsClue) {

@@ -168,10 +168,15 @@ Prop vendingMachine(const Material& enamel, const Material& trim) {
         .add(buttons({40, 80, 80, 60}, 3, 2, marble))
         .plate({130, 82, 30, 56}, trim, 4)
         .fill(box({142, 92, 6, 36}, 3), ink);
+    // Its flap is pushed in by a grip across its top: a pointing triangle there read as the way back.
+    const Rect grip = around(mouth.at(0.5, 0.22), 104, 20);
     const Picture flap = Picture()
                              .plate(mouth, rubber, 5)
                              .add(sheen(box(mouth)))
-                             .solid(regularPolygon(mouth.centre(), 20, 3, 180), trim);
+                             .dropShadow(box(grip, 10), 3)
+                             .plate(grip, trim, 10)
+                             .ball(grip.at(0, 0.5) + Point{10, 0}, 5, steel)
+                             .ball(grip.at(1, 0.5) - Point{10, 0}, 5, steel);
     return {.body = body,
             .contents = compartment(mouth, trim),
             .leaves = {gathered(flap, mouth.at(0.5, 0), 1, 0.04)},

@@ -8,6 +8,7 @@
 #include "art/places/place.h"
 #include "art/ui.h"
 #include "levels/common/art/chrome.h"
+#include "levels/common/art/fixture_art.h"
 #include "render/rasterise.h"
 
 namespace vantorels::levels {
@@ -817,8 +818,8 @@ Fitting draggedOff(Picture cover, double size, Point aside) {
         .kept();
 }
 
-Fitting bigButton(const Material& material) {
-    return [material](Mount& mount) {
+Fitting bigButton(const Material& material, bool atOnce) {
+    return [material, atOnce](Mount& mount) {
         const Pose up = posed(mount.area.centre(), scaleFor(mount.area, 80));
         const Picture cap = Picture().ball({}, 36, material, 2);
         const Picture collar =
@@ -834,7 +835,13 @@ Fitting bigButton(const Material& material) {
                                     .add(Picture().ball({}, 29, material.darker(0.45), 2), Point{1.5, 2.5});
         mount.clip.put(pressed).at(up).from(mount.first);
         // A press on the whole thing is cued by its screen already.
-        if (!mount.task<Click>().target.empty()) cueTap(mount, mount.area.centre() + Point{10, 10});
+        if (!mount.task<Click>().target.empty()) {
+            const Point at = mount.area.centre() + Point{10, 10};
+            if (atOnce && mount.phase.needs.empty())
+                mount.clip.put(tapCue(), std::string(openingCueName)).at(at).on(mount.rest).untouchable();
+            else
+                cueTap(mount, at);
+        }
         mount.acted = mount.rest + mount.phase.frames / 4;
         mount.hint = Picture().add(collar).add(cap);
     };

@@ -137,7 +137,10 @@ Fitting hollows(std::vector<Point> places = {}, double turn = 0, double size = 1
 // coordinates, so that the tap plainly did it. `size` is its longer side over the face.
 Fitting draggedOff(art::Picture cover, double size, Point aside);
 
-Fitting bigButton(const art::Material& material = art::ruby);
+// A button, whose press cues itself once the player hesitates; or, `atOnce`, as the player comes to it and for as long
+// as it waits, as a shut lid does: where the button is all that a machine shows of its working, with no lock, badge or
+// outline beside it, the machine is otherwise passed by as scenery.
+Fitting bigButton(const art::Material& material = art::ruby, bool atOnce = false);
 
 // The item of the drop before stands where it went in, and a tap works it: it swings by `turn` degrees about `pivot`,
 // in the item's own units, as a lever is pulled down, and the prop opens. It stands as the drop's `inlay` of `size`

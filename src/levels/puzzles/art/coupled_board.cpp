@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "levels/puzzles/coupled_dials.h"
 
@@ -12,19 +14,25 @@ namespace {
 using namespace art;
 
 constexpr std::array wires{ruby, sapphire, amber, amethyst, jade, rose, lemon, silver, copper};
+constexpr std::array rims{gold, copper, amethyst};
 
-// 100 units across. Its rim lights up when the needle is on the mark.
+// 100 units across. It lights up round its rim when the needle is on the mark; with no goal, it is one of the needle's
+// positions as a list shows them.
 Symbols gaugeFaces(int values, int goal, const Material& trim) {
     const double step = 360.0 / values;
     Symbols faces;
     for (int value = 1; value <= values; ++value) {
         Picture& face = faces.emplace_back();
-        face.ball({}, 49, value == goal ? emerald.lighter() : trim, 2.5)
-            .outlined(circle({}, 40), roundLit(paper, around({}, 110)), 2)
-            .fill(sector({}, 14, 39, step * (goal - 1) - 22, step * (goal - 1) + 22), emerald.base);
+        face.ball({}, 49, trim, 2.5).outlined(circle({}, 40), roundLit(paper, around({}, 110)), 2);
+        // On the mark it lights round its rim, which keeps the colour that says how many stops it has.
+        if (value == goal) face.stroke(circle({}, 53), emerald.lighter().light, 6);
+        if (goal > 0) face.fill(sector({}, 14, 39, step * (goal - 1) - 22, step * (goal - 1) + 22), emerald.base);
+        // On a list, small, the needle's stop is swept in its colour, so that each stop stands apart from the next.
+        else
+            face.fill(sector({}, 10, 39, step * (value - 1) - 16, step * (value - 1) + 16), ruby.light);
         // Every notch that the needle stops at, one press apart.
         for (int tick = 0; tick < values; ++tick)
-            face.stroke(line(polar(28, step * tick), polar(39, step * tick)), ink, 4.5);
+            face.stroke(line(polar(26, step * tick), polar(40, step * tick)), ink, 7);
         face.add(Picture().outlined(polygon({{0, -36}, {6, 0}, {0, 12}, {-6, 0}}), ruby.base, 2), Point{}, 1,
                  step * (value - 1))
             .ball({}, 6, iron);
@@ -56,9 +64,22 @@ Fitting coupledBoard(CoupledBoard board) {
         mount.clip.put(ground);
         mount.hint = ground;
 
+        // Gauges of unlike counts of stops stand side by side: each count has a rim of its own, the most common the
+        // board's, and its positions are listed by the gauges that hold it under that rim, so that a stranger does not
+        // take them all to turn alike.
+        std::vector<int> counts = rules.values;
+        std::ranges::sort(counts);
+        counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+        std::ranges::stable_sort(counts, std::greater{},
+                                 [&](int count) { return std::ranges::count(rules.values, count); });
+        const auto rimOf = [&](int count) {
+            const auto rank = std::ranges::find(counts, count) - counts.begin();
+            return rank == 0 ? mount.trim : rims[(rank - 1) % rims.size()];
+        };
         for (int dial = 1; dial <= std::ssize(rules.goal); ++dial) {
             const int goal = rules.goal[dial - 1];
-            Symbols faces = board.faces.empty() ? gaugeFaces(rules.values.at(dial - 1), goal, mount.trim) : board.faces;
+            const int count = rules.values.at(dial - 1);
+            Symbols faces = board.faces.empty() ? gaugeFaces(count, goal, rimOf(count)) : board.faces;
             const Pose pose = posed(at(board.dials, dial), board.size / 100);
             mount.hint.add(faces.at(goal - 1), pose);
             faces.push_back(faces.front());  // as on a lock, the last frame is never rested on
@@ -90,10 +111,20 @@ Fitting coupledBoard(CoupledBoard board) {
                            at(board.buttons, button));
         }
         if (!board.faces.empty()) mount.goal = mount.hint;
+        const bool alike = counts.size() == 1;
+        if (board.faces.empty() && !alike) {
+            for (const int count : counts) {
+                std::optional<Rect> held;
+                for (int dial = 1; dial <= std::ssize(rules.values); ++dial) {
+                    if (rules.values[dial - 1] != count) continue;
+                    const Rect place = around(at(board.dials, dial), board.size);
+                    held = held ? held->united(place) : place;
+                }
+                mount.listed.push_back({gaugeFaces(count, 0, rimOf(count)), *held, board.size});
+            }
+        }
         // As on a lock, faces that do not count themselves are listed beside the board in the order that a press
         // turns them, so that a player who counts presses knows where a dial goes back to its first face.
-        const bool alike =
-            std::ranges::all_of(rules.values, [&](int values) { return values == rules.values.front(); });
         if (!board.faces.empty() && alike && rules.values.front() >= 3 && !board.faces.countsItself) {
             Symbols turned = board.faces;
             turned.resize(std::min(turned.size(), static_cast<std::size_t>(rules.values.front())));

@@ -127,7 +127,7 @@ void drawHall(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom65", {614, 110}, 72, Prop{.body = painting(founder()).closed()});
     scene.onWall("zoom11", {238, 184}, 92, coinSlidePanel());
     scene.onWall("zoom19", {490, 184}, 92, symbolPanel(art));
-    scene.onFloor("zoom20", {254, 338}, 92, vendingMachine(painted(0x8A6A2A)));
+    scene.onFloor("zoom20", {254, 338}, 92, {vendingMachine(painted(0x8A6A2A)), bigButton(ruby, true)});
     scene.onFloor("zoom12", {492, 338}, 74, {cabinet(), keyhole()});
 
     const auto counterTop = scene.add(counter(mahogany, 260), {140, 512}, 0.95)[0];

@@ -78,10 +78,17 @@ Picture fannedNotes() {
     return notes;
 }
 
+// A squat jar with shoulders, a narrow neck and a ridged screw cap narrower than its body: a wide cap as deep as the
+// jar's side made it a roll of tape, and its outline on the mirror read so.
 Picture powderJar() {
     Picture jar;
-    jar.column(box({-32, -24, 64, 68}, 12), rubber).column(box({-36, -42, 72, 20}, 4), silver);
-    return jar.solid(box({-22, -10, 44, 42}, 4), paper, 1).icon("finger-print", around({0, 11}, 34), ink);
+    jar.column(svg("M-38 52H38Q44 52 44 44V0Q44-12 24-18H-24Q-44-12-44 0V44Q-44 52-38 52z"), glass.darker(0.3));
+    jar.fill(svg("M-40 4Q-40-6-22-10H22Q40-6 40 4V44Q40 48 36 48H-36Q-40 48-40 44z"), ink.faded(0.2));
+    jar.column(box({-24, -28, 48, 12}, 3), glass.darker(0.3)).column(box({-28, -48, 56, 22}, 4), silver);
+    Path ridges;
+    for (double x = -20; x <= 20; x += 8) ridges.append(line({x, -45}, {x, -29}));
+    jar.stroke(ridges, silver.dark, 2);
+    return jar.solid(box({-28, 8, 56, 34}, 4), paper, 1).icon("finger-print", around({0, 25}, 28), ink);
 }
 
 Picture lens() {

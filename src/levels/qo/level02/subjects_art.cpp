@@ -419,7 +419,20 @@ Subject noteCounter(const Code& code) {
         .add(screen(display, rgb(0x24404A)));
     body.add(compartment(hopper, steel)).add(bothSides(buttons({128, 10, 38, 116}, 1, 3, sapphire)));
     const Picture lit = Picture().outlined(box(display, 6), glass.light).fit(clueRow(code), display.inset(8));
-    return {Prop{.body = body, .contents = lit, .face = hopper}, inlay()};
+    // The cash's outline alone read as a sheet of paper or loose notes: its band is chalked solid round the middle,
+    // and its edge below is laid in sheets, so that the place plainly wants a banded brick.
+    const auto banded = [](Mount& mount) {
+        const Picture& cash = mount.items[mount.task<Drop>().items.front()];
+        const Rect edge = cash.bounds();
+        Path sheets;
+        for (double y = edge.at(0, 0.68).y; y < edge.bottom() - 3; y += edge.h * 0.09)
+            sheets.append(line({edge.x + 4, y}, {edge.right() - 4, y}));
+        const Rect band = around(edge.centre(), edge.w * 0.2, edge.h);
+        Picture place = hollowFor(cash).add(chalkedLines(sheets, edge.w * 0.025));
+        place.add(Picture().fill(box(band), chalkWhite).stroke(box(band), ink, edge.w * 0.02).outliningAnItem());
+        inlay(0, 120, place).draw()(mount);
+    };
+    return {Prop{.body = body, .contents = lit, .face = hopper}, banded};
 }
 
 // The sequence as an account: a line for each run of one button, with a tally of its presses.

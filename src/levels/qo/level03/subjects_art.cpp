@@ -205,19 +205,7 @@ Prop toyCabinet(const Material& wood, const Picture& toy) {
 }
 
 Prop coinMachine() {
-    Prop machine = vendingMachine(ruby.darker(0.15), gold);
-    // Its flap is pushed in by a grip across its top: a pointing triangle there read as the way back.
-    const Rect mouth{-168, 32, 184, 120};
-    const Rect grip = around(mouth.at(0.5, 0.22), 104, 20);
-    const Picture flap = Picture()
-                             .plate(mouth, rubber, 5)
-                             .add(sheen(box(mouth)))
-                             .dropShadow(box(grip, 10), 3)
-                             .plate(grip, gold, 10)
-                             .ball(grip.at(0, 0.5) + Point{10, 0}, 5, steel)
-                             .ball(grip.at(1, 0.5) - Point{10, 0}, 5, steel);
-    machine.leaves = {gathered(flap, mouth.at(0.5, 0), 1, 0.04)};
-    return machine;
+    return vendingMachine(ruby.darker(0.15), gold);
 }
 
 Prop vitrine() {
