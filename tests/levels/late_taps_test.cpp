@@ -534,5 +534,54 @@ TEST_F(LateTaps, ATapOnAWayUnderTheDeedsTapIsMadeOnceTheDeedHasPlayed) {
     EXPECT_EQ(screen(), "main2");
 }
 
+// A porch whose chest opens slowly, and whose way on to the yard lies where the chest's close-up has its way back.
+Room porchRoom() {
+    return {.number = 1,
+            .saveFile = "porchtaps.conf",
+            .screens = {scene("main1").leadsTo("main2"), scene("main2"),
+                        closeUp("zoom1", "main1", "chest").click("chest_open").lasts(40)}};
+}
+
+movie::Movie porchMovie() {
+    LevelArt art(porchRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onFloor("zoom1", {200, 420}, 120, art::chest(art::oak, art::brass));
+    scene.passage("main2", {359, 446}, art::ui::Sign::Up);
+    art.scene("main2", art::study());
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct PorchTaps : testing::Test, test::LevelRig {
+    PorchTaps() : LevelRig(zik::makeLevel, porchRoom(), porchMovie()) {}
+};
+
+// The way back, tapped while the chest opens, is made once it has: the player is back on the porch long after that
+// tap came down, so a tap on the way that stands in the same spot there is a tap of its own, and goes on. Two taps
+// on the same spot in a moment still take the player one screen.
+TEST_F(PorchTaps, ATapAfterALateOneOnTheSameSpotIsATapOfItsOwn) {
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "tapped twice at once" : "tapped again once back");
+        resume("zoom1");
+        wait();
+        tap("chest");
+        wait(100ms);
+        ASSERT_FALSE(gameMc.input()) << "the chest opens with input off";
+        const Point back{359, 446};  // the way back, where the way on lies on the porch
+        tap(back);
+        if (quick) {
+            wait(100ms);
+            tap(back);
+        }
+        for (int step = 0; step < 200 && screen() != "main1"; ++step) wait(20ms);
+        ASSERT_EQ(screen(), "main1") << "the way back, tapped as the chest opened";
+        if (!quick) {
+            wait(300ms);
+            tap(back);
+        }
+        wait();
+        EXPECT_EQ(screen(), quick ? "main1" : "main2");
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -3,6 +3,7 @@
 // give nothing.
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
+#include "levels/zik/level21/puzzles.h"
 #include "levels/zik/level21/room.h"
 
 namespace vantorels::levels::zik::level21 {
@@ -31,6 +32,25 @@ TEST_F(Zik21, ASkipDuringACordsSwapPlaysTheBoardOpenWithInputOn) {
     tap("zm15_mc.oc");
     wait(2s);
     EXPECT_TRUE(is("obj12_taken"));
+}
+
+// The board stays live while a line of flags swaps round: a press on another line meanwhile is kept, and made once
+// the swap has ended, in turn.
+TEST_F(Zik21, APressOnALineWhileAnotherSwapsIsMadeOnceItHasEnded) {
+    resume("zoom15");
+    wait();
+    const FlagBoard board;
+    const Point second = pointOn("zm15_mc.n1");
+    tap("zm15_mc.n7");
+    wait(100ms);
+    ASSERT_FALSE(gameMc["zm15_mc"].input()) << "the flags are on their way";
+    tap(second);
+    wait(50ms);
+    EXPECT_FALSE(gameMc[tapRingName].showing()) << "the press is kept, not told that nothing is there";
+    wait();
+    const Layout expected = board.rules().turned(board.rules().turned(board.rules().start, 7), 1);
+    for (int place = 1; place <= std::ssize(expected); ++place)
+        EXPECT_EQ(gameMc["zm15_mc.q" + std::to_string(place)].frame(), expected[place - 1]) << "place " << place;
 }
 
 TEST_F(Zik21, LeavingWhileTheBoardOpensFindsItOpenOnTheWayBack) {

@@ -138,7 +138,9 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.onPress(hintBox, [hintBox] { hintBox.hide(); });
     scope_.on(context.stage.root(), stage::Pointer::Press, [this](const stage::PointerEvent& event) {
         pressHeard_ = true;
-        lastPress_ = context_.stage.now();
+        // A tap made late came down when the player made it, not now: a tap that follows it on the same spot is
+        // measured from then, so that it is not taken for that tap made twice.
+        lastPress_ = makingLateTap_ && latePressed_ ? *latePressed_ : context_.stage.now();
         lastPressAt_ = event.position;
         notePress();
         pressedOnNothing_ = onEmptySlot(event.position) ? std::optional(event.position) : std::nullopt;
@@ -277,6 +279,7 @@ void Game::noteLateTap() {
                             .at = at,
                             .on = showing_,
                             .when = stage.now(),
+                            .pressed = pressed,
                             .held = held,
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
                             .under = stage.clipAt(aimed, stage::InputOff::Counts),
@@ -476,12 +479,14 @@ void Game::deliverLateTap() {
         }
         makingLateTap_ = true;
         lateOnNothing_ = !drag && !tap.aimedAt && tap.duringFlight;
+        latePressed_ = tap.pressed;
         const Showing* madeOn = showing_.get();
         stage.pointerPress(drag ? from : tap.at);
         if (drag) stage.pointerMove(tap.at);
         stage.pointerRelease(tap.at);
         makingLateTap_ = false;
         lateOnNothing_ = false;
+        latePressed_.reset();
         // The taps after one that led off the screen were aimed at the screen that the player chose to leave.
         if (showing_.get() != madeOn) return forgetLateTaps();
         next();

@@ -233,6 +233,7 @@ private:
         Point at;
         std::weak_ptr<Showing> on;
         Millis when;
+        Millis pressed;             // when the finger came down for it
         stage::Clip held;           // what was tapped, lit until the tap is made, so that it is seen to have been taken
         stage::Clip aimedAt;        // the thing under the finger as it was made; absent over the set
         stage::Clip under;          // what would have taken it, had input been on
@@ -255,7 +256,8 @@ private:
     stage::Clip wanted_;                                       // the outline of what a place wants, last shown
     int wantedAsked_ = 0;
     bool makingLateTap_ = false;
-    bool lateOnNothing_ = false;  // the late tap being made met nothing that takes a tap, while a find flew
+    std::optional<Millis> latePressed_;  // when the late tap being made came down
+    bool lateOnNothing_ = false;         // the late tap being made met nothing that takes a tap, while a find flew
     bool pressHeard_ = false;
     // When input last went off: the tap that started what plays then, as a deed that closes its close-up, was
     // answered by it, and only taps pressed after it are answered once the screen they were made on has gone.

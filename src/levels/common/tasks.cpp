@@ -1,9 +1,11 @@
 #include "levels/common/tasks.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <ranges>
 
+#include "levels/common/strip.h"
 #include "render/overlap.h"
 
 namespace vantorels::levels {
@@ -261,8 +263,64 @@ void armTask(const Lock& lock, Board& board) {
     });
 }
 
+// A board that stays live while its pieces move takes no taps of its own meanwhile, though the level does: a press on
+// one of its controls then, as a button that turns a line, is not lost. It is kept, lit as the level lights a tap made
+// while its input is off, and made once the board takes taps again, in the order they came; one beyond the first few
+// says no at once. A tap on a place that the board keeps, as a tile, is the board's own to keep.
+void holdPressesWhileMoving(Board& board) {
+    constexpr std::size_t kept = 4;
+    // Beyond this, the board is not busy with a move but done or shut for a while, and the press is dropped.
+    static constexpr Millis keptFor = 1500ms;
+    struct Press {
+        Point at;
+        Clip part;
+        Millis when;
+    };
+    struct Held {
+        std::deque<Press> presses;
+        bool making = false;
+    };
+    Held& held = board.keep<Held>();
+    stage::Stage& stage = board.scope().stage();
+    const auto unlight = [&held](const Press& press) {
+        if (std::ranges::find(held.presses, press.part, &Press::part) == held.presses.end())
+            press.part.setGlow(std::nullopt);
+    };
+    board.scope().on(stage.root(), stage::Pointer::Release, [&board, &held, &stage](const stage::PointerEvent&) {
+        if (held.making || board.closed() || board.clip().input() || !board.gameMc().input()) return;
+        const Point at = stage.pointer();
+        if (distance(stage.pointerPressedAt(), at) > tapSlop || board.placeAt(at)) return;
+        if (!stage.handCursorAt(at, stage::InputOff::Counts)) return;
+        const Clip part = stage.clipAt(at, stage::InputOff::Counts);
+        if (!part || !board.clip().contains(part) || part == board.clip()) return;
+        if (held.presses.size() == kept) return board.Play::refuse(part);
+        part.setGlow(stage::Glow{.color = heldColour, .blur = 7});
+        held.presses.push_back({at, part, stage.now()});
+    });
+    board.scope().everyFrame([&board, &held, &stage, unlight] {
+        while (!held.presses.empty() && (board.closed() || stage.now() - held.presses.front().when > keptFor)) {
+            const Press dropped = held.presses.front();
+            held.presses.pop_front();
+            unlight(dropped);
+        }
+        if (held.presses.empty() || !board.clip().input() || !board.gameMc().input() || stage.pointerDown()) return;
+        const Press press = held.presses.front();
+        held.presses.pop_front();
+        unlight(press);
+        held.making = true;
+        stage.pointerPress(press.at);
+        stage.pointerRelease(press.at);
+        held.making = false;
+    });
+    board.scope().onEnd([&held] {
+        for (const Press& press : held.presses) press.part.setGlow(std::nullopt);
+        held.presses.clear();
+    });
+}
+
 void armTask(const Solve& solve, Board& board) {
     solve.puzzle->play(board);
+    holdPressesWhileMoving(board);
 }
 
 void armTask(const Await&, Board& board) {

@@ -84,12 +84,11 @@ Picture innerLines(const Item& item) {
             record.stroke(circle({}, groove), ink.faded(0.4), 2.5).stroke(circle({}, groove), rgb(0xEEE2C0), 1.2);
         return record.add(chalked(circle({}, 17)));
     }
-    // The candle's flat top and a run of wax down its side, so that its outline reads as no bottle with a neck.
+    // The candle's flat top, so that its outline reads as no bottle with a neck, and its bare black wick as the
+    // candle in hand has it: the place wants the candle as it is found, never burnt, and no wax runs down its side,
+    // nor does a flame stand over it, as if it had to be lit before it is set in.
     if (item.id == candle.id)
-        return Picture()
-            .add(chalked(ellipse(around({0, -30}, 32, 8))))
-            .add(chalked(svg("M-9-27V-6A3.5 3.5 0 0 0-2-6V-25")))
-            .add(chalked(svg("M6-26V-14A3 3 0 0 0 12-14V-27")));
+        return Picture().add(chalked(ellipse(around({0, -30}, 32, 8)))).stroke(svg("M0-32C0-40 3-44 1-48"), ink, 3.5);
     if (item.id == tape.id) return Picture().add(chalked(circle({}, 33))).add(chalked(circle({}, 18)));
     // The rod's reel, its line and the hook at its end, so that it reads as no bar or crowbar.
     if (item.id == fishingRod.id)

@@ -3,6 +3,7 @@
 
 #include "art/props/parts.h"
 #include "art/ui.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/qo/level12/art.h"
@@ -72,14 +73,18 @@ Fitting ringBoard() {
     places.push_back({0.5, 0.5});
     Symbols faces = counters(iconSymbols({"fishing-hook", "oak-leaf", "sun"}, {sapphire, emerald, amber}), silver);
     faces.emplace_back();
-    const Fitting board = tileBoard({.faces = faces, .places = places, .size = 32, .ground = lakeBlue.darker(0.5)});
+    const Material ground = lakeBlue.darker(0.5);
+    const Fitting board = tileBoard({.faces = faces, .places = places, .size = 32, .ground = ground});
     // The goal is what the mirror shows once it is clean: until then its card bears the mirror's badge, veiled, and
     // the goal that the mirror shows bears it too.
-    return [board](Mount& mount) {
+    const Fitting badged = [board](Mount& mount) {
         board.draw()(mount);
         mount.badge = motifBadge(mirrorMotif());
         mount.goal.fit(mount.badge, around(mount.goal.bounds().at(0, 0) + Point{34, 34}, 60));
     };
+    // Under the rings, how a token moves: one tap slides it along its track into the empty place, and one with no
+    // empty place beside it stays put.
+    return ruledBoard(badged, slideRule(faces[0], faces[1], trackPlace(silver, ground), paper.darker(0.1)));
 }
 
 Fitting bridgesBoard() {
@@ -149,17 +154,20 @@ Fitting bridgesBoard() {
                     .add(sign, button);
             };
             const Picture arrow = Picture().icon("plain-arrow", around({}, 20), ink);
-            // A barred button says why: a pair of dots, both filled when both ends already hold a piece, both
-            // hollow when neither has one to carry.
+            // A barred button says why, in the board's own places: the track's two ends side by side, each with its
+            // piece as a cream counter in a brass collar when both already hold one, each a dark empty place when
+            // neither has one to carry, and a red bar struck through them both. Never a pair of dots, which read as
+            // the cart's wheels.
             const auto barred = [](bool full) {
-                Picture sign = Picture().stroke(circle({0, -3}, 7), ink, 2.5).stroke(line({-5, 2}, {5, -8}), ink, 2.5);
-                for (const double x : {-5.0, 5.0}) {
+                Picture sign;
+                for (const double x : {-5.5, 5.5}) {
                     if (full)
-                        sign.fill(circle({x, 8}, 3.5), ink);
+                        sign.fill(circle({x, 0}, 5), paper.light).stroke(circle({x, 0}, 5), brass.dark, 1.6);
                     else
-                        sign.stroke(circle({x, 8}, 3), ink, 1.6);
+                        sign.fill(circle({x, 0}, 5), lakeBlue.darker(0.6).dark)
+                            .stroke(circle({x, 0}, 5), brass.light, 1.6);
                 }
-                return sign;
+                return sign.stroke(line({-10, 8}, {10, -8}), ink, 5).stroke(line({-10, 8}, {10, -8}), ruby.base, 2.6);
             };
             // A gold ring round the end that the cart goes to next: an empty place that its piece is carried to, or a
             // piece that it goes over bare to fetch; and the track it rides there is lit faintly.
