@@ -216,7 +216,7 @@ TEST_F(EarlyDrops, WhatComesFirstOutOfSightIsShownBesideTheRing) {
         EXPECT_FALSE(bubble.glowing() && bubble.glow()->color == refusalColour);
         wait(1500ms);
         EXPECT_TRUE(bubble.visible()) << "it stays to be read";
-        tap(Point{400, 300});
+        tap(Point{40, 450});
         EXPECT_FALSE(bubble.visible()) << "and goes at the next press";
         wait(3s);
     }
@@ -248,6 +248,28 @@ TEST_F(EarlyDrops, ATapOnAThingNotReadyShakesItAndLightsWhatComesFirst) {
         wait(2s);
         EXPECT_EQ(thing.position(), rest);
     }
+}
+
+// A tap on the burner, which waits for the valve in another close-up, shows the valve beside the tap, as a drop there
+// too early does.
+TEST_F(EarlyDrops, ATapOnAThingThatWaitsForADeedOutOfSightShowsThatDeed) {
+    const std::vector<Screen> screens = yardRoom().screens;
+    resume("zoom5", {}, {});
+    const stage::Clip burner = gameMc["burner"];
+    const stage::Clip place = burner.find(emptyPlaceName);
+    const Rect box = burner.bounds();
+    // On the burner, well clear of its hollow, which answers as a place.
+    const double away = place && place.bounds().centre().y > box.centre().y ? -0.35 : 0.35;
+    tap(box.centre() + Point{0, away * box.h});
+    wait(60ms);
+    EXPECT_TRUE(lit(burner, wantColour));
+    const stage::Clip bubble = gameMc[firstWhatName];
+    ASSERT_TRUE(bubble.visible());
+    const stage::Clip thing = bubble.find(firstThingName);
+    EXPECT_TRUE(thing.visible());
+    EXPECT_EQ(thing.frame(), std::ranges::find(screens, "zoom6", &Screen::label) - screens.begin() + 1);
+    wait(3s);
+    EXPECT_FALSE(bubble.visible());
 }
 
 // A shutter that rolls up as the van leaves, and the van leaves only as the level ends: a tap on the shutter asks for

@@ -155,7 +155,7 @@ void FixturePlay::answerUntilReady() {
                 return !play_.is(Needs(flag)) && room.setOnlyAtTheEnd(flag);
             }))
             return;
-        play_.answerNotReady(clip, phase().needs);
+        play_.answerNotReady(fixture_, phase(), clip);
     });
 }
 

@@ -218,6 +218,13 @@ void Game::answerNotReady(const Clip& thing, const Needs& needs) {
     lightFirst(needs);
 }
 
+void Game::answerNotReady(const Fixture& fixture, const Phase& now, const Clip& thing) {
+    answerNotReady(thing, now.needs);
+    if (!showing_ || over_ || record_.is(now.needs)) return;
+    if (const std::optional<FirstWhat> what = firstOutOfSight(fixture, now))
+        showFirstWhat(context_.stage.pointer(), *what);
+}
+
 void Game::showWanted(const Clip& outline) {
     ++wantedShown_;
     if (wanted_ && wanted_ != outline) wanted_.setVisible(false);

@@ -54,6 +54,9 @@ public:
     // first lights, as for a right item let go too early. Absent needs, only the thing answers; absent the thing, only
     // what comes first.
     void answerNotReady(const stage::Clip& thing, const Needs& needs = {});
+    // As above, for a thing whose deed waits: where what comes first cannot be seen from here, the bubble of "this
+    // first" shows it beside the tap.
+    void answerNotReady(const Fixture& fixture, const Phase& now, const stage::Clip& thing);
     // A short jerk to and fro, which ends where the thing rests, however often it is asked for.
     void shake(const stage::Clip& thing);
     // The chalked outline of what a place wants comes up over it, stays a moment and fades; one asked again meanwhile

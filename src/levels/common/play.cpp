@@ -136,6 +136,10 @@ void Play::answerNotReady(const stage::Clip& thing, const Needs& needs) {
     if (!watches()) game_.answerNotReady(thing, needs);
 }
 
+void Play::answerNotReady(const Fixture& fixture, const Phase& now, const stage::Clip& thing) {
+    if (!watches()) game_.answerNotReady(fixture, now, thing);
+}
+
 void Play::lightPlace(const stage::Clip& place) {
     if (!watches()) game_.answerPlace(place, wantColour, false);
 }

@@ -108,6 +108,7 @@ public:
     // Says that a thing is not ready yet, as it waits for something done first: it shakes and lights in chalk, with no
     // red, and what comes first lights (`Game::answerNotReady`).
     void answerNotReady(const stage::Clip& thing, const Needs& needs = {});
+    void answerNotReady(const Fixture& fixture, const Phase& now, const stage::Clip& thing);
     // Lights a place that wants an item, as a tap on it does, but leaves it still: the thing that holds it shakes.
     void lightPlace(const stage::Clip& place);
     void enablefalse();
