@@ -1,4 +1,5 @@
 // What the walkthrough of Zik level 28 does not reach: the wheels' stages, refusals and unfinished visits.
+#include <algorithm>
 #include <set>
 
 #include "levels/level_rig.h"
@@ -73,8 +74,31 @@ TEST(Zik28Wheels, EachRuleCardShowsItsOwnLightingAndTheHopThatTheBoardMakes) {
             for (const int piece : rules.wheels.at(card.stop)) layout[piece - 1] = 1;
         const int standsIn = card.stop + (card.toyInNext ? 1 : 0);
         EXPECT_EQ(rules.stageHeld(layout, standsIn), card.toyInNext ? card.stop : card.stop + 1) << card.stop;
-        EXPECT_TRUE(lightings.insert({card.stop == 0, card.stopLit}).second) << "a lighting drawn twice";
+        EXPECT_TRUE(lightings.insert({card.stop == 0, card.stopLit}).second || card.through != 0)
+            << "a lighting drawn twice";
     }
+}
+
+// The toy hops whichever wheel is turned: one card shows the next ring lit by the turn of another wheel, through the
+// piece the two share, and that turn moves the toy on as the card shows.
+TEST(Zik28Wheels, ARuleCardShowsTheNextRingLitByAnotherWheelsTurn) {
+    const WheelRules rules = wheelRules();
+    const std::vector<RuleCard> cards = ruleCards();
+    const auto crossing = std::ranges::find_if(cards, [](const RuleCard& card) { return card.through != 0; });
+    ASSERT_NE(crossing, cards.end());
+    const std::vector<int>& next = rules.wheels.at(crossing->stop + 1);
+    const std::vector<int>& other = rules.wheels.at(crossing->through - 1);
+    ASSERT_NE(crossing->through, crossing->stop + 2) << "the turn is another wheel's";
+    const auto shared = std::ranges::find_first_of(other, next);
+    ASSERT_NE(shared, other.end());
+
+    Layout layout(WheelRules::pieces, 2);
+    for (const int piece : next) layout[piece - 1] = piece == *shared ? 2 : 1;
+    // The lantern that the crossing wheel's turn carries into the shared piece.
+    const auto before = shared == other.begin() ? other.end() - 1 : shared - 1;
+    layout[*before - 1] = 1;
+    EXPECT_EQ(rules.stageHeld(layout, crossing->stop), 0);
+    EXPECT_EQ(rules.stageHeld(rules.turned(layout, crossing->through), crossing->stop), crossing->stop + 1);
 }
 
 struct Zik28 : testing::Test, test::LevelRig {
