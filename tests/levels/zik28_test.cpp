@@ -225,6 +225,22 @@ TEST_F(Zik28, TheMachineTakesNoBallBeforeTheBoxAndTheBoxLeavesInputOn) {
     EXPECT_TRUE(is("i13_hit"));
 }
 
+// Once the box is in, the machine's hole is the one place for a ball: the tray's cups, which a ball reaches only
+// through the chute, are no chalked places of their own.
+TEST_F(Zik28, TheMachinesTrayShowsNoPlaceForABall) {
+    resume("zoom29", {"i21_hit"}, {13, 14, 15});
+    wait();
+    const render::Image tray = paintedArea({450, 315, 125, 48});
+    int chalk = 0;
+    for (int y = 0; y < tray.height; ++y)
+        for (int x = 0; x < tray.width; ++x) {
+            const std::uint32_t pixel = tray.row(y)[x];
+            const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+            if (red > 185 && green > 175 && blue > 150 && red - blue < 60) ++chalk;
+        }
+    EXPECT_LT(chalk, tray.width * tray.height / 20) << "the glass's gleam is all that is pale there";
+}
+
 // Each ball stays in the machine's tray: the next stage wants another of the three, and a game continued there
 // takes it as well.
 TEST_F(Zik28, TheMachineKeepsEachBallAndTakesTheNextAfterAContinue) {
