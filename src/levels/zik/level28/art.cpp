@@ -114,7 +114,7 @@ void drawItems(LevelArt& art) {
     art.item(cardBox, icon("cardboard-box-closed", sandstone));
     art.item(toy, toyRabbit());
     art.item(wand, icon("fairy-wand", amethyst));
-    art.item(chicken, icon("chicken", marble.lighter()));
+    art.item(chicken, icon("rooster", marble.lighter()));
     art.item(hatNote, Picture().add(props::note().closed(), {}, 0.28, -8));
 }
 
