@@ -1,4 +1,5 @@
 // What the walkthrough of Zik level 28 does not reach: the wheels' stages, refusals and unfinished visits.
+#include <algorithm>
 #include <set>
 
 #include "levels/level_rig.h"
@@ -73,8 +74,31 @@ TEST(Zik28Wheels, EachRuleCardShowsItsOwnLightingAndTheHopThatTheBoardMakes) {
             for (const int piece : rules.wheels.at(card.stop)) layout[piece - 1] = 1;
         const int standsIn = card.stop + (card.toyInNext ? 1 : 0);
         EXPECT_EQ(rules.stageHeld(layout, standsIn), card.toyInNext ? card.stop : card.stop + 1) << card.stop;
-        EXPECT_TRUE(lightings.insert({card.stop == 0, card.stopLit}).second) << "a lighting drawn twice";
+        EXPECT_TRUE(lightings.insert({card.stop == 0, card.stopLit}).second || card.through != 0)
+            << "a lighting drawn twice";
     }
+}
+
+// The toy hops whichever wheel is turned: one card shows the next ring lit by the turn of another wheel, through the
+// piece the two share, and that turn moves the toy on as the card shows.
+TEST(Zik28Wheels, ARuleCardShowsTheNextRingLitByAnotherWheelsTurn) {
+    const WheelRules rules = wheelRules();
+    const std::vector<RuleCard> cards = ruleCards();
+    const auto crossing = std::ranges::find_if(cards, [](const RuleCard& card) { return card.through != 0; });
+    ASSERT_NE(crossing, cards.end());
+    const std::vector<int>& next = rules.wheels.at(crossing->stop + 1);
+    const std::vector<int>& other = rules.wheels.at(crossing->through - 1);
+    ASSERT_NE(crossing->through, crossing->stop + 2) << "the turn is another wheel's";
+    const auto shared = std::ranges::find_first_of(other, next);
+    ASSERT_NE(shared, other.end());
+
+    Layout layout(WheelRules::pieces, 2);
+    for (const int piece : next) layout[piece - 1] = piece == *shared ? 2 : 1;
+    // The lantern that the crossing wheel's turn carries into the shared piece.
+    const auto before = shared == other.begin() ? other.end() - 1 : shared - 1;
+    layout[*before - 1] = 1;
+    EXPECT_EQ(rules.stageHeld(layout, crossing->stop), 0);
+    EXPECT_EQ(rules.stageHeld(rules.turned(layout, crossing->through), crossing->stop), crossing->stop + 1);
 }
 
 struct Zik28 : testing::Test, test::LevelRig {
@@ -199,6 +223,22 @@ TEST_F(Zik28, TheMachineTakesNoBallBeforeTheBoxAndTheBoxLeavesInputOn) {
     use(13, "m3zm29");
     wait();
     EXPECT_TRUE(is("i13_hit"));
+}
+
+// Once the box is in, the machine's hole is the one place for a ball: the tray's cups, which a ball reaches only
+// through the chute, are no chalked places of their own.
+TEST_F(Zik28, TheMachinesTrayShowsNoPlaceForABall) {
+    resume("zoom29", {"i21_hit"}, {13, 14, 15});
+    wait();
+    const render::Image tray = paintedArea({450, 315, 125, 48});
+    int chalk = 0;
+    for (int y = 0; y < tray.height; ++y)
+        for (int x = 0; x < tray.width; ++x) {
+            const std::uint32_t pixel = tray.row(y)[x];
+            const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+            if (red > 185 && green > 175 && blue > 150 && red - blue < 60) ++chalk;
+        }
+    EXPECT_LT(chalk, tray.width * tray.height / 20) << "the glass's gleam is all that is pale there";
 }
 
 // Each ball stays in the machine's tray: the next stage wants another of the three, and a game continued there

@@ -114,7 +114,7 @@ void drawItems(LevelArt& art) {
     art.item(cardBox, icon("cardboard-box-closed", sandstone));
     art.item(toy, toyRabbit());
     art.item(wand, icon("fairy-wand", amethyst));
-    art.item(chicken, icon("chicken", marble.lighter()));
+    art.item(chicken, icon("rooster", marble.lighter()));
     art.item(hatNote, Picture().add(props::note().closed(), {}, 0.28, -8));
 }
 
@@ -260,11 +260,20 @@ Picture trayGlass() {
         .stroke(box(pane, 6), brass.dark, 2.5);
 }
 
+// A cup of the tray that no ball has rolled into yet: a plain dish in the brass, and no place to drop a ball on, as
+// the balls go into the machine's hole and reach the tray only through the chute.
+Picture emptyCup() {
+    return Picture()
+        .fill(ellipse(around({0, 10}, 84, 40)), brass.darker(0.55).base)
+        .fill(ellipse(around({0, 14}, 70, 28)), brass.darker(0.35).base)
+        .stroke(ellipse(around({0, 10}, 84, 40)), brass.base, 4);
+}
+
 // The tray as it stands with so many balls in it, and the one now rolling in shown or not.
 void putTray(Mount& mount, int lying) {
     const Picture ball = items::ball(sapphire);
     for (int cup = 0; cup < 3; ++cup) {
-        const Picture inCup = cup < lying ? ball : hollowFor(ball);
+        const Picture inCup = cup < lying ? ball : emptyCup();
         mount.clip.put(inCup).at(trayPlaces[cup], trayScale).untouchable();
     }
 }

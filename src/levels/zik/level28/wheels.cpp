@@ -48,9 +48,10 @@ WheelRules wheelRules() {
 }
 
 // Out of the burrow into the first ring; on into the next while the toy's own ring does not shine; back into a ring
-// behind it that shines. Each is the one rule: the first ring on the road that shines takes the toy.
+// behind it that shines; and on just the same when the turn of another wheel lights the next ring through a piece the
+// two share. Each is the one rule: the first ring on the road that shines takes the toy.
 std::vector<RuleCard> ruleCards() {
-    return {{.stop = 0}, {.stop = 2}, {.stop = 2, .stopLit = true, .toyInNext = true}};
+    return {{.stop = 0}, {.stop = 2}, {.stop = 2, .stopLit = true, .toyInNext = true}, {.stop = 2, .through = 7}};
 }
 
 std::vector<int> shortestRoad() {

@@ -33,6 +33,9 @@ struct RuleCard {
     int stop = 0;            // the ring the toy stands in, by its stage; 0: its burrow
     bool stopLit = false;    // that ring is lit all round too
     bool toyInNext = false;  // the toy stands in the next ring and hops back; otherwise it hops on into it
+    // The wheel whose turn lit the next ring, through the piece the two share; 0: the next ring's own turn. The toy
+    // hops whichever wheel was turned.
+    int through = 0;
 };
 std::vector<RuleCard> ruleCards();
 

@@ -111,6 +111,17 @@ Picture arrow(Point from, Point to, const Material& colour) {
         .solid(polygon({tip, back + side, back - side}), colour, 1.5);
 }
 
+// An arrowhead at the end of an arc, pointing on round it clockwise.
+Picture arcTip(Point centre, double radius, double at, Color colour, double size) {
+    const double end = at * std::numbers::pi / 180;
+    const Point tip = centre + Point{radius * std::sin(end), -radius * std::cos(end)};
+    const Point along{std::cos(end), std::sin(end)};
+    const Point across{-along.y, along.x};
+    return Picture().fill(polygon({tip + along * size, tip - along * size * 0.6 + across * size,
+                                   tip - along * size * 0.6 - across * size}),
+                          colour);
+}
+
 // Two neighbouring stops as a rule card shows them: the ring the toy stands in (none for its burrow) and the next,
 // each lit all round or not, the toy in one of them, and the hop it makes from there. A ring lit all round shines, so
 // that the cards read at a glance as the one rule they tell: the toy hops by itself to the first ring on its road that
@@ -135,6 +146,20 @@ Picture ruleStep(const RuleCard& card, const std::vector<Round>& all, const Symb
     if (stop != nullptr)
         for (const std::size_t side : {std::size_t{0}, std::size_t{2}, std::size_t{3}})
             picture.add(faces[card.stopLit ? 0 : 1], here + around4[side], 0.37);
+    // Another wheel that crosses the next ring beneath it, and whose turn, not the next ring's own, brought the last
+    // lantern round into the piece the two share: the toy hops on all the same.
+    if (card.through != 0) {
+        const Round& crossing = all.at(card.through - 1);
+        const Point below = next + Point{0, 2 * spoke};
+        picture.stroke(arc(below, spoke, -90, 90), crossing.colour.darker(0.5).base, 13)
+            .stroke(arc(below, spoke, -90, 90), crossing.colour.base, 7);
+        for (const Point side : {Point{-spoke, 0}, Point{spoke, 0}}) picture.add(faces[1], below + side, 0.37);
+        constexpr double reach = spoke - 15;
+        picture.stroke(arc(below, reach, -84, -22), amber.dark, 8).stroke(arc(below, reach, -84, -22), amber.base, 5);
+        picture.add(arcTip(below, reach, -22, amber.base, 8));
+        picture.add(tag(card.through, crossing.colour, 13), below + Point{spoke + 26, 0});
+        picture.stroke(circle(next + around4[2], 17), white, 3);
+    }
     for (const Point& side : around4) picture.add(faces[0], next + side, 0.37);
     picture.add(rabbit(), card.toyInNext ? next : here, 0.8);
 
@@ -149,17 +174,6 @@ Picture ruleStep(const RuleCard& card, const std::vector<Round>& all, const Symb
     const Point across{-along.y, along.x};
     return picture.solid(polygon({tip + along * 10, tip - along * 4 + across * 9, tip - along * 4 - across * 9}), amber,
                          1.5);
-}
-
-// An arrowhead at the end of an arc, pointing on round it clockwise.
-Picture arcTip(Point centre, double radius, double at, Color colour, double size) {
-    const double end = at * std::numbers::pi / 180;
-    const Point tip = centre + Point{radius * std::sin(end), -radius * std::cos(end)};
-    const Point along{std::cos(end), std::sin(end)};
-    const Point across{-along.y, along.x};
-    return Picture().fill(polygon({tip + along * size, tip - along * size * 0.6 + across * size,
-                                   tip - along * size * 0.6 - across * size}),
-                          colour);
 }
 
 // The turn button: a wheel of four pieces whose lit top piece an arrow carries a quarter of the way round, to the
