@@ -69,5 +69,20 @@ TEST_F(HolvaneLevel3, TheGlobesDialsStandInOneRowAsItsClueReads) {
     }
 }
 
+// Nothing of the study's dressing peeks out from behind the log basket: a corner of a lamp's shade beside it, with
+// its foot standing alone in front, read as a card hidden there and a goblet, though the basket's close-up holds none.
+TEST_F(HolvaneLevel3, NothingPeeksOutFromBehindTheLogBasket) {
+    resume("main2");
+    wait();
+    const Rect basket = (*this)["zoom7"].bounds();
+    const render::Image around = paintedArea({basket.x - 8, basket.y - 8, basket.w + 16, basket.h + 16});
+    int orange = 0;
+    for (const std::uint32_t pixel : around.pixels) {
+        const int red = int(pixel >> 16 & 255), green = int(pixel >> 8 & 255), blue = int(pixel & 255);
+        if (red > 170 && red - blue > 110 && green > 80 && green < red - 40) ++orange;
+    }
+    EXPECT_EQ(orange, 0) << "a lamp's shade shows round the basket";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level03

@@ -594,7 +594,9 @@ void drawStudy(LevelArt& art, const Codes& codes) {
     scene.on("zoom11", side[0], 0.5, 70, bookPile(clueHalf(codes.bookcase, {2, 3}, 2)));
     const auto desk = scene.add(art::desk(mahogany, 200), {590, 470});
     scene.on("zoom10", desk[0], 0.5, 80, {drawers(mahogany, gold), dials(codes.desk)});
-    scene.add(tableLamp(amber), {500, 362}, 0.8);
+    // The lamp stands at the desk's end, clear of the basket: a shade peeking out from behind it reads as something
+    // hidden there.
+    scene.add(tableLamp(amber), desk[0].at(0.9), 0.8);
     (void)hearth;
     scene.passage("main1", {380, 446}, Sign::Down);
 }
