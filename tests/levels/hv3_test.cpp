@@ -84,5 +84,29 @@ TEST_F(HolvaneLevel3, NothingPeeksOutFromBehindTheLogBasket) {
     EXPECT_EQ(orange, 0) << "a lamp's shade shows round the basket";
 }
 
+// How much of that area is painted in the pendant's violet, from 0 to 1.
+double violetShare(const render::Image& image) {
+    int violet = 0;
+    for (const std::uint32_t pixel : image.pixels) {
+        const int red = int(pixel >> 16 & 255), green = int(pixel >> 8 & 255), blue = int(pixel & 255);
+        if (blue > 110 && blue - green > 60 && red - green > 25) ++violet;
+    }
+    return double(violet) / double(image.pixels.size());
+}
+
+// A torn page is a piece of the leaf that the lectern's board mends, not a note to read: in the side bar it shows a
+// piece of the pendant that the mended leaf is sketched with.
+TEST_F(HolvaneLevel3, ATornPageShowsAPieceOfTheLeafItMends) {
+    resume("zoom6", {}, {tornPage1.id});
+    wait();
+    EXPECT_GT(violetShare(paintedArea(around(slotOf(tornPage1.id), 56, 56))), 0.05)
+        << "the torn page in the side bar shows nothing of the pendant";
+
+    resume("zoom6", {"page1_set", "page2_set", "page3_set", "pages_mended"});
+    wait();
+    const Rect lectern = (*this)["lectern"].bounds();
+    EXPECT_GT(violetShare(paintedArea(lectern)), 0.005) << "the mended leaf shows no pendant to match the page";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level03
