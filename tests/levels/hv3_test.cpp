@@ -69,5 +69,44 @@ TEST_F(HolvaneLevel3, TheGlobesDialsStandInOneRowAsItsClueReads) {
     }
 }
 
+// Nothing of the study's dressing peeks out from behind the log basket: a corner of a lamp's shade beside it, with
+// its foot standing alone in front, read as a card hidden there and a goblet, though the basket's close-up holds none.
+TEST_F(HolvaneLevel3, NothingPeeksOutFromBehindTheLogBasket) {
+    resume("main2");
+    wait();
+    const Rect basket = (*this)["zoom7"].bounds();
+    const render::Image around = paintedArea({basket.x - 8, basket.y - 8, basket.w + 16, basket.h + 16});
+    int orange = 0;
+    for (const std::uint32_t pixel : around.pixels) {
+        const int red = int(pixel >> 16 & 255), green = int(pixel >> 8 & 255), blue = int(pixel & 255);
+        if (red > 170 && red - blue > 110 && green > 80 && green < red - 40) ++orange;
+    }
+    EXPECT_EQ(orange, 0) << "a lamp's shade shows round the basket";
+}
+
+// How much of that area is painted in the pendant's violet, from 0 to 1.
+double violetShare(const render::Image& image) {
+    int violet = 0;
+    for (const std::uint32_t pixel : image.pixels) {
+        const int red = int(pixel >> 16 & 255), green = int(pixel >> 8 & 255), blue = int(pixel & 255);
+        if (blue > 110 && blue - green > 60 && red - green > 25) ++violet;
+    }
+    return double(violet) / double(image.pixels.size());
+}
+
+// A torn page is a piece of the leaf that the lectern's board mends, not a note to read: in the side bar it shows a
+// piece of the pendant that the mended leaf is sketched with.
+TEST_F(HolvaneLevel3, ATornPageShowsAPieceOfTheLeafItMends) {
+    resume("zoom6", {}, {tornPage1.id});
+    wait();
+    EXPECT_GT(violetShare(paintedArea(around(slotOf(tornPage1.id), 56, 56))), 0.05)
+        << "the torn page in the side bar shows nothing of the pendant";
+
+    resume("zoom6", {"page1_set", "page2_set", "page3_set", "pages_mended"});
+    wait();
+    const Rect lectern = (*this)["lectern"].bounds();
+    EXPECT_GT(violetShare(paintedArea(lectern)), 0.005) << "the mended leaf shows no pendant to match the page";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::hv::level03

@@ -57,12 +57,48 @@ Picture rolledChart() {
     return roll.stroke(line({-4, -17}, {-4, 17}), ruby.base, 6);
 }
 
-// A page torn from the journal: the lord's hand, and the journal's own badge stamped in its corner, which the stubs
-// in the journal carry too.
+// The leaf that the lord sketched on, before it was torn: each sixth of it carries a mark of its own, so that no two
+// scraps of it look alike: the quill by the date, the candle and the key that he drew in his margin, and the pendant.
+Picture journalLeaf() {
+    const Rect all{0, 0, 300, 200};
+    Picture leaf;
+    leaf.fill(box(all), vellum.base)
+        .icon("quill-ink", around({34, 36}, 46), ink.faded(0.8))
+        .add(handwriting({62, 16, 120, 76}, 4, ink.faded(0.75)))
+        .add(handwriting({112, 112, 70, 24}, 2, ink.faded(0.75)))
+        .icon("candle-flame", around({50, 148}, 56, 76), ink.faded(0.7))
+        .icon("boss-key", around({146, 166}, 44), ink.faded(0.7))
+        .icon("gem-pendant", around({225, 86}, 110), amethyst)
+        .icon("hood", around({228, 158}, 56, 50), ink)
+        .stroke(svg("M170 20Q230 0 280 30"), ink.faded(0.6), 2);
+    return leaf;
+}
+
+// A page torn from the journal. It is a piece of the sketched leaf, not a note: its straight edge was bound into the
+// journal and keeps the stitch holes, the others are torn in teeth, and the drawing runs off over them, broken. The
+// journal's own badge is stamped in its corner, as it is in the stubs on the lectern.
 constexpr std::string_view journalBadge = "book-cover";
 
+Path tornLeaf() {
+    // Bound along the left; torn along the top, the right and the foot.
+    std::string path = "M-40-48";
+    for (int tooth = 1; tooth <= 8; ++tooth)
+        path += "L" + std::to_string(-40 + tooth * 10) + " " + std::to_string(tooth % 2 == 0 ? -48 : -41);
+    for (int tooth = 1; tooth <= 8; ++tooth)
+        path += "L" + std::to_string(tooth % 2 == 0 ? 40 : 33) + " " + std::to_string(-48 + tooth * 12);
+    for (int tooth = 1; tooth <= 8; ++tooth)
+        path += "L" + std::to_string(40 - tooth * 10) + " " + std::to_string(tooth % 2 == 0 ? 48 : 41);
+    return svg(path + "z");
+}
+
 Picture page() {
-    return Picture().add(paperScrap(vellum, {})).icon(journalBadge, around({24, 30}, 34), leatherRed);
+    const Path leaf = tornLeaf();
+    Picture piece;
+    piece.solid(leaf, vellum, 2.4)
+        .within(leaf, journalLeaf(), Pose{.x = -184, .y = -64, .scaleX = 0.8, .scaleY = 0.8})
+        .stroke(leaf, ink, 2.4);
+    for (int hole = 0; hole < 5; ++hole) piece.fill(circle({-34, -36 + hole * 18.0}, 1.8), ink.faded(0.6));
+    return Picture().fit(piece.icon(journalBadge, around({24, 32}, 28), leatherRed), around({}, 100));
 }
 
 void drawItems(LevelArt& art) {
@@ -350,20 +386,7 @@ Subject chartSubject(const Code& globe) {
 
 // The journal on its lectern, with the stubs of three torn-out pages.
 Symbols journalScraps() {
-    const Rect all{0, 0, 300, 200};
-    Picture leaf;
-    // Each sixth of the leaf carries a mark of its own, so that no two scraps of it look alike: the quill by the
-    // date, the candle and the key that the lord sketched in his margin, and the pendant.
-    leaf.fill(box(all), vellum.base)
-        .icon("quill-ink", around({34, 36}, 46), ink.faded(0.8))
-        .add(handwriting({62, 16, 120, 76}, 4, ink.faded(0.75)))
-        .add(handwriting({112, 112, 70, 24}, 2, ink.faded(0.75)))
-        .icon("candle-flame", around({50, 148}, 56, 76), ink.faded(0.7))
-        .icon("boss-key", around({146, 166}, 44), ink.faded(0.7))
-        .icon("gem-pendant", around({225, 86}, 110), amethyst)
-        .icon("hood", around({228, 158}, 56, 50), ink)
-        .stroke(svg("M170 20Q230 0 280 30"), ink.faded(0.6), 2);
-    return cutUp(leaf, 3, 2, vellum);
+    return cutUp(journalLeaf(), 3, 2, vellum);
 }
 
 Prop lectern() {
@@ -594,7 +617,9 @@ void drawStudy(LevelArt& art, const Codes& codes) {
     scene.on("zoom11", side[0], 0.5, 70, bookPile(clueHalf(codes.bookcase, {2, 3}, 2)));
     const auto desk = scene.add(art::desk(mahogany, 200), {590, 470});
     scene.on("zoom10", desk[0], 0.5, 80, {drawers(mahogany, gold), dials(codes.desk)});
-    scene.add(tableLamp(amber), {500, 362}, 0.8);
+    // The lamp stands at the desk's end, clear of the basket: a shade peeking out from behind it reads as something
+    // hidden there.
+    scene.add(tableLamp(amber), desk[0].at(0.9), 0.8);
     (void)hearth;
     scene.passage("main1", {380, 446}, Sign::Down);
 }
