@@ -296,8 +296,8 @@ Prop fogBell() {
         .stroke(svg("M0-160H120"), ink, 12)
         .stroke(svg("M0-160H120"), post.base, 8)
         .stroke(svg("M14-120L70-160"), post.base, 5)
-        .stroke(line({110, -160}, {110, -128}), ink, 5)
-        .stroke(line({110, -160}, {110, -128}), iron.light, 2.5)
+        .stroke(line({110, -160}, {110, -108}), ink, 5)
+        .stroke(line({110, -160}, {110, -108}), iron.light, 2.5)
         .add(bell(96, bronze), {110, -102}, 0.7)
         .dropShadow(box(shell, 8), 6)
         .plate(shell, post.darker(0.1), 8, 2.5);
