@@ -467,6 +467,27 @@ TEST_F(QoLevel5, OnlyAChosenPictureOfTheRingIsLit) {
     EXPECT_EQ(empty.frame(), 13);
 }
 
+// The chest's catch is live, and cues its tap, once the wait after the last chip is over: it does not come to life
+// slowly while a tap on it goes unheard. One tap then opens the chest.
+TEST_F(QoLevel5, TheChestsCatchCuesItsTapAsSoonAsTheLastChipIsIn) {
+    resume("zoom12", "i19_Hit", {sunSymbol.id, moonSymbol.id, starSymbol.id, waveSymbol.id});
+    wait();
+    for (int place = 1; place <= 4; ++place) {
+        use(symbols[place - 1].id, "fmain1_box3.i" + std::to_string(place));
+        if (place < 4) wait();
+    }
+    const stage::Clip chest = gameMc["fmain1_box3"];
+    wait(600ms);
+    const stage::Clip cue = chest.find("openCue");
+    ASSERT_TRUE(cue);
+    EXPECT_TRUE(cue.showing());
+    const int live = chest.frame();
+    tap("fmain1_box3");
+    wait();
+    EXPECT_GT(chest.frame(), live);
+    EXPECT_TRUE(is("handle_click"));
+}
+
 // A tile of the picture lock tapped twice is let go: the next tile tapped is chosen anew, and nothing swaps.
 TEST_F(QoLevel5, ATileOfThePictureLockTappedTwiceIsLetGo) {
     resume("zoom14", "plate_saw");
