@@ -433,6 +433,61 @@ TEST_F(QoLevel5, APictureOfTheRingSentWhereItCannotGoSaysNo) {
     EXPECT_EQ(far.frame(), 13);
 }
 
+// Only a chosen picture of the ring box is lit. The empty place that a picture has just left is not, as it would read
+// as a picture still chosen; nor is an empty place tapped first, which is still taken as the place that the picture
+// beside it is to come into, and says so by that picture stirring, with no sound.
+TEST_F(QoLevel5, OnlyAChosenPictureOfTheRingIsLit) {
+    resume("zoom6", "sheld_saw");
+    wait();
+    tap("fmain1_box1");
+    wait();
+    const stage::Clip picture = gameMc["fmain1_box1.m2"];
+    const stage::Clip empty = gameMc["fmain1_box1.m25"];
+    tap("fmain1_box1.m2");
+    EXPECT_TRUE(picture.glowing());
+    tap("fmain1_box1.m25");
+    for (const Millis at : {100ms, 300ms, 500ms, 200ms}) {
+        wait(at);
+        EXPECT_FALSE(empty.glowing()) << at.count();
+    }
+    wait();
+    EXPECT_EQ(empty.frame(), 7);
+    EXPECT_EQ(picture.frame(), 13);
+
+    const Point home = empty.position();
+    tap("fmain1_box1.m2");
+    EXPECT_FALSE(picture.glowing());
+    wait(50ms);
+    EXPECT_NE(empty.position(), home);
+    EXPECT_EQ(timesPlayed("refused"), 0);
+    wait();
+    tap("fmain1_box1.m25");
+    wait();
+    EXPECT_EQ(picture.frame(), 7);
+    EXPECT_EQ(empty.frame(), 13);
+}
+
+// The chest's catch is live, and cues its tap, once the wait after the last chip is over: it does not come to life
+// slowly while a tap on it goes unheard. One tap then opens the chest.
+TEST_F(QoLevel5, TheChestsCatchCuesItsTapAsSoonAsTheLastChipIsIn) {
+    resume("zoom12", "i19_Hit", {sunSymbol.id, moonSymbol.id, starSymbol.id, waveSymbol.id});
+    wait();
+    for (int place = 1; place <= 4; ++place) {
+        use(symbols[place - 1].id, "fmain1_box3.i" + std::to_string(place));
+        if (place < 4) wait();
+    }
+    const stage::Clip chest = gameMc["fmain1_box3"];
+    wait(600ms);
+    const stage::Clip cue = chest.find("openCue");
+    ASSERT_TRUE(cue);
+    EXPECT_TRUE(cue.showing());
+    const int live = chest.frame();
+    tap("fmain1_box3");
+    wait();
+    EXPECT_GT(chest.frame(), live);
+    EXPECT_TRUE(is("handle_click"));
+}
+
 // A tile of the picture lock tapped twice is let go: the next tile tapped is chosen anew, and nothing swaps.
 TEST_F(QoLevel5, ATileOfThePictureLockTappedTwiceIsLetGo) {
     resume("zoom14", "plate_saw");

@@ -195,6 +195,10 @@ void TilePuzzle::exchange(Board& board, int first, int second, stage::Script don
     setInput(board, false);
     // With the level live, a skip can close the board while the tiles are on their way.
     if (!style_.blocksLevel) board.scope().onEnd(putBack);
+    // Only the picture that moves is lit: an empty place on its way back to where that picture stood would look as if
+    // it were still chosen.
+    for (const Clip& piece : {a, b})
+        if (blank(piece.frame())) mark(piece, false);
     b.raise();
     a.raise();
     // Of two tweens of the same length, the later one ends last.
@@ -220,6 +224,11 @@ void TilePuzzle::refuse(Board& board, int position, Millis holds) const {
 
 void TilePuzzle::refuseMove(Board& board, int chosen, int position) const {
     refuse(board, chosen != 0 && blank(tile(board, position).frame()) ? chosen : position);
+}
+
+void TilePuzzle::stir(Board& board, const std::vector<int>& beside) const {
+    for (const int next : beside)
+        if (!blank(tile(board, next).frame())) shake(board, next);
 }
 
 void TilePuzzle::shake(Board& board, int position) const {

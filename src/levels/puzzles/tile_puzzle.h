@@ -66,6 +66,9 @@ protected:
     // A tile that cannot go where it was asked flashes red and shakes, with the refusal's sound. An empty place has
     // nothing to shake: the tiles beside it shake for it, with the same sound and no red, as what may come into it.
     void refuse(Board& board, int position, Millis holds = refusalShows) const;
+    // An empty place chosen first has nothing of its own to light: of the places beside it, the pictures that may come
+    // into it stir, with no sound and no red.
+    void stir(Board& board, const std::vector<int>& beside) const;
     // A chosen tile that may not go to that place: where the place is empty, the chosen tile says no for it.
     void refuseMove(Board& board, int chosen, int position) const;
     // Solves the board after the style's delay, in which no further move can undo the goal. A player who leaves the

@@ -52,6 +52,7 @@ void RingSidings::play(Board& board) const {
         }
         if (chosen == 0) {
             chosen = position;
+            if (blank(tile(board, position).frame())) return stir(board, rules_.swaps.at(position - 1));
             tile(board, position).raise();
             return mark(tile(board, position), true);
         }

@@ -200,6 +200,9 @@ std::vector<Screen> screens() {
                       .blocksInput = false,
                       .onPlace = true})
             .after(500ms)
+            // The catch stands ready at once, cueing its tap, rather than coming to life while a tap on it goes
+            // unheard.
+            .lasts(1)
             .keepsInput()
             .click("handle_click")
             .sound("")
