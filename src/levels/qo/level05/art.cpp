@@ -45,10 +45,13 @@ Picture fuseHollow(const LevelArt& art) {
     return hollowFor(art.picture(fuse)).within(box(around({}, 104)), chalkedLines(lines, 4), posed({}, 1, 45));
 }
 
-// The place of an item drawn as an icon: its outline, with the icon's own lines chalked inside, so that it reads as
-// that very thing and not as whatever else has its edge.
-Picture iconPlace(const LevelArt& art, const Item& item, std::string_view name) {
-    return hollowFor(art.picture(item)).add(chalkedIcon(name));
+// The ladder's place: two tall rails and the rungs between them, hollowed and chalked in thin lines, so that it reads
+// as a ladder standing against the wall and not as a rack of slats, as its icon's outline did at this size.
+Picture ladderPlace() {
+    const Path rails = svg("M-28-48V48M28-48V48");
+    const Path rungs = svg("M-28-30H28M-28-6H28M-28 18H28M-28 40H28");
+    const Picture shape = Picture().stroke(rails, ink, 9).stroke(rungs, ink, 7);
+    return hollowFor(shape).add(chalkedLines(rails, 2.5)).add(chalkedLines(rungs, 2.5));
 }
 
 // The wheel, once turned, stands turned on the door's face; a tap on it again pulls the door open, as a bright arrow
@@ -435,7 +438,7 @@ void drawPumpRoom(LevelArt& art, const Codes& codes) {
         .add(pipework({{440, 0}, {440, 236}}, 18, copper))
         .add(warningSign("bright-explosion"), {530, 250}, 0.45);
     scene.add(oilDrum(tealTile), {380, 470}, 0.9);
-    scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180, iconPlace(art, ladder, "ladder"))});
+    scene.onFloor("Ladder_Anim", {650, 440}, 250, {loftOpening(), inlay(0, 180, ladderPlace())});
     scene.passage("main5", {650, 150}, Sign::Up);
     scene.onWall("zoom31", {90, 150}, 66,
                  {hatch(steel, brass).showing(clueRow(codes.wheelBox)), inlay().kept(), bigButton(amber)});
