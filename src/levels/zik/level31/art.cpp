@@ -188,7 +188,7 @@ Picture wanted() {
 // The statue takes the torch into the front of its plinth, where it stays, and the torch lights it up. The idol is
 // hewn from a warm, dark stone on its pale plinth: in pale marble, lit, it would read as the chalk of a place.
 Prop litStatue() {
-    const Prop carved = emblem("colombian-statue", painted(0x8A6A48), marble.darker(0.25));
+    const Prop carved = statue(marble, "colombian-statue");
     return {.body = carved.closed(),
             .contents = Picture().glow(around({0, -30}, 380, 340), lamplight.faded(0.45)),
             .face = carved.face,
