@@ -336,5 +336,23 @@ TEST(Props, AClockCaseKeepsItsWorksWhenItsDoorOpens) {
     }
 }
 
+// A pale figure over a plinth's chalked places was read as one more place: one on a pale plinth is hewn dark.
+TEST(Props, AStatueOnAPalePlinthIsNotDrawnInAPlacesPaleChalk) {
+    const Rect area = around({0, -80}, 60, 60);
+    for (const char* figure : {"philosopher-bust", "stone-bust", "colombian-statue"}) {
+        SCOPED_TRACE(figure);
+        const render::Image image = render::rasterise(*statue(marble, figure).closed().shape(), area, 60, 60);
+        double sum = 0;
+        int count = 0;
+        for (const std::uint32_t pixel : image.pixels)
+            if ((pixel >> 24 & 0xFF) > 200) {
+                sum += 0.3 * (pixel >> 16 & 0xFF) + 0.59 * (pixel >> 8 & 0xFF) + 0.11 * (pixel & 0xFF);
+                ++count;
+            }
+        ASSERT_GT(count, 600) << "the figure stands there";
+        EXPECT_LT(sum / count, 150);
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::art

@@ -158,6 +158,42 @@ Rect extentOf(const movie::Timeline& timeline, std::string_view name, int frame,
     return {};
 }
 
+// A loose button's bare outline, a round cap over a stub and two wires, was taken for a magnifying glass. It waits on a
+// seat: a round socket, as wide as it is tall, on a plate with the ends of a red and a blue wire.
+TEST(ButtonSeats, ShowARoundSocketAndTheEndsOfTwoWires) {
+    constexpr Item button{.id = 2, .name = "button", .flag = "button_taken"};
+    ItemPictures items;
+    items.set(button, art::looseButton(art::ruby));
+    const Phase phase{.task = Drop{.items = {button}, .flag = "button_in"}};
+    for (const char* emblem : {"", "ringing-bell"}) {
+        SCOPED_TRACE(emblem);
+        art::ClipArt clip(40);
+        Mount mount{.clip = clip, .area = around({200, 150}, 200), .phase = phase, .items = items, .trim = art::brass};
+        mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
+        buttonSeat(emblem).draw()(mount);
+        const auto timeline = clip.timeline();
+        const Rect socket = extentOf(*timeline, emptyPlaceName, mount.rest);
+        ASSERT_FALSE(socket.empty());
+        EXPECT_NEAR(socket.h / socket.w, 1, 0.08) << "the place is the round socket alone";
+
+        stage::Stage stage;
+        stage.root().add(timeline, "seat").gotoAndStop(mount.rest);
+        render::Painter painter{400, 300};
+        painter.paint(stage);
+        int red = 0;
+        int blue = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const std::uint32_t pixel = painter.image().row(y)[x];
+                const int r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
+                red += r > 90 && r > 2 * g && r > 2 * b;
+                blue += b > 70 && b > r + 30 && b > g + 20;
+            }
+        EXPECT_GT(red, 10);
+        EXPECT_GT(blue, 10);
+    }
+}
+
 // The outline that a tap brings up where no empty place is drawn stays on the place that wants the item: a key's on
 // its lock's plate, however the key lies, and a long item's within a narrow drawer front.
 TEST(WantedOutlines, StayOnTheirPlace) {

@@ -115,7 +115,8 @@ Prop stoneChest(const Material& rock = stone, const Material& trim = bronze);
 Prop reliquary(const Material& rock = stone, const Material& trim = bronze);
 // Stands, 230x340, face 150x130; the lid slides aside. Small.
 Prop sarcophagus(const Material& metal = gold, const Material& inlay = sapphire);
-// Stands, 330x340, face 260x125; the front of the plinth sinks.
+// Stands, 330x340, face 260x125; the front of the plinth sinks. A figure on a pale plinth, such as marble, is hewn from
+// a warm dark stone: pale, it would read as the chalk of a place.
 Prop statue(const Material& rock = marble, std::string_view figure = "philosopher-bust");
 // The same with any icon, on a plinth of any material: the quick way to a prop of anything.
 Prop emblem(std::string_view iconName, const Material& material = gold, const Material& plinth = walnut);

@@ -432,6 +432,30 @@ Fitting leverSeat(Jointed lever, double turn, double size, Picture place) {
     };
 }
 
+Fitting buttonSeat(std::string_view emblem, double size) {
+    Picture socket = snugPlace(Picture().ball({-4, -10}, 38, steel));
+    if (!emblem.empty()) socket.add(chalkedEmblem(emblem), {-4, -10}, 0.42);
+    return [fitted = inlay(0, size, socket.outliningAnItem()), size](Mount& mount) {
+        const Rect plate = around({2, 8}, 104, 118);
+        Picture seat;
+        seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
+        for (const Point bolt : {plate.at(0.1, 0.07), plate.at(0.9, 0.07), plate.at(0.1, 0.93), plate.at(0.9, 0.93)})
+            seat.ball(bolt, 3.5, brass, 1);
+        // The two wires come out of the work through a grommet and run to their terminals.
+        const Point grommet{-26, 56};
+        seat.ball(grommet, 6, ebony, 1);
+        for (const auto& [end, wire, sag] :
+             {std::tuple{Point{40, 54}, ruby, 12.0}, std::tuple{Point{14, 62}, sapphire, 6.0}}) {
+            Path course;
+            course.moveTo(grommet).curveTo(grommet + Point{8, sag}, end + Point{-10, sag}, end);
+            seat.stroke(course, wire.dark, 4).ball(end, 5, brass, 1.2).fill(circle(end, 2), ink);
+        }
+        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
+        mount.clip.put(seat).at(posed(mount.area.centre(), scale));
+        fitted.draw()(mount);
+    };
+}
+
 Fitting spentIn(double size, Picture drawn, Picture after) {
     return [size, drawn = std::move(drawn), after = std::move(after)](Mount& mount) {
         const Picture& item = wanted(mount);

@@ -66,6 +66,12 @@ Fitting inlay(art::Jointed item, double turn, double size = 120, art::Picture pl
 // outline.
 Fitting leverSeat(art::Jointed lever, double turn, double size = 120, art::Picture place = {});
 
+// A loose push-button's seat: a bolted plate with a round socket for the button's cap, and under it two terminals, red
+// and blue, with the ends of the wires that the button's own are joined to once it is in. The plate stays; the socket
+// is the place, with `emblem`, where given, chalked in it to say which button it waits for. The bare outline of a
+// loose button, a round cap over a stub and two wires, reads as a magnifying glass.
+Fitting buttonSeat(std::string_view emblem = {}, double size = 100);
+
 // The item settles into its place as in an inlay, and then fades into it where it lies, spent, as a coin into a
 // machine; the place then shows `after`, what is left of it once it has taken its item.
 Fitting spentIn(double size, art::Picture place, art::Picture after);

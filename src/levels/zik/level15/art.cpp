@@ -671,7 +671,7 @@ void drawWinterGarden(LevelArt& art, const Codes& codes) {
     scene.onFloor("m1gate", {520, 336}, 190, grille());
     scene.passage("main3", {520, 260}, Sign::Up, {476, 160, 88, 170});
     scene.onFloor("zoom1", {96, 462}, 100, {seedChest(), Fitting{}});
-    scene.onFloor("zoom9", {660, 400}, 100, {propagator(), inlay()});
+    scene.onFloor("zoom9", {660, 400}, 100, {propagator(), buttonSeat({}, 80)});
     scene.onFloor("zoom6", {400, 470}, 96, {crate(pine, iron), tool(Motion::Strike, planks())});
     scene.onWall("zoom5", {60, 200}, 60, wallHook(oak, brass));
     scene.passage("main2", {36, 300}, Sign::Left, {4, 220, 60, 140});

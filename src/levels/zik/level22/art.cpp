@@ -358,8 +358,8 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     scene.on("zoom29", bench[0], 0.8, 60, {strongbox(iron, brass), dials(codes.cupboard)});
     scene.on("zoom31", bench[0], 0.5, 44, still(flourSacks()));
     scene.onFloor("zoom30", {90, 440}, 90,
-                  {machine(painted(0x4E5A3A), brass).showing(clueRow(codes.chart)), inlay().in(generatorButton).kept(),
-                   keyhole().in(generatorLock)});
+                  {machine(painted(0x4E5A3A), brass).showing(clueRow(codes.chart)),
+                   buttonSeat().in(generatorButton).kept(), keyhole().in(generatorLock)});
     scene.onFloor("zoom25", {620, 440}, 150, {loftWall(), inlay(0, 260, snugPlace(ladderPicture())).kept()});
     // The crank goes on the hatch's spindle by its square end and is wound round once, which lifts the hatch.
     art.screen("zoom25").onFloor("zoom26", {600, 440}, 110,

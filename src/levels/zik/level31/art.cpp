@@ -188,7 +188,7 @@ Picture wanted() {
 // The statue takes the torch into the front of its plinth, where it stays, and the torch lights it up. The idol is
 // hewn from a warm, dark stone on its pale plinth: in pale marble, lit, it would read as the chalk of a place.
 Prop litStatue() {
-    const Prop carved = emblem("colombian-statue", painted(0x8A6A48), marble.darker(0.25));
+    const Prop carved = statue(marble, "colombian-statue");
     return {.body = carved.closed(),
             .contents = Picture().glow(around({0, -30}, 380, 340), lamplight.faded(0.45)),
             .face = carved.face,
@@ -322,33 +322,6 @@ Picture wheelSeat() {
         .stroke(spokes, chalk, 4)
         .stroke(circle({}, 15), chalk, 3)
         .stroke(regularPolygon({}, 8, 6), chalk, 2.5);
-}
-
-// The button's seat on the cabinet: a bolted plate with a round socket for the cap, and below it two terminals, red
-// and blue, with the ends of their wires, where the button's own wires are joined once it is in. The plate stays; the
-// socket is the place. The outline of the whole button, a round cap over a stub and two wires, would read as a
-// magnifying glass.
-Fitting buttonSeat() {
-    constexpr double size = 100;
-    return [fitted = inlay(0, size, snugPlace(Picture().ball({-4, -10}, 38, steel)))](Mount& mount) {
-        const Rect plate = around({2, 8}, 104, 118);
-        Picture seat;
-        seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
-        for (const Point bolt : {plate.at(0.1, 0.07), plate.at(0.9, 0.07), plate.at(0.1, 0.93), plate.at(0.9, 0.93)})
-            seat.ball(bolt, 3.5, brass, 1);
-        // The two wires come out of the cabinet through a grommet and run to their terminals.
-        const Point grommet{-26, 56};
-        seat.ball(grommet, 6, ebony, 1);
-        for (const auto& [end, wire, sag] :
-             {std::tuple{Point{40, 54}, ruby, 12.0}, std::tuple{Point{14, 62}, sapphire, 6.0}}) {
-            Path course;
-            course.moveTo(grommet).curveTo(grommet + Point{8, sag}, end + Point{-10, sag}, end);
-            seat.stroke(course, wire.dark, 4).ball(end, 5, brass, 1.2).fill(circle(end, 2), ink);
-        }
-        const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
-        mount.clip.put(seat).at(posed(mount.area.centre(), scale));
-        fitted.draw()(mount);
-    };
 }
 
 // Two square loops of eight that share their middle column; each turns about the button in its hollow.

@@ -217,7 +217,7 @@ void drawLoft(LevelArt& art, const Codes& codes) {
     // The hatch up to the bell chamber keeps clear of the hint's bulb in the corner above it.
     scene.onWall("zoom20", {598, 112}, 70, {hatch(bronze.darker(0.1), iron), keyhole()});
     scene.on("zoom17", lid, 0.5, 62, {sack().showing(clockCounters()), tool(Motion::Cut, ropes())});
-    scene.on("zoom14", keg[0], 0.5, 72, {puzzlePanel(oak, brass), inlay(), bigButton(ruby)});
+    scene.on("zoom14", keg[0], 0.5, 72, {puzzlePanel(oak, brass), buttonSeat("ringing-bell"), bigButton(ruby)});
     scene.onFloor("zoom10", {100, 444}, 104,
                   {machine(painted(0x5A3A2A), brass), inlay(jointedLever(ruby, steel), -30)});
     scene.onFloor("zoom12", {215, 456}, 84, {toolbox(), dials(codes.pipsBox)});
