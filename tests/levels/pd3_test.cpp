@@ -1,4 +1,6 @@
 // The rules of Prandel level 3 that its walkthrough does not reach.
+#include <span>
+
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level03/room.h"
@@ -23,6 +25,22 @@ TEST_F(PrandelLevel3, TheHoistIsWatchedFromTheGallery) {
     EXPECT_TRUE(is({"lamps_hoisted"}));
     EXPECT_EQ(screen(), "main3");
     EXPECT_TRUE(gameMc["lampsup"].visible());
+}
+
+// The book tied on the bundle is drawn as the logbook that the knife frees, in its own deep blue, over the top books
+// of the stack (a red and a brown one): not as a pale thing alone, which reads as a place waiting for a tool.
+TEST_F(PrandelLevel3, TheThingTiedOnTheBundleIsTheBlueLogbook) {
+    resume("zoom8", {"recordsdoor_open", "knife_taken"}, {paperKnife.id});
+    wait(1s);
+    const Rect bundle = gameMc["bundlemc"].bounds();
+    const render::Image top = paintedArea({bundle.x, bundle.y, bundle.w, bundle.h * 0.45});
+    int blue = 0;
+    for (int y = 0; y < top.height; ++y)
+        for (const std::uint32_t pixel : std::span(top.row(y), std::size_t(top.width))) {
+            const int r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
+            if (b > r + 25 && b > g + 10 && b < 150) ++blue;
+        }
+    EXPECT_GT(double(blue) / (top.width * top.height), 0.02) << "share of the logbook's blue over the top books";
 }
 
 }  // namespace

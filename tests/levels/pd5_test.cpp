@@ -1,4 +1,6 @@
 // Prandel 5 opens with its chase and begins play on the pilot boat's deck; her wheel waits for her engine.
+#include <span>
+
 #include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
@@ -119,6 +121,21 @@ TEST_F(PrandelLevel5, TheJoinedFuelLinesStayInSightAMomentBeforeTheRoomComesBack
     EXPECT_EQ(screen(), "zoom17") << "the solved board is seen before the view closes";
     wait(3s);
     EXPECT_EQ(screen(), "main3");
+}
+
+// The joined lines ask for nothing more: their valve stands open, with no red on it that reads as a tap still shut.
+TEST_F(PrandelLevel5, TheJoinedFuelLinesShowNoRedValve) {
+    resume("zoom17", {"fuel_on"});
+    wait(1s);
+    ASSERT_EQ(screen(), "zoom17");
+    const render::Image lines = paintedArea(gameMc["linesmc"].bounds());
+    int red = 0;
+    for (int y = 0; y < lines.height; ++y)
+        for (const std::uint32_t pixel : std::span(lines.row(y), std::size_t(lines.width))) {
+            const int r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
+            if (r > 150 && r > 2 * g && r > 2 * b) ++red;
+        }
+    EXPECT_LT(red, 20) << "red pixels on the joined lines";
 }
 
 }  // namespace

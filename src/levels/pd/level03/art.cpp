@@ -378,11 +378,16 @@ Prop logbookBundle() {
     return {.body = stack, .face = around({0, 60}, 300, 150), .cavity = around({0, -20}, 220, 110)};
 }
 
-// The twine round the bundle, knotted over its top.
+// The harbour master's own logbook, tied on top of the bundle in its blue and gold, as it will be taken: the twine
+// round it and down the stack, knotted over its top, where the knife's outline lies to cut it.
 Picture twine() {
-    Picture cords;
-    cords.stroke(line({-60, -10}, {-60, 150}), rgb(0xC8A86A), 7).stroke(line({60, -10}, {60, 150}), rgb(0xC8A86A), 7);
-    return cords.stroke(svg("M-60 -10Q0-40 60-10"), rgb(0xC8A86A), 7).ball({0, -26}, 12, pine.lighter(0.2), 1.5);
+    const Material cord = painted(0x9A7A44);
+    Picture tied;
+    tied.add(logbookPicture(), Point{0, 40}, 1.2);
+    for (const double x : {-30.0, 30.0})
+        tied.stroke(line({x, -10}, {x, 150}), cord.dark, 9).stroke(line({x, -10}, {x, 150}), cord.base, 6);
+    tied.stroke(line({-62, 40}, {62, 40}), cord.dark, 9).stroke(line({-62, 40}, {62, 40}), cord.base, 6);
+    return tied.stroke(svg("M-30-10Q0-40 30-10"), cord.base, 7).ball({0, -26}, 12, cord, 1.5);
 }
 
 // A wicker bin of rolled charts standing on end, one of them laid across its rim.

@@ -479,8 +479,10 @@ Picture fuelDiagram() {
     diagram.stroke(run, ink, 30).stroke(run, copper.base, 22).stroke(run, copper.light.faded(0.6), 6);
     diagram.plate({24, 4, 52, 20}, steel, 4, 1.4).plate({224, 280, 52, 18}, steel, 4, 1.4);
     diagram.add(fuelDrum(34), Point{150, 82});
-    diagram.ball({150, 150}, 15, pilotRed, 1.5).stroke(circle({150, 150}, 9), ink, 2.5);
-    diagram.icon("boat-engine", around({150, 218}, 30), paper.base.faded(0.7));
+    // The valve stands open, its green handle along the line as the fuel runs through it; the engine is drawn as it
+    // stands in the room, whole, so that nothing on the lines reads as a leak or a tap still to turn.
+    diagram.ball({150, 150}, 13, jade, 1.5).plate(around({150, 150}, 52, 10), jade.darker(0.1), 4, 1.4);
+    diagram.add(Picture().fit(engine().body, around({}, 44, 28)), Point{150, 220});
     return diagram.stroke(box(frame), ink, 3);
 }
 
