@@ -66,6 +66,35 @@ TEST_F(PrandelLevel4, TheLanternLetGoOnItsChalkedOutlineHangsIt) {
     EXPECT_EQ(screen(), "zoom13");
 }
 
+// Hung on its hook, the lantern burns at once in the hook's close-up, as the hold's scene shows it lit, and on every
+// later visit: a close-up that showed it cold, in a room already lit, sent a player to look for something to light it.
+TEST_F(PrandelLevel4, TheLanternBurnsInTheHooksCloseUpOnceHung) {
+    // How pale the middle of the lantern's globe is painted: the least of its colour channels, as a share of white.
+    // Bare brass is yellow, so its blue is low; a pane lit from within is pale in every channel.
+    const auto paleness = [this](const Rect& lamp) {
+        const render::Image globe = paintedArea(
+            {std::floor(lamp.at(0.38, 0.45).x), std::floor(lamp.at(0.38, 0.45).y), lamp.w * 0.24, lamp.h * 0.2});
+        double sum = 0;
+        for (int y = 0; y < globe.height; ++y)
+            for (int x = 0; x < globe.width; ++x) {
+                const std::uint32_t pixel = globe.row(y)[x];
+                sum += std::min({pixel & 255, pixel >> 8 & 255, pixel >> 16 & 255}) / 255.0;
+            }
+        return sum / (globe.width * globe.height);
+    };
+    resume("zoom13", {"patch_off"}, {lantern.id});
+    const Rect lamp = gameMc["hookmc"].find(emptyPlaceName).bounds();
+    ASSERT_GT(lamp.w, 20);
+    use(lantern.id, "hookmc");
+    wait();
+    ASSERT_TRUE(is("hold_lit"));
+    EXPECT_GT(paleness(lamp), 0.4) << "just hung";
+
+    resume("zoom13", {"patch_off", "hold_lit"});
+    wait();
+    EXPECT_GT(paleness(lamp), 0.4) << "on coming back";
+}
+
 // The side bar stays live in a view here, so a tap on another item with a secret looks into it, where it did nothing.
 TEST_F(PrandelLevel4, ATapOnAnotherItemInAViewLooksIntoThatOne) {
     resume("main1", {}, {pumpLog.id, workOrder.id});

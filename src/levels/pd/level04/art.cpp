@@ -268,6 +268,18 @@ Prop lanternHook() {
     return {.body = body, .face = around({50, -10}, 120, 110), .cavity = around({50, -10}, 130, 110)};
 }
 
+// The lantern as it hangs on the hook, lit the moment it is hung: its globe glows with the flame inside it, and the
+// light spreads round it over the plate.
+Jointed litLantern(LevelArt& art) {
+    Picture lit;
+    lit.glow(around({0, 4}, 190, 200), holdLight.faded(0.75))
+        .add(art.picture(lantern))
+        .fill(ellipse(around({0, 5}, 40, 52)), rgb(0xFFE4A4, 0.7))
+        .fill(svg("M0-12Q8 0 6 9Q4 15 0 15Q-4 15-6 9Q-8 0 0-12z"), rgb(0xFFA83C))
+        .fill(svg("M0-3Q4 4 3 9Q0 12-3 9Q-4 4 0-3z"), rgb(0xFFF8E0));
+    return {.turning = lit};
+}
+
 // A hook under the hold's hatch, where a lantern belongs: its outline is chalked on the backing plate behind it.
 Prop holdHook() {
     Picture body;
@@ -477,7 +489,13 @@ void drawHold(LevelArt& art, const Codes& codes) {
                   .seed = 5};
     ScreenArt& scene = art.scene("main3", interior(hold));
 
-    scene.onWall("zoom13", hookAt, hookSize, {holdHook(), inlay(0, 90)});
+    // The lantern settles on the hook and burns there from then on. Its outline is drawn within its edge, as large as
+    // a bare hollow of it would be, so that the lantern once in covers its place to the rim.
+    const Picture lamp = art.picture(lantern);
+    const Rect edge = lamp.bounds();
+    const Rect rim = hollowFor(lamp).bounds();
+    const double filling = std::min(rim.w / edge.w, rim.h / edge.h);
+    scene.onWall("zoom13", hookAt, hookSize, {holdHook(), inlay(litLantern(art), 0, 90 * filling, snugPlace(lamp))});
     art.screen("zoom13")
         .extras()
         .put(Picture().glow(around({359, 250}, 520, 380), holdLight.faded(0.35)), "glow")
@@ -513,9 +531,7 @@ void drawHold(LevelArt& art, const Codes& codes) {
                  .add(chalkedIcon("old-lantern"), place.centre(), place.h / 100),
              "dark")
         .untouchable();
-    scene.extras()
-        .put(Picture().add(hungLantern()).glow(around({359, 200}, 520, 360), holdLight.faded(0.4)), "glow")
-        .untouchable();
+    scene.extras().put(Picture().glow(around({359, 200}, 520, 360), holdLight.faded(0.4)), "glow").untouchable();
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
@@ -531,14 +547,6 @@ Rect lanternPlace() {
     const Rect drawn = hook.closed().bounds();
     const double scale = hookSize / std::max(drawn.w, drawn.h);
     return around(hookAt + (hook.face.centre() - drawn.centre()) * scale, hook.face.h * scale);
-}
-
-Picture hungLantern() {
-    // Its head hangs 19 above the foot of its drop, with the head's middle 2.5 higher still: that middle is put on the
-    // place's, so that the cap sits on the hook.
-    constexpr double drop = 46;
-    const Point middle = lanternPlace().centre();
-    return Picture().add(hangingLantern(drop, holdLight), {middle.x, middle.y - drop + 19 + 2.5});
 }
 
 Picture trawlerSide() {

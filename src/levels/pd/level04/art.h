@@ -21,8 +21,6 @@ art::Picture trawlerSide();
 art::Picture contraband();
 // Where the hook in the hold takes the lantern, on the hold's scene: its chalked outline is drawn there.
 Rect lanternPlace();
-// The lantern lit on that hook, in the hold's scene.
-art::Picture hungLantern();
 
 // ---- story_art.cpp
 

@@ -13,7 +13,6 @@ Picture cargoFound(LevelArt& art) {
     const double foot = stillArea().bottom() - 8;
     return art.screen("main3")
         .stillAtEnd()
-        .add(hungLantern())
         .glow(around({430, foot - 60}, 280, 120), holdLight.faded(0.45))
         .add(figure(policeman, {.stance = Stance::Pointing, .mood = Mood::Stern, .facing = Facing::Left}), {610, foot},
              0.6);
