@@ -1,6 +1,7 @@
 #include "levels/level_rig.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -310,6 +311,53 @@ render::Image withoutItsLight(const render::Image& image) {
 
 double apartTurnedInTheirMarks(const render::Image& one, const render::Image& other) {
     return apartTurned(withoutItsLight(one), withoutItsLight(other));
+}
+
+namespace {
+
+// A square painting seen from afar, in blocks a fifth of its side across, half a block apart, each less the
+// painting's mean colour: the light over the whole goes, and fine lines run together into the bands that they make.
+std::vector<std::array<double, 3>> atAGlance(const render::Image& image, int& across) {
+    const int block = std::max(2, image.width / 5), step = block / 2;
+    across = (image.width - block) / step + 1;
+    double mean[3] = {};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            for (int channel = 0; channel < 3; ++channel) mean[channel] += image.row(y)[x] >> (8 * channel) & 255;
+    for (double& channel : mean) channel /= double(image.width) * image.height;
+    std::vector<std::array<double, 3>> blocks;
+    for (int top = 0; top < across * step; top += step)
+        for (int left = 0; left < across * step; left += step) {
+            std::array<double, 3> sum{};
+            for (int y = top; y < top + block; ++y)
+                for (int x = left; x < left + block; ++x)
+                    for (int channel = 0; channel < 3; ++channel)
+                        sum[channel] += (image.row(y)[x] >> (8 * channel) & 255) - mean[channel];
+            for (double& channel : sum) channel /= 255.0 * block * block;
+            blocks.push_back(sum);
+        }
+    return blocks;
+}
+
+}  // namespace
+
+double apartTurnedAtAGlance(const render::Image& one, const render::Image& other) {
+    const int side = std::min({one.width, one.height, other.width, other.height});
+    const render::Image inside = insideRim(one, side), otherInside = insideRim(other, side);
+    int across = 0;
+    const auto seen = atAGlance(inside, across);
+    double least = 1;
+    for (int way = 1; way < 8; ++way) {
+        const auto otherSeen = atAGlance(turned(otherInside, way), across);
+        double most = 0;
+        for (std::size_t at = 0; at < seen.size(); ++at) {
+            double off = 0;
+            for (int channel = 0; channel < 3; ++channel) off += std::abs(seen[at][channel] - otherSeen[at][channel]);
+            most = std::max(most, off / 3);
+        }
+        least = std::min(least, most);
+    }
+    return least;
 }
 
 void LevelRig::expectNoPictureATurnOfAnother(std::string_view tile, int pictures) {

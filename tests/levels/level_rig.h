@@ -38,6 +38,10 @@ constexpr double turnedAlike = 0.15;
 // The same, with the light across each painting taken away, so that only its marks and edges are left: two corners of
 // one lit picture, told apart by nothing but how pale the light falls on them, count as one piece turned.
 double apartTurnedInTheirMarks(const render::Image& one, const render::Image& other);
+// The same, for two pieces as the eye takes them in at a glance, fine lines run together into the bands that they make
+// and the light over each taken away: two pieces of a ringed lens, above and below its middle, whose rings bow one way
+// and the other, count as one piece mirrored unless a mark sets one apart.
+double apartTurnedAtAGlance(const render::Image& one, const render::Image& other);
 
 // A line of moves or taps, split at its blanks.
 std::vector<std::string> words(const std::string& line);

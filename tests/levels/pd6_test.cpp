@@ -1,5 +1,6 @@
 // Prandel 6 opens with its landfall and begins play at the lighthouse's foot; its three puzzles can be solved from
 // their start, and the lens's clockwork waits for the lamp, the lens and the call.
+#include "art/places/place.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
@@ -58,29 +59,57 @@ TEST_F(PrandelLevel6, TheOpeningHandsOnToTheMenuWhichBeginsPlayAtTheFoot) {
     test::expectOpeningHandsOnTo(*this, "main2");
 }
 
-// The lens board's corners are each a quarter of the rim with a red or a green pane: each bears a mark of its own, so
+// The lens board's rim is cut into its four corners, each a quarter of the rim with a red or a green pane, and the
+// plain pieces above and below the bull's-eye, whose rings bow one way and the other: each bears a mark of its own, so
 // that none is another mirrored, paler or darker only by where the light falls on the lens.
-TEST_F(PrandelLevel6, NoCornerOfTheLensBoardIsAnotherMirrored) {
+TEST_F(PrandelLevel6, NoPieceOfTheLensBoardsRimIsAnotherMirrored) {
     resume("zoom15", {"lamp_lit"});
     wait();
-    // Each corner's picture where it lies as the board starts.
-    const Shift prisms = lensPrisms();
-    const Layout start = prisms.rules().start;
-    std::map<int, render::Image> corners;
-    for (std::size_t position = 0; position < start.size(); ++position) {
-        const int picture = start[position];
-        if (picture != 1 && picture != 3 && picture != 7 && picture != 9) continue;
-        const Rect place = (*this)["lensmc." + prisms.tileName(int(position) + 1)].bounds();
-        corners[picture] = paintedArea({std::floor(place.x), std::floor(place.y), place.w, place.h});
+    // Each piece's picture painted on one tile, so that all lie alike on the stage's pixels.
+    const stage::Clip tile = (*this)["lensmc." + lensPrisms().tileName(1)];
+    const Rect place = tile.bounds();
+    const std::set<int> rim{1, 2, 3, 7, 8, 9};
+    std::map<int, render::Image> pieces;
+    for (const int picture : rim) {
+        tile.gotoAndStop(picture);
+        pieces[picture] = paintedArea({std::floor(place.x), std::floor(place.y), place.w, place.h});
     }
-    ASSERT_EQ(corners.size(), 4u);
-    for (const auto& [one, painted] : corners)
-        for (const auto& [other, otherPainted] : corners) {
+    ASSERT_EQ(pieces.size(), rim.size());
+    for (const auto& [one, painted] : pieces)
+        for (const auto& [other, otherPainted] : pieces) {
             if (one >= other) continue;
-            const double apart = test::apartTurnedInTheirMarks(painted, otherPainted);
+            const double apart = std::min(test::apartTurnedInTheirMarks(painted, otherPainted),
+                                          test::apartTurnedAtAGlance(painted, otherPainted));
             EXPECT_GT(apart, test::turnedAlike)
-                << "corner " << one << " is corner " << other << " turned or mirrored (" << apart << ")";
+                << "piece " << one << " is piece " << other << " turned or mirrored (" << apart << ")";
         }
+}
+
+// The amber glass sends the lamp's light out through the lens: the close-up shows its beams, as the lantern room does,
+// the moment the glass is in, and again on every later visit.
+TEST_F(PrandelLevel6, TheLensCloseUpShowsItsBeamsOnceTheGlassIsIn) {
+    resume("zoom15", {"lamp_lit", "panels_set"}, {lensPrism.id});
+    wait();
+    const Rect eye = (*this)["lensmc." + lensPrisms().tileName(5)].bounds();
+    const Rect frame = (*this)["lensmc"].bounds();
+    // Bands level with the bull's-eye, from the lens's frame out to the view's edges on either side.
+    const Rect left{0, std::floor(eye.y), std::floor(frame.x), std::floor(eye.h)};
+    const Rect right{std::ceil(frame.right()), std::floor(eye.y), art::viewRect.w - std::ceil(frame.right()),
+                     std::floor(eye.h)};
+    ASSERT_GT(left.w, 10);
+    ASSERT_GT(right.w, 10);
+    const render::Image dark[2]{paintedArea(left), paintedArea(right)};
+    use(lensPrism.id, "lensmc");
+    wait();
+    ASSERT_TRUE(is("lens_focused"));
+    const render::Image lit[2]{paintedArea(left), paintedArea(right)};
+    for (int side = 0; side < 2; ++side)
+        EXPECT_GT(test::apart(dark[side], lit[side]), 0.1) << (side ? "right" : "left") << " of the lens";
+
+    resume("zoom15", {"lamp_lit", "panels_set", "lens_focused"});
+    wait();
+    EXPECT_LT(test::apart(paintedArea(left), lit[0]), 0.01);
+    EXPECT_LT(test::apart(paintedArea(right), lit[1]), 0.01);
 }
 
 TEST_F(PrandelLevel6, TheMatchesLightTheLampOnlyOnceItsOilIsPumpedUp) {

@@ -224,6 +224,25 @@ Picture lensPanels() {
     panels.fill(regularPolygon(boss(1, -1), 15, 3), painted(0x5AB0F0).base);
     panels.fill(box(around(boss(-1, 1), 21, 21)), lemon.base);
     panels.fill(star(boss(1, 1), 7, 17, 5), painted(0xE060C0).base);
+    // The plain pieces above and below the bull's-eye, whose rings bow one way and the other, each a boss on its rings.
+    const Point above = boss(0, -0.8), below = boss(0, 0.8);
+    std::vector<Point> plus;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{-5, -16},
+                                                                     {5, -16},
+                                                                     {5, -5},
+                                                                     {16, -5},
+                                                                     {16, 5},
+                                                                     {5, 5},
+                                                                     {5, 16},
+                                                                     {-5, 16},
+                                                                     {-5, 5},
+                                                                     {-16, 5},
+                                                                     {-16, -5},
+                                                                     {-5, -5}})
+        plus.push_back(above + Point{x, y});
+    panels.fill(polygon(plus), painted(0xF08A30).base);
+    panels.fill(polygon({below + Point{0, -18}, below + Point{11, 0}, below + Point{0, 18}, below + Point{-11, 0}}),
+                painted(0xA07CF0).base);
     return panels;
 }
 
@@ -778,9 +797,16 @@ void drawLanternRoom(LevelArt& art, const Codes& codes) {
         .extras()
         .put(Picture().glow(around({359, 230}, 420, 340), rgb(0xFFD890, 0.6)), "lamplight")
         .untouchable();
+    // With the amber glass in, the lamp's light leaves the lens in two beams, as the lantern room shows them: out to
+    // either side from the bull's-eye, and through the glass in its slot.
     art.screen("zoom15")
         .extras()
-        .put(Picture().glow(around({400, 240}, 420), rgb(0xFFF2C0, 0.45)), "lensglow")
+        .put(Picture()
+                 .fill(svg("M312 232L0 112V352z"), rgb(0xFFF2C0, 0.3))
+                 .fill(svg("M312 232L718 92V372z"), rgb(0xFFF2C0, 0.3))
+                 .glow(around({100, 232}, 150, 90), rgb(0xFFD870, 0.7))
+                 .glow(around({312, 232}, 200), rgb(0xFFF6D0, 0.8)),
+             "lensglow")
         .untouchable();
     // Wound, the clockwork turns the lens, and its beam sweeps the lantern.
     art.screen("zoom17")
