@@ -271,14 +271,21 @@ render::Image insideRim(const render::Image& tile, int tileSide) {
     return inside;
 }
 
-}  // namespace
-
-double apartTurned(const render::Image& one, const render::Image& other) {
+// How far one tile lies from the nearest of the other's seven other turns and mirrorings, within their rims, by the
+// given measure of two squares of one side.
+template <typename Measure>
+double leastApartTurned(const render::Image& one, const render::Image& other, Measure apart) {
     const int side = std::min({one.width, one.height, other.width, other.height});
     const render::Image inside = insideRim(one, side), otherInside = insideRim(other, side);
     double least = 1;
-    for (int way = 1; way < 8; ++way) least = std::min(least, mostApart(inside, turned(otherInside, way)));
+    for (int way = 1; way < 8; ++way) least = std::min(least, apart(inside, turned(otherInside, way)));
     return least;
+}
+
+}  // namespace
+
+double apartTurned(const render::Image& one, const render::Image& other) {
+    return leastApartTurned(one, other, mostApart);
 }
 
 namespace {
@@ -342,22 +349,18 @@ std::vector<std::array<double, 3>> atAGlance(const render::Image& image, int& ac
 }  // namespace
 
 double apartTurnedAtAGlance(const render::Image& one, const render::Image& other) {
-    const int side = std::min({one.width, one.height, other.width, other.height});
-    const render::Image inside = insideRim(one, side), otherInside = insideRim(other, side);
-    int across = 0;
-    const auto seen = atAGlance(inside, across);
-    double least = 1;
-    for (int way = 1; way < 8; ++way) {
-        const auto otherSeen = atAGlance(turned(otherInside, way), across);
+    return leastApartTurned(one, other, [](const render::Image& inside, const render::Image& otherInside) {
+        int across = 0;
+        const auto seen = atAGlance(inside, across);
+        const auto otherSeen = atAGlance(otherInside, across);
         double most = 0;
         for (std::size_t at = 0; at < seen.size(); ++at) {
             double off = 0;
             for (int channel = 0; channel < 3; ++channel) off += std::abs(seen[at][channel] - otherSeen[at][channel]);
             most = std::max(most, off / 3);
         }
-        least = std::min(least, most);
-    }
-    return least;
+        return most;
+    });
 }
 
 void LevelRig::expectNoPictureATurnOfAnother(std::string_view tile, int pictures) {
