@@ -10,9 +10,13 @@ ScrollBar::ScrollBar(Stage& stage, Clip bar, std::function<void(double position)
     track_.setHandCursor(true);
     thumb_.setHandCursor(true);
 
-    scope_.on(thumb_, Pointer::Press, [this](const PointerEvent& event) { grip_ = heightOf(event) - thumbBox().y; });
+    scope_.on(thumb_, Pointer::Press, [this](const PointerEvent& event) {
+        grip_ = heightOf(event) - thumbBox().y;
+        heldAt_ = position_;
+    });
     scope_.on(track_, Pointer::Press, [this](const PointerEvent& event) {
         grip_ = thumbBox().h / 2;
+        heldAt_ = position_;
         follow(event);
     });
     scope_.on(stage.root(), Pointer::Move, [this](const PointerEvent& event) { follow(event); });
@@ -47,7 +51,7 @@ double ScrollBar::heightOf(const PointerEvent& event) const {
 void ScrollBar::follow(const PointerEvent& event) {
     if (!grip_) return;
     const double travel = trackBox().h - thumbBox().h;
-    if (travel > 0) moveTo((heightOf(event) - *grip_ - trackBox().y) / travel);
+    if (travel > 0) moveTo(std::min((heightOf(event) - *grip_ - trackBox().y) / travel, std::max(reach_, heldAt_)));
 }
 
 void ScrollBar::placeThumb() {

@@ -15,6 +15,9 @@ public:
 
     double position() const;
     void moveTo(double position);  // clamped, and reported like a drag
+    // How far the player may bring it, by the thumb or the track: no further than that, nor, where it stands further
+    // already, further than it stood as it was taken hold of.
+    void setReach(double reach) { reach_ = reach; }
 
 private:
     Rect thumbBox() const;
@@ -28,6 +31,8 @@ private:
     std::function<void(double)> update_;
     double position_ = 0;
     std::optional<double> grip_;  // while it is held: how far below the thumb's top
+    double heldAt_ = 0;           // and where it stood as it was taken hold of
+    double reach_ = 1;
     Scope scope_;
 };
 

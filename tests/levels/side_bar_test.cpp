@@ -285,5 +285,55 @@ TEST_F(SideBar, TheStripNeverStandsEmptyWhileItHoldsItems) {
     EXPECT_FALSE(gameMc["btnUp"].visible());
 }
 
+// A stroke that begins on a slot that stands empty carries nothing, and whatever slots it passes over, it leaves no
+// name on screen once the finger has lifted: a name is asked for by a press of its item, or by a pointer that hovers.
+TEST_F(SideBar, AStrokeFromAnEmptySlotLeavesNoNameBehind) {
+    resume("main1", {}, {1, 2, 3});
+    const Point empty = slot(4).bounds().centre();
+    const Point first = slot(0).bounds().centre();
+    stage.pointerPress(empty);
+    for (int step = 1; step <= 10; ++step) stage.pointerMove(empty + (first - empty) * (step / 10.0));
+    stage.pointerRelease(first);
+    wait();
+    EXPECT_EQ(gameMc["txtObject"].text(), "");
+
+    // A press of the item names it while it is held, and the name goes as it is let go.
+    stage.pointerPress(first);
+    EXPECT_EQ(gameMc["txtObject"].text(), "key");
+    stage.pointerRelease(first);
+    wait();
+    EXPECT_EQ(gameMc["txtObject"].text(), "");
+}
+
+// The scroll bar's thumb reaches no further than the last item: a bar whose items are all in sight does not scroll
+// at all, and one that holds more goes no further than shows its last item at its foot. The tab over the strip counts
+// the items out of sight, never slots.
+TEST_F(SideBar, TheScrollBarNeverScrollsTheStripIntoEmptySlots) {
+    const auto dragThumbToTheFoot = [&] {
+        const Point from = gameMc["_mcScrollbar.thumb"].bounds().centre();
+        const Point to{from.x, stageHeight - 2};
+        stage.pointerPress(from);
+        for (int step = 1; step <= 10; ++step) stage.pointerMove(from + (to - from) * (step / 10.0));
+        stage.pointerRelease(to);
+        // Before any pause after which the strip would close up of itself.
+        wait(600ms);
+    };
+
+    resume("main1", {}, {1, 2, 3, 4});
+    const Point rest = firstSlotOnStage();
+    dragThumbToTheFoot();
+    EXPECT_EQ(firstSlotOnStage(), rest);
+    EXPECT_FALSE(gameMc["btnUp"].visible());
+    EXPECT_FALSE(gameMc["btnDown"].visible());
+
+    resume("main1", allTaken(), allHeld());
+    dragThumbToTheFoot();
+    EXPECT_TRUE(inSight(slot(8))) << "the last item";
+    EXPECT_FALSE(inSight(slot(2)));
+    EXPECT_TRUE(gameMc["btnUp"].visible());
+    EXPECT_EQ(gameMc["btnUp.count"].text(), "3");
+    EXPECT_FALSE(gameMc["btnDown"].visible());
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -38,6 +38,10 @@ bool LevelView::ended() const {
     return screen() || label == "cong" || label == room().options.afterEnding;
 }
 
+bool LevelView::leadsOnlyToTheEnd() const {
+    return level() && level()->leadsOnlyToTheEnd();
+}
+
 bool LevelView::is(const levels::Needs& needs) const {
     return level() && level()->record().is(needs);
 }

@@ -22,7 +22,8 @@ public:
     const levels::Room& room() const;
     const levels::Screen* screen() const;  // null outside the scenes, close-ups and inner views
     bool inPlay() const;
-    bool ended() const;  // the ending has played
+    bool ended() const;              // the ending has played
+    bool leadsOnlyToTheEnd() const;  // it plays into its end, and no way leads back
 
     bool is(const levels::Needs& needs) const;
     // Changes whenever a flag is set or cleared, also when one is cleared as another is set; cheap to ask often.

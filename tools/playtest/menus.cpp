@@ -158,6 +158,9 @@ void Menus::dismissPopups() {
         std::vector<Clip> buttons = popupButtons(game_);
         if (buttons.empty()) return;
         if (taps == mostTaps) throw Failure("'" + buttons.front().path() + "' does not close its popup");
+        // The level's bonus stands before its completion panel, and is seen as a player sees it.
+        if (taps == 0 && std::ranges::any_of(buttons, [](const Clip& button) { return button.name() == "claim"; }))
+            look("bonus");
         // One popup may lie over another, or behind a level and so in nobody's way.
         if (std::ranges::none_of(buttons, [this](const Clip& button) { return finger_.tapIfReachable(button); }))
             return;

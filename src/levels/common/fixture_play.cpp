@@ -306,7 +306,7 @@ void FixturePlay::animate(Millis delay, Ending ending) {
     animating_ = true;
     if (opened_) std::exchange(opened_, nullptr)->close();
     if (role_ == Role::Live && fixture_.endsLevel && index_ + 1 == fixture_.phases.size())
-        showing_.game().endingBegins();
+        showing_.game().endingBegins(fixture_.playsOnUntilTheEnd);
     const bool skipped = ending == Ending::Skipped;
     const bool blocks = skipped ? phase().skipBlocksInput.value_or(phase().blocksInput) : phase().blocksInput;
     const bool live =

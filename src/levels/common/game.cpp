@@ -1284,8 +1284,14 @@ void Game::popUp(std::string_view name, Point at, double fadesTo) {
     });
 }
 
-void Game::endingBegins() {
+void Game::endingBegins(bool playsOn) {
     endingOn_ = showing_;
+    endingPlaysOn_ = playsOn;
+    if (showing_ && !playsOn) showing_->dropWaysBack();
+}
+
+bool Game::leadsOnlyToTheEnd() const {
+    return over_ || (showing_ && endingOn_.lock() == showing_ && !endingPlaysOn_);
 }
 
 // From the moment the deed that ends the level plays, with the player's input off, to the completion screen, a tap has
@@ -1534,6 +1540,7 @@ void Game::removel(Millis wait, bool playsOn, bool moved) {
 
 void Game::endPlay(Millis wait) {
     if (std::exchange(over_, true)) return;
+    if (showing_) showing_->dropWaysBack();
     cue_.cancel();
     context_.audio.stopAll();
     strip_.close();

@@ -100,7 +100,10 @@ public:
     // The level is over, or ends once a wait is over.
     bool ending() const { return over_ || ending_; }
     // The deed that ends the level has begun to play on the screen that shows now.
-    void endingBegins();
+    // Unless the player may go on as before meanwhile, nothing leads back from that screen any more.
+    void endingBegins(bool playsOn);
+    // From here the level only goes on to its end: a way back would lead nowhere.
+    bool leadsOnlyToTheEnd() const;
     // Nothing that it has started happens any more.
     void close();
 
@@ -215,6 +218,7 @@ private:
     stage::Scope rings_;                  // the ring of a tap that met nothing
     stage::Scope endingSign_;
     std::weak_ptr<Showing> endingOn_;        // where the deed that ends the level plays
+    bool endingPlaysOn_ = false;             // the player may go on as before meanwhile
     std::optional<Point> pressedOnNothing_;  // a press on a slot of the side bar that showed no item
     int wantedShown_ = 0;
     struct AtPress {

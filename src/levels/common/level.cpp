@@ -257,6 +257,10 @@ bool Level::inPlay() const {
     return game_ && !game_->over();
 }
 
+bool Level::leadsOnlyToTheEnd() const {
+    return game_ && game_->leadsOnlyToTheEnd();
+}
+
 void Level::endGame() {
     if (!game_) return;
     game_->close();

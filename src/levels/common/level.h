@@ -31,6 +31,8 @@ public:
     const Record& record() const { return record_; }
     // From "game" until the ending has played.
     bool inPlay() const;
+    // The level plays into its end, and nothing leads back from the screen any more.
+    bool leadsOnlyToTheEnd() const;
 
 protected:
     // On "game", before play starts.

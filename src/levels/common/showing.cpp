@@ -5,6 +5,13 @@
 #include "levels/common/game.h"
 
 namespace vantorels::levels {
+namespace {
+
+bool isWayBack(std::string_view child) {
+    return child == "downbtn" || child == "closeBtn";
+}
+
+}  // namespace
 
 using stage::Clip;
 
@@ -152,13 +159,21 @@ void Showing::holdBulb() const {
 void Showing::holdIndicators() const {
     if (closed_) return;
     const Play& play = *plays_.front();
-    const auto hold = [&play](const Screen& screen) {
-        for (const Indicator& indicator : screen.indicators)
+    const auto hold = [this, &play](const Screen& screen) {
+        for (const Indicator& indicator : screen.indicators) {
+            if (waysBackGone_ && isWayBack(indicator.child)) continue;
             play.clip().find(indicator.child).setVisible(play.is(indicator.when) == indicator.shown);
+        }
     };
     hold(screen_);
     for (const Mirrored& mirrored : mirrored_) hold(*mirrored.closeUp);
     for (const FixturePlay& fixture : fixtures_) fixture.holdBadge();
+}
+
+void Showing::dropWaysBack() {
+    if (closed_) return;
+    waysBackGone_ = true;
+    for (const std::string_view way : {"downbtn", "closeBtn"}) plays_.front()->clip().find(way).hide();
 }
 
 void Showing::close() {

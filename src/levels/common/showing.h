@@ -24,6 +24,9 @@ public:
     void begin();
     // The ways out come to life a moment after the screen, so that a second tap on the way in does not lead on out.
     void settleWaysOut();
+    // The level plays into its end from this screen, and nothing leads back from it any more: the ways back go.
+    void dropWaysBack();
+    bool waysBackGone() const { return waysBackGone_; }
     // A way out at that point that is still coming to life, and that a tap there now would mean: any but the one
     // under the tap that led here, and that one too once a tap can no longer be that tap made twice. Absent else.
     stage::Clip wayComingToLifeAt(Point point) const;
@@ -104,6 +107,7 @@ private:
     std::vector<Settling> settling_;
     stage::Millis ledHere_{};  // when the finger came down for the tap that led here
     bool closed_ = false;
+    bool waysBackGone_ = false;
 };
 
 }  // namespace vantorels::levels

@@ -78,7 +78,10 @@ void Strip::wireSlot(int index) {
     scope_.onPress(slot, [this, index] { downFun(index); });
     if (options_.hoverNames == HoverNames::Never) return;
     const Pointer hover = options_.hoverNames == HoverNames::OnMove ? Pointer::Move : Pointer::Over;
-    scope_.on(slot, hover, [this, index](const PointerEvent&) { showName(index); });
+    // A finger that strokes over the slot, from a press somewhere else, is no hover: the name would stay once it lifts.
+    scope_.on(slot, hover, [this, index](const PointerEvent&) {
+        if (!context_.stage.pointerDown()) showName(index);
+    });
     scope_.on(slot, Pointer::Out, [this](const PointerEvent&) {
         if (!press_) txtObject_.setText("");
     });
@@ -99,6 +102,9 @@ void Strip::rearrange() {
         gaps_, [this](const Gap& gap) { return inventory_.holds(gap.item.id) && !inventory_.leaving(gap.item.id); });
     if (!gaps_.empty() && fading_ == 0 && !held && !press_ && !swipe_ && !returning_) return closeGaps();
     filled_ = static_cast<int>(shown().size());
+    // The player scrolls no further than shows the last item, by the scroll bar too: past it there are only slots that
+    // stand empty.
+    scrollBar_.setReach(furthest() / slotsOutOfView());
     // Items that go are seen to go, and the others close up behind them. The strip keeps its scroll as they do: the
     // items in view before the gap stay where the player saw them, and the next press where one was takes what was
     // there. Empty slots may then show at the end for a moment, while the tab over it counts those out of sight
@@ -799,7 +805,9 @@ void Strip::browse(double slots) {
 void Strip::showMoreTabs() const {
     const double first = scrollBar_.position() * slotsOutOfView();
     // An item cut by the end of the strip counts as out of sight.
-    const int before = filled_ > 0 ? static_cast<int>(std::ceil(first - 0.1)) : 0;
+    // The tabs count items, never slots: where the strip stands past its last item for a moment, as items have gone,
+    // the slots before it that stand empty are not counted.
+    const int before = std::min(filled_, static_cast<int>(std::ceil(first - 0.1)));
     const int after = std::max(0, static_cast<int>(std::ceil(filled_ - first - shape_.slotsInView - 0.1)));
     btnUp_.setVisible(before > 0);
     btnDown_.setVisible(after > 0);

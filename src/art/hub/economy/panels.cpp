@@ -14,8 +14,9 @@ using ui::Emphasis;
 
 constexpr Rect rewardArea = around({400, 240}, 420, 372);
 
-// A medal among stacks of coins, and the button that claims it. The heading is left to the caller.
-ClipArt rewardPanel(const Material& colour) {
+// A medal among stacks of coins, and the button that claims it, unless the caller puts its own. The heading is left
+// to the caller.
+ClipArt rewardPanel(const Material& colour, bool claims = true) {
     constexpr Rect niche{rewardArea.x + 26, 124, rewardArea.w - 52, 164};
     constexpr Point medalPlace = niche.at(0.5, 0.5);
     const Picture hoard = Picture()
@@ -28,8 +29,23 @@ ClipArt rewardPanel(const Material& colour) {
                               .add(sparkle(7), medalPlace + Point{-116, -20});
     ClipArt clip = veiled(ui::panel(rewardArea).within(box(niche, 10), hoard).stroke(box(niche, 10), brass.base, 1.6));
     clip.put(medalField(), "amount").at(medalPlace);
-    clip.put(ui::textButton("claim", 220, 50, Emphasis::Primary), "claim").at(Point{400, 378});
+    if (claims) clip.put(ui::textButton("claim", 220, 50, Emphasis::Primary), "claim").at(Point{400, 378});
     return clip;
+}
+
+// The bonus is paid as a level ends, and the level's own completion panel waits behind it. Its claim leads on, as a
+// way on does, with the arrow after its word; and the two dots beneath, the first lit, say at a glance that another
+// panel follows this one.
+ClipArt claimLeadingOn() {
+    constexpr Color claimInk = rgb(0x2A1806);
+    constexpr Rect area = around({}, 236, 50);
+    const Picture face =
+        ui::pill(area, Emphasis::Primary).add(ui::sign(ui::Sign::Right, claimInk), Point{area.right() - 30, 0}, 0.2);
+    return textClip("claim", {area.x + 22, area.y + 3, area.w - 66, area.h - 6}, {.size = 22, .color = claimInk}, face);
+}
+
+Picture twoPanels() {
+    return Picture().fill(circle({-11, 0}, 5), gold.light).stroke(circle({11, 0}, 4.5), gold.base, 1.6);
 }
 
 constexpr Rect rewardHeading = around({400, 92}, 350, 44);
@@ -38,7 +54,9 @@ constexpr Rect rewardSentence = around({400, 320}, 370, 52);
 }  // namespace
 
 ClipArt levelBonusPanel() {
-    ClipArt clip = rewardPanel(jade);
+    ClipArt clip = rewardPanel(jade, false);
+    clip.put(claimLeadingOn(), "claim").at(Point{400, 372});
+    clip.put(twoPanels()).at(Point{400, 409});
     clip.put(textClip("level_bonus", rewardHeading, panelHeading), "lvl_txt");
     clip.put(textClip("level_bonus_praise", rewardSentence, panelSentence), "msg");
     return clip;
