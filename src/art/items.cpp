@@ -264,6 +264,13 @@ Picture rod(const Material& metal) {
                        .add(engraved(svg("M-5 38l10-3M-5 44l10-3M-5 50l10-3M-5 56l10-3"), 1.4)));
 }
 
+Picture horseshoeMagnet(const Material& body, const Material& tips) {
+    Picture magnet;
+    magnet.solid(svg("M-30 30V-6A30 30 0 0 1 30-6V30H14V-6A14 14 0 0 0-14-6V30Z"), body, 2);
+    magnet.plate({-30, 18, 16, 14}, tips, 1, 1.5).plate({14, 18, 16, 14}, tips, 1, 1.5);
+    return Picture().add(magnet, {}, 1.2, 0);
+}
+
 Picture screwdriver(const Material& handle, ScrewTip tip, double shaft) {
     const double reach = 48 * shaft;
     const Pose atItsEnd = posed({0, 48 - reach});

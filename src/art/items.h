@@ -44,6 +44,8 @@ Jointed jointedLever(const Material& grip = ruby, const Material& metal = steel)
 Picture crank(const Material& metal = steel, const Material& grip = oak);
 Picture pullHandle(const Material& metal = brass);
 Picture rod(const Material& metal = steel);
+// The horseshoe magnet of a schoolroom, crown up: its body painted, its two pole tips bare metal.
+Picture horseshoeMagnet(const Material& body = ruby, const Material& tips = silver);
 // A screwdriver on its own, its handle in `handle`, leaning as a tool laid down does. Its blade is flat, or a pointed
 // cross head with the cross cut in its tip and a ribbed handle. `shaft` draws its shaft shorter or longer than the
 // usual: a stubby one and a long one keep apart however small they are drawn, as in a slot.

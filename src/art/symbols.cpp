@@ -186,9 +186,14 @@ Symbols moonPhases(int count) {
         const double age = 2.0 * index / count;  // 1 is the full moon
         const double lit = age <= 1 ? age : 2 - age;
         // Two arcs from pole to pole: the second adds to the half disc or, running the other way round, bites into it.
-        const Path light = arc({}, radius, 0, 180).append(arc({}, radius, 180, 0).transformed({.a = 1 - 2 * lit}));
-        Picture moon = Picture().ball({}, 47, painted(0x1F2A55), 3);
-        if (index == 0) return moon;
+        const Path terminator = arc({}, radius, 180, 0).transformed({.a = 1 - 2 * lit});
+        const Path light = arc({}, radius, 0, 180).append(terminator);
+        // The dark of the moon is flat and near black, with no sheen that a small face would blur into its light, and
+        // an ink line runs along the edge of the light: a half moon's edge is straight and a gibbous one's bows out,
+        // which is all that tells them apart where a face is drawn small.
+        Picture moon =
+            Picture().fill(circle({}, 47), rgb(0x10152E)).stroke(circle({}, 45.5), painted(0x2E3C70).base, 3);
+        if (index == 0) return moon.stroke(circle({}, 47), ink, 2);
         // A waxing moon is lit gold and a waning one cold silver, pitted with craters, so that the first quarter and
         // the last, each the other's mirror image, are told apart at a glance and not only by their side.
         const bool waning = age > 1;
@@ -203,7 +208,8 @@ Symbols moonPhases(int count) {
                 craters.fill(circle(at, size), silver.dark.faded(0.55));
             shine.within(light, craters);
         }
-        return moon.add(shine, Pose{.scaleX = waning ? -1.0 : 1.0});
+        shine.stroke(terminator, ink, 3.5);
+        return moon.add(shine, Pose{.scaleX = waning ? -1.0 : 1.0}).stroke(circle({}, 47), ink, 2);
     });
 }
 

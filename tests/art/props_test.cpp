@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/places/decor.h"
 #include "art/props/leaves.h"
 #include "render/rasterise.h"
 
@@ -336,22 +337,31 @@ TEST(Props, AClockCaseKeepsItsWorksWhenItsDoorOpens) {
     }
 }
 
-// A pale figure over a plinth's chalked places was read as one more place: one on a pale plinth is hewn dark.
+// How pale a figure is where it is drawn within the area, painted a pixel a unit, and how many pixels it covers.
+std::pair<double, int> paleness(const Picture& picture, const Rect& area) {
+    const render::Image image = render::rasterise(*picture.shape(), area, int(area.w), int(area.h));
+    double sum = 0;
+    int count = 0;
+    for (const std::uint32_t pixel : image.pixels)
+        if ((pixel >> 24 & 0xFF) > 200) {
+            sum += 0.3 * (pixel >> 16 & 0xFF) + 0.59 * (pixel >> 8 & 0xFF) + 0.11 * (pixel & 0xFF);
+            ++count;
+        }
+    return {count ? sum / count : 0, count};
+}
+
+// A pale figure over a plinth's chalked places was read as one more place: one on a pale plinth is hewn dark, and so
+// is one on a pedestal, as the quarry's and the villa's busts stand.
 TEST(Props, AStatueOnAPalePlinthIsNotDrawnInAPlacesPaleChalk) {
-    const Rect area = around({0, -80}, 60, 60);
     for (const char* figure : {"philosopher-bust", "stone-bust", "colombian-statue"}) {
         SCOPED_TRACE(figure);
-        const render::Image image = render::rasterise(*statue(marble, figure).closed().shape(), area, 60, 60);
-        double sum = 0;
-        int count = 0;
-        for (const std::uint32_t pixel : image.pixels)
-            if ((pixel >> 24 & 0xFF) > 200) {
-                sum += 0.3 * (pixel >> 16 & 0xFF) + 0.59 * (pixel >> 8 & 0xFF) + 0.11 * (pixel & 0xFF);
-                ++count;
-            }
+        const auto [pale, count] = paleness(statue(marble, figure).closed(), around({0, -80}, 60, 60));
         ASSERT_GT(count, 600) << "the figure stands there";
-        EXPECT_LT(sum / count, 150);
+        EXPECT_LT(pale, 150);
     }
+    const auto [pale, count] = paleness(monument("philosopher-bust", marble), around({0, -128}, 50, 50));
+    ASSERT_GT(count, 400) << "the bust stands on its pedestal";
+    EXPECT_LT(pale, 100) << "a pale bust, even shaded, is drawn there as pale as the chalk's hatching";
 }
 
 }  // namespace

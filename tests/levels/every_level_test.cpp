@@ -1030,6 +1030,13 @@ TEST(FacesOfADial, AreToldApartAsTheStageShowsThem) {
     EXPECT_THAT(alikeOnADial(art::moonPhases(8), 18), testing::Not(testing::IsEmpty()));
 }
 
+// A half moon and a gibbous one were taken for each other on a doll's base, where a clue shows the phases about 30
+// wide: the edge of the light reads there, straight or bowed, for the waxing moon and the waning one.
+TEST(FacesOfADial, MoonPhasesAreToldApartAsSmallAsAClueShowsThem) {
+    for (const double width : {28.0, 32.0, 36.0})
+        EXPECT_THAT(alikeOnADial(art::moonPhases(8), width), testing::IsEmpty()) << width;
+}
+
 // Holvane and Prandel levels name their save files after their case and number, as "pd2.conf".
 TEST(HolvaneAndPrandelLevels, SaveUnderTheirCaseAndNumber) {
     for (const Built& level : built) {

@@ -210,6 +210,16 @@ double apart(const render::Image& one, const render::Image& other) {
     return sum / (3.0 * 255 * one.width * one.height);
 }
 
+double meanLightness(const render::Image& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = image.row(y)[x];
+            sum += ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
+        }
+    return sum / std::max(1, image.width * image.height);
+}
+
 void LevelRig::expectNoTwoPicturesAlike(std::string_view tile, int pictures) {
     const stage::Clip clip = gameMc[tile];
     const Rect place = clip.bounds();

@@ -28,6 +28,8 @@ const Kind& puzzleOf(const levels::Room& room, std::string_view label) {
 
 // How far apart two paintings of the same box are: the mean difference of their colour channels, from 0 to 1.
 double apart(const render::Image& one, const render::Image& other);
+// How pale a painting is on the whole: the mean of its colour channels, from 0 to 255.
+double meanLightness(const render::Image& image);
 
 // For the pictures of a board that are pieces of one picture, each painted as a whole tile: the least that the inside
 // of one, within the tile's rim, stands apart from the other's turned or mirrored, where the two differ most. Below

@@ -531,6 +531,23 @@ TEST_F(QoLevel12, TheStoolIsSetDownOnTheFloorUnderTheVentilator) {
     EXPECT_GT(spot.y, vent.bottom());
 }
 
+// A cart whose own end is bare rides over empty to fetch the piece at the far end: its trip is lit unlike one that
+// carries a piece, or the player cannot tell what a tap on it does.
+TEST_F(QoLevel12, ACartsTripToFetchAPieceIsLitUnlikeOneThatCarries) {
+    resume("zoom22", "Clue6_Saw");
+    wait(1s);
+    for (int bridge = 1; bridge <= 4; ++bridge) {
+        const stage::Clip way = gameMc["fzoom22_swap"][WheelBridges::wayName(bridge)];
+        for (const int carries : {2, 3}) {
+            way.gotoAndStop(carries);
+            const Rect area = way.bounds();
+            const render::Image carried = paintedArea(area);
+            way.gotoAndStop(carries + 2);
+            EXPECT_GT(test::apart(carried, paintedArea(area)), 0.02) << "bridge " << bridge << ", frame " << carries;
+        }
+    }
+}
+
 // The gate's button points to the end that its piece would go to, and is barred while it can pass none: at every
 // step of the first moves of a solve.
 TEST_F(QoLevel12, TheGatesButtonShowsWhichWayItWouldPass) {

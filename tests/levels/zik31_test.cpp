@@ -13,6 +13,8 @@ movie::Movie draw();
 
 namespace {
 
+using test::meanLightness;
+
 struct Zik31 : testing::Test, test::LevelRig {
     Zik31() : LevelRig(makeLevel, room(), draw()) {}
 };
@@ -307,15 +309,6 @@ TEST_F(Zik31, TheSmoothedMapMarksNoSpotInRed) {
     tap("paperMc.cmc1");
     wait();
     EXPECT_EQ(pixelsWhere(paintedArea(gameMc["paperMc"].bounds()), plainlyRed), 0);
-}
-
-double meanLightness(const render::Image& image) {
-    double sum = 0;
-    pixelsWhere(image, [&sum](std::array<int, 3> rgb) {
-        sum += (rgb[0] + rgb[1] + rgb[2]) / 3.0;
-        return true;
-    });
-    return sum / std::max(1, image.width * image.height);
 }
 
 // The three windows under the panel's keys only show the balls in the holder above: empty, they are dark glass, never

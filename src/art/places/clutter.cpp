@@ -2,6 +2,7 @@
 #include "art/places/decor.h"
 #include "art/places/furniture.h"
 #include "art/places/joinery.h"
+#include "art/props/props.h"
 
 namespace vantorels::art {
 
@@ -133,7 +134,9 @@ Picture bollard() {
 }
 
 Picture monument(std::string_view icon, const Material& material) {
-    return pedestal(material.darker(0.12), 92).picture.icon(icon, standing(84, 90, {0, -83}), material.darker(0.1));
+    // A pale figure on its pedestal is hewn from a dark stone, as a statue's is: pale, it reads as a chalked place.
+    return pedestal(material.darker(0.12), 92)
+        .picture.icon(icon, standing(84, 90, {0, -83}), figureStone(material).darker(0.1));
 }
 
 Picture vintageCar(const Material& paint) {

@@ -118,6 +118,8 @@ Prop sarcophagus(const Material& metal = gold, const Material& inlay = sapphire)
 // Stands, 330x340, face 260x125; the front of the plinth sinks. A figure on a pale plinth, such as marble, is hewn from
 // a warm dark stone: pale, it would read as the chalk of a place.
 Prop statue(const Material& rock = marble, std::string_view figure = "philosopher-bust");
+// The stone that a figure on a plinth of that rock is hewn from: the rock itself, or for a pale one a warm dark stone.
+Material figureStone(const Material& rock);
 // The same with any icon, on a plinth of any material: the quick way to a prop of anything.
 Prop emblem(std::string_view iconName, const Material& material = gold, const Material& plinth = walnut);
 // Hangs, 380x335, face 240x150; the slab, with the icon carved on it, sinks.

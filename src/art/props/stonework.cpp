@@ -127,10 +127,14 @@ Prop emblem(std::string_view iconName, const Material& material, const Material&
             .cavity = mouth.inset(22, 8)};
 }
 
-Prop statue(const Material& rock, std::string_view figure) {
+Material figureStone(const Material& rock) {
     const Color tone = rock.base;
     const bool pale = 0.3 * tone.r + 0.59 * tone.g + 0.11 * tone.b > 150;
-    return emblem(figure, pale ? painted(0x8A6A48) : rock, rock.darker(0.25));
+    return pale ? painted(0x8A6A48) : rock;
+}
+
+Prop statue(const Material& rock, std::string_view figure) {
+    return emblem(figure, figureStone(rock), rock.darker(0.25));
 }
 
 Prop carvedPanel(const Material& rock, const Material& trim, double width) {

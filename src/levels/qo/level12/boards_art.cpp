@@ -174,9 +174,24 @@ Fitting bridgesBoard() {
             const Point clear = along * (piece / 2 + 12);
             const Path track = line(hub + clear, outer - clear);
             const Picture path = Picture().stroke(track, gold.light.faded(0.7), 18).stroke(track, gold.light, 3);
+            // A trip made empty, to fetch the piece at the far end, is lit in the cart's own rust: the track dotted
+            // as the bare cart rides it, and the piece it goes for ringed, with a small cart beside the ring that
+            // brings it back on the next trip.
+            Path dots;
+            const double length = distance(hub + clear, outer - clear);
+            for (double at = 4; at < length; at += 11) dots.append(circle(hub + clear + along * at, 2.6));
+            const auto fetched = [&](Point end) {
+                const Point beside = end + Point{-along.y, along.x} * (piece / 2 + 4) + along * (piece / 4);
+                return Picture()
+                    .fill(dots, rust.light)
+                    .glow(around(end, piece + 30), rust.light.faded(0.5))
+                    .stroke(circle(end, piece / 2 + 7), ink.faded(0.5), 9)
+                    .stroke(circle(end, piece / 2 + 7), rust.light, 5)
+                    .add(cartPicture, beside, 0.8);
+            };
             mount.clip
                 .put(flipbook({Picture(), Picture().add(path).add(lit, hub), Picture().add(path).add(lit, outer),
-                               Picture().add(path).add(lit, hub), Picture().add(path).add(lit, outer)}),
+                               fetched(hub), fetched(outer)}),
                      WheelBridges::wayName(number))
                 .untouchable();
             ClipArt way;

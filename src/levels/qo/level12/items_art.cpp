@@ -211,11 +211,13 @@ void drawItems(LevelArt& art) {
                          .solid(ellipse(around({}, 54, 74)), silver.lighter(0.2), 1)
                          .fit(motifBadge(mirrorMotif()), around({0, 0}, 40)));
     art.item(fishingRod, fishingRodPicture());
+    // A squat milking stool with a thick seat and stout legs: its place before the door is then a hatched recess
+    // with a rim, where thin legs had been all rim, a pale stool standing there.
     art.item(stool, Picture()
-                        .roller(ellipse(around({0, -26}, 80, 22)), pine, 1.5)
-                        .stroke(line({-28, -18}, {-36, 40}), pine.dark, 7)
-                        .stroke(line({28, -18}, {36, 40}), pine.dark, 7)
-                        .stroke(line({0, -14}, {0, 42}), pine.dark, 7));
+                        .column(polygon({{-30, -14}, {-18, -14}, {-30, 42}, {-44, 42}}), pine.darker(0.2), 1.5)
+                        .column(polygon({{18, -14}, {30, -14}, {44, 42}, {30, 42}}), pine.darker(0.2), 1.5)
+                        .column(box({-7, -10, 14, 54}, 2), pine.darker(0.2), 1.5)
+                        .roller(ellipse(around({0, -24}, 90, 34)), pine, 1.5));
     art.item(doorKey, key(iron, Bow::Trefoil));
     art.item(tankSymbol, tile(Outline::Round, sapphire, "angler-fish"));
     art.item(cloth, towel(painted(0xE8E0CC)));

@@ -48,21 +48,13 @@ Picture coiledRope() {
     return Picture().add(icon("rope-coil", painted(0xC8A060)), {}, 1, 0);
 }
 
-Picture horseshoeMagnet() {
-    Picture magnetPicture;
-    const Path arch = svg("M-30 30V-6A30 30 0 0 1 30-6V30H14V-6A14 14 0 0 0-14-6V30Z");
-    magnetPicture.solid(arch, ruby, 2);
-    magnetPicture.plate({-30, 18, 16, 14}, silver, 1, 1.5).plate({14, 18, 16, 14}, silver, 1, 1.5);
-    return Picture().add(magnetPicture, {}, 1.2, 0);
-}
-
 Picture magnetOnRope() {
     // The rope runs straight up from the magnet's crown to a loop, so that the whole reads as a thing on a line.
     const Path line = svg("M0-6V-58");
     Picture hooked;
     hooked.stroke(line, ink, 8).stroke(line, pine.base, 5);
     hooked.stroke(circle({0, -66}, 9), ink, 8).stroke(circle({0, -66}, 9), pine.base, 5);
-    hooked.add(horseshoeMagnet(), {0, 22}, 0.7);
+    hooked.add(items::horseshoeMagnet(), {0, 22}, 0.7);
     return hooked;
 }
 
@@ -196,7 +188,7 @@ Picture fuseBoxBadge() {
 
 void drawItems(LevelArt& art) {
     art.item(rope, coiledRope());
-    art.item(magnet, horseshoeMagnet());
+    art.item(magnet, items::horseshoeMagnet());
     art.item(hookedMagnet, magnetOnRope());
     art.item(lever, items::lever(quarryRed));
     art.item(woodBox, smallBox(walnut, brass));
@@ -947,7 +939,7 @@ void drawPowderStore(LevelArt& art) {
 }
 
 void drawInnerViews(LevelArt& art, const Codes& codes) {
-    art.view("iner1", {remade(horseshoeMagnet()), inlay()});
+    art.view("iner1", {remade(items::horseshoeMagnet()), inlay()});
     art.view("iner2", {puzzleBox(walnut, brass), dials(codes.boxLock)});
     art.view("iner3", {remade(woodBlock()), inlay()});
     // The crane's paper: the order its blocks must end in, and how the crane moves them.

@@ -78,10 +78,16 @@ Picture stageSword() {
     return picture.roller(box({-18, -24, 7, 48}, 3), gold, 1.8).ball({-42, 0}, 6.5, gold, 1.5);
 }
 
+// A big red horseshoe magnet, crown up and poles down, lashed by its crown to the end of a stick that comes in aslant:
+// the magnet hangs square across the stick's line, so that the whole is no spanner's head on its handle, and its red
+// and bare tips say magnet at a slot's size.
 Picture magnetOnRod() {
-    return Picture()
-        .add(items::rod(oak), {}, 1, -30)
-        .add(Picture().icon("magnet", around({}, 48), ruby), {30, 32}, 1, 180);
+    const Path stick = svg("M-50-52L8-12");
+    Picture picture;
+    picture.stroke(stick, ink, 11).stroke(stick, oak.base, 7.5);
+    picture.add(items::horseshoeMagnet(), {16, 16}, 0.72);
+    const Path lashing = svg("M0-22L10-8M5-25L15-11");
+    return picture.stroke(lashing, ink, 4.5).stroke(lashing, paper.base, 2.5);
 }
 
 Picture toyRabbit() {
@@ -400,9 +406,10 @@ Prop cardTrunk(const Code& code) {
     return trunk;
 }
 
-// The magnet lies out of a hand's reach behind the bars; the hollow of a rod reaches in to it.
+// The magnet lies out of a hand's reach behind the bars, the same red horseshoe that the rod takes up; the hollow of a
+// rod reaches in to it.
 Picture caughtMagnet(const LevelArt& art) {
-    return Picture().add(hollowFor(art.picture(rod)), {-70, -62}, 1.1).icon("magnet", around({}, 90), ruby);
+    return Picture().add(hollowFor(art.picture(rod)), {-70, -62}, 1.1).add(items::horseshoeMagnet(), {}, 1.05, -25);
 }
 
 // What has fallen through a grating, as it glints far below.

@@ -2,6 +2,7 @@
 
 #include "art/places/places.h"
 #include "art/props/parts.h"
+#include "art/props/props.h"
 
 namespace vantorels::levels::zik::level32 {
 
@@ -10,7 +11,8 @@ using namespace art;
 namespace {
 
 constexpr Material plaster{rgb(0xF6F0E2), rgb(0xDCD2BC), rgb(0x9C927C)};
-constexpr Material dustSheet{rgb(0xEEE8DA), rgb(0xC4BBA6), rgb(0x7C7362)};
+// Unbleached canvas, darker than chalk, so that the draped figure is a thing under a sheet and not a pale outline.
+constexpr Material dustSheet{rgb(0xCDBF9E), rgb(0xA49676), rgb(0x625844)};
 constexpr Material sootyBrick{rgb(0x8E5A44), rgb(0x5E3426), rgb(0x2E1712)};
 constexpr Material hedge{rgb(0x4E7A52), rgb(0x2A4A36), rgb(0x102418)};
 constexpr Color moltenGlow = rgb(0xFFD060);
@@ -48,7 +50,8 @@ Picture castShelves(const std::vector<std::string_view>& casts) {
         for (int place = 0; place < 2; ++place) {
             const std::string_view cast = casts.at((row * 2 + place) % casts.size());
             const Rect area = around({-30.0 + 60 * place, y - 30}, 50, 56);
-            shelves.contactShadow({area.centre().x, y}, 46).icon(cast, area, plaster.base);
+            // Each cast is shaded in stone, not a flat pale shape, which reads as a chalked place.
+            shelves.contactShadow({area.centre().x, y}, 46).icon(cast, area, figureStone(plaster));
         }
         shelves.plate({-62, y, 124, 9}, walnut.darker(0.2), 1, 1.2)
             .solid(svg("M-50 " + std::to_string(y + 9) + "l8 18h4v-18zM50 " + std::to_string(y + 9) + "l-8 18h-4v-18z"),
@@ -132,7 +135,7 @@ Place studio() {
 
 Place gallery() {
     Picture dressing;
-    dressing.add(pedestal(marble, 110).picture, {30, 412}).icon("philosopher-bust", around({30, 262}, 66, 76), plaster);
+    dressing.add(monument("philosopher-bust", marble), {30, 412});
     dressing.add(carpet(painted(0x3E2A2E), 470, 70), {359, 408});
     // The stair up to the studio.
     dressing.add(doorway(marble.darker(0.45), 62, 100, rgb(0x9C8A6A)), {359, 336});
