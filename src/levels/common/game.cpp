@@ -496,11 +496,15 @@ void Game::deliverLateTap() {
         // Nor is one made on a way out that has opened under it since, where the player aimed at the thing before it.
         if (!drag && showing_->leadsOut(target) && !(tap.aimedAt && showing_->leadsOut(tap.aimedAt))) return next();
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
-        // A drag out of the side bar carries the item that it began on, though the others have closed up since.
+        // A drag out of the side bar carries the item that it began on, though the others have closed up since. One
+        // whose item has gone meanwhile, and no other like it, says no where it began.
         Point from = tap.from;
         if (drag && tap.item != 0) {
             const std::optional<Point> slot = slotOfLike(tap.item);
-            if (!slot) return next();
+            if (!slot) {
+                refuseLateTap(tap.from);
+                return next();
+            }
             from = *slot;
         }
         makingLateTap_ = true;
