@@ -1,6 +1,7 @@
 // The rules of Holvane level 6 that its walkthrough does not reach.
 #include <cstdlib>
 
+#include "levels/common/tasks.h"
 #include "levels/hv/framework/level.h"
 #include "levels/hv/level06/room.h"
 #include "levels/level_rig.h"
@@ -117,6 +118,27 @@ TEST_F(HolvaneLevel6, TheTowerDoorLeadsOnOnlyOnceTheLabelIsRead) {
     wait(500ms);
     EXPECT_TRUE(is({"tower_climbed"}));
     EXPECT_EQ(timesPlayed("refused"), 1);
+}
+
+// Phials dragged to the lamp one after another, each while the one before still pours with input off, all go in, in
+// turn, however long they wait behind the pours before them: a right drop is never refused for having been early.
+TEST_F(HolvaneLevel6, PhialsDraggedWhileOnePoursAreEachPouredInTurn) {
+    resume("zoom11", {"funnel_set", "phial1_taken", "phial2_taken", "phial3_taken"}, {7, 8, 9});
+    wait();
+    const Point top = slotOf(7);
+    const int flashes = flashesStarted();
+    for (int place = 1; place <= 3; ++place) {
+        const Point target = gameMc["lamp.p" + std::to_string(place)].bounds().centre();
+        stage.pointerPress(top);
+        stage.pointerMove(target);
+        stage.pointerRelease(target);
+        wait(700ms);
+        EXPECT_FALSE(gameMc.input()) << "the phial before it pours";
+    }
+    wait(10s);
+    EXPECT_TRUE(is({"phial1_poured", "phial2_poured", "phial3_poured"}));
+    EXPECT_TRUE(inventory().empty());
+    EXPECT_EQ(flashesStarted(), flashes) << "nothing is refused";
 }
 
 }  // namespace

@@ -357,6 +357,21 @@ void Game::makeTapOnWayComingToLife() {
     });
 }
 
+// Where the item stands in the side bar, or else one just like it, of the same name: a drag begun on the first of a
+// row of like phials, while the one before it still went into its place, took up what that slot showed, and the player
+// cannot tell which of them it was.
+std::optional<Point> Game::slotOfLike(int item) const {
+    if (const std::optional<Point> slot = strip_.slotCentreOf(item)) return slot;
+    const std::vector<Item> items = room_.items();
+    const auto gone = std::ranges::find(items, item, &Item::id);
+    if (gone == items.end()) return std::nullopt;
+    for (const Item& like : items) {
+        if (like.id == item || like.name != gone->name) continue;
+        if (const std::optional<Point> slot = strip_.slotCentreOf(like.id)) return slot;
+    }
+    return std::nullopt;
+}
+
 // What a tap there would be made on: the thing that takes it, as a whole, or else the clip that does.
 Clip Game::partPressedNextAt(Point at) const {
     if (!showing_) return {};
@@ -401,7 +416,7 @@ void Game::answerTapsOfClosedView(const LateTap& first) {
 // Taps that input has kept waiting too long while a deed plays out: each is answered where it was made, by the sign
 // that the screen goes on by itself, and is dropped. A tap waits from when the one before it was made, if later. A
 // board's own moves, as a miss that lies face up a while, and the level's own short motions keep theirs: the player
-// plays ahead of them, and each tap is made in its turn.
+// plays ahead of them, and each tap is made in its turn. So does an item carried out of the side bar to its place.
 void Game::answerHeldTaps() {
     if (late_.empty() || gate_.open() || !showing_ || !showing_->unsettled()) return;
     const Millis now = context_.stage.now();
@@ -409,7 +424,7 @@ void Game::answerHeldTaps() {
     // A way out asked for is still the player's wish once the deed is over: it is made then. The deed's own tap made
     // twice, and one on the thing at work, are answered by the deed itself.
     const auto expired = [this, now](const LateTap& tap) {
-        return !tap.duringFlight && tap.afterBlock && !tap.onWork && now - tap.when > lateTapHeld &&
+        return tap.item == 0 && !tap.duringFlight && tap.afterBlock && !tap.onWork && now - tap.when > lateTapHeld &&
                !(tap.aimedAt && showing_->leadsOut(tap.aimedAt));
     };
     std::vector<LateTap> dropped;
@@ -454,6 +469,10 @@ void Game::deliverLateTap() {
         // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.
         // A drag, say of an item onto its place, is made as it was drawn, if it began on something of this screen.
         const bool drag = distance(tap.from, tap.at) > tapSlop;
+        // An item carried out of the side bar to a place is the player's plain wish, however long the deeds before it
+        // play: it goes where it was put once they are over, as the player meant, and its slot stays lit meanwhile. A
+        // refusal then would tell a right drop that it was wrong.
+        const bool carries = drag && tap.item != 0;
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);
         const bool own = showing_->shows(target) || onStrip(target);
         // A tap on a thing at work is made on that thing, or on a part of it, as a stop of a board that lights up. One
@@ -464,7 +483,7 @@ void Game::deliverLateTap() {
         // One on a find that the work showed coming, as a key seen through a safe's swinging door, is the player's
         // reach for it, and is made on it now that it is offered.
         if (!drag && tap.onWork && !tap.held && !tap.reach && !(tap.under && tap.under.contains(target))) return next();
-        if (!own || (!tap.reach && stage.now() - tap.when > lateTapKept)) {
+        if (!own || (!tap.reach && !carries && stage.now() - tap.when > lateTapKept)) {
             // One on the bare set is answered as any tap there is, however late, if it was aimed there too; one whose
             // thing has gone since, as a key that the move it waited for took, was answered by that move.
             if (!drag && target == context_.gameMc) {
@@ -477,11 +496,15 @@ void Game::deliverLateTap() {
         // Nor is one made on a way out that has opened under it since, where the player aimed at the thing before it.
         if (!drag && showing_->leadsOut(target) && !(tap.aimedAt && showing_->leadsOut(tap.aimedAt))) return next();
         for (LateTap& waiting : late_) waiting.when = std::max(waiting.when, stage.now());
-        // A drag out of the side bar carries the item that it began on, though the others have closed up since.
+        // A drag out of the side bar carries the item that it began on, though the others have closed up since. One
+        // whose item has gone meanwhile, and no other like it, says no where it began.
         Point from = tap.from;
         if (drag && tap.item != 0) {
-            const std::optional<Point> slot = strip_.slotCentreOf(tap.item);
-            if (!slot) return next();
+            const std::optional<Point> slot = slotOfLike(tap.item);
+            if (!slot) {
+                refuseLateTap(tap.from);
+                return next();
+            }
             from = *slot;
         }
         makingLateTap_ = true;

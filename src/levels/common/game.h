@@ -199,6 +199,7 @@ private:
     // The part that a tap there will press once the deed that plays now is done, as a button still easing into the
     // socket that it was just set in; none if there is no such part.
     stage::Clip partPressedNextAt(Point at) const;
+    std::optional<Point> slotOfLike(int item) const;
     bool onStrip(const stage::Clip& target) const;
 
     const LevelContext& context_;
