@@ -783,7 +783,7 @@ TEST_F(Template, AGameLeftDuringItsEndingCanStillBeFinished) {
     EXPECT_EQ(gameMc["m4zm37"].frame(), 69);
     tap("m4zm37.btn1");
     wait(1900ms);
-    tap("downbtn");
+    EXPECT_FALSE(gameMc["downbtn"].showing()) << "the level plays on into its end: a way back would lead nowhere";
     EXPECT_EQ(screen(), "zoom37");
     tap("Home_btn");
     wait();

@@ -83,10 +83,14 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       gate_(
           context.gameMc,
           [this] {
+              holdWaysBackInEnding();
               makeHeldPress();
               deliverLateTap();
           },
-          [this] { shutSince_ = context_.stage.now(); }),
+          [this] {
+              shutSince_ = context_.stage.now();
+              holdWaysBackInEnding();
+          }),
       sound_(context),
       inventory_(record, room.items()),
       strip_(context, room.options, inventory_, gate_,
@@ -167,6 +171,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     scope_.everyFrame([this] {
         noteUnheardPress();
         answerHeldTaps();
+        holdWaysBackInEnding();
     });
     for (const Screen& screen : room_.screens) {
         for (const Spent& spent : screen.spent) {
@@ -1310,11 +1315,19 @@ void Game::popUp(std::string_view name, Point at, double fadesTo) {
 void Game::endingBegins(bool playsOn) {
     endingOn_ = showing_;
     endingPlaysOn_ = playsOn;
-    if (showing_ && !playsOn) showing_->dropWaysBack();
+    holdWaysBackInEnding();
 }
 
 bool Game::leadsOnlyToTheEnd() const {
-    return over_ || (showing_ && endingOn_.lock() == showing_ && !endingPlaysOn_);
+    return over_ || (showing_ && endingOn_.lock() == showing_ && !endingPlaysOn_ && !gate_.open());
+}
+
+// While the deed that ends the level plays with the player's input off, a way back would be tapped and do nothing:
+// it goes. Some levels give input back on that screen before their end, and the player may leave it, to come back
+// and see the end again: the way back is there once more as they do.
+void Game::holdWaysBackInEnding() {
+    if (!showing_ || over_ || endingOn_.lock() != showing_) return;
+    showing_->holdWaysBack(!leadsOnlyToTheEnd());
 }
 
 // From the moment the deed that ends the level plays, with the player's input off, to the completion screen, a tap has

@@ -200,6 +200,7 @@ private:
     // socket that it was just set in; none if there is no such part.
     stage::Clip partPressedNextAt(Point at) const;
     std::optional<Point> slotOfLike(int item) const;
+    void holdWaysBackInEnding();
     bool onStrip(const stage::Clip& target) const;
 
     const LevelContext& context_;

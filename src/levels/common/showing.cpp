@@ -170,10 +170,18 @@ void Showing::holdIndicators() const {
     for (const FixturePlay& fixture : fixtures_) fixture.holdBadge();
 }
 
-void Showing::dropWaysBack() {
-    if (closed_) return;
-    waysBackGone_ = true;
-    for (const std::string_view way : {"downbtn", "closeBtn"}) plays_.front()->clip().find(way).hide();
+void Showing::holdWaysBack(bool shown) {
+    if (closed_ || waysBackGone_ != shown) return;
+    waysBackGone_ = !shown;
+    if (shown) {
+        for (const stage::Clip& way : std::exchange(waysHidden_, {})) way.show();
+        return holdIndicators();
+    }
+    for (const std::string_view name : {"downbtn", "closeBtn"}) {
+        const stage::Clip way = plays_.front()->clip().find(name);
+        if (way.visible()) waysHidden_.push_back(way);
+        way.hide();
+    }
 }
 
 void Showing::close() {

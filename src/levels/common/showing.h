@@ -25,7 +25,9 @@ public:
     // The ways out come to life a moment after the screen, so that a second tap on the way in does not lead on out.
     void settleWaysOut();
     // The level plays into its end from this screen, and nothing leads back from it any more: the ways back go.
-    void dropWaysBack();
+    void dropWaysBack() { holdWaysBack(false); }
+    // The ways back go, or come back as they were, where the level gives the player input back before its end.
+    void holdWaysBack(bool shown);
     bool waysBackGone() const { return waysBackGone_; }
     // A way out at that point that is still coming to life, and that a tap there now would mean: any but the one
     // under the tap that led here, and that one too once a tap can no longer be that tap made twice. Absent else.
@@ -108,6 +110,7 @@ private:
     stage::Millis ledHere_{};  // when the finger came down for the tap that led here
     bool closed_ = false;
     bool waysBackGone_ = false;
+    std::vector<stage::Clip> waysHidden_;  // the ways back that were in sight as they went
 };
 
 }  // namespace vantorels::levels
