@@ -7,6 +7,7 @@
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
 #include "levels/zik/framework/level.h"
+#include "render/painter.h"
 
 namespace vantorels::levels {
 namespace {
@@ -270,6 +271,38 @@ TEST_F(EarlyDrops, ATapOnAThingThatWaitsForADeedOutOfSightShowsThatDeed) {
     EXPECT_EQ(thing.frame(), std::ranges::find(screens, "zoom6", &Screen::label) - screens.begin() + 1);
     wait(3s);
     EXPECT_FALSE(bubble.visible());
+}
+
+// The bubble shows a close-up's copy with enough of the scene about it to be known again where it stands, and rings
+// the copy in the blue of what comes first: seen at the screen's size, the ring stands well inside the bubble, and the
+// scene shows round it.
+TEST_F(EarlyDrops, TheBubbleRingsTheThingAmongWhatStandsAboutIt) {
+    resume("zoom5", {match.flag}, {match.id});
+    use(match.id, "burner");
+    wait(400ms);
+    const stage::Clip bubble = gameMc[firstWhatName];
+    ASSERT_TRUE(bubble.visible());
+    const Rect cut = bubble.find(firstThingName).bounds();
+    render::Painter painter(1600, 960);
+    painter.paint(stage);
+    const render::Image& shown = painter.image();
+    const auto near = [](std::uint32_t pixel, movie::Color colour) {
+        return std::abs(int(pixel >> 16 & 255) - int(colour.r)) < 40 &&
+               std::abs(int(pixel >> 8 & 255) - int(colour.g)) < 40 && std::abs(int(pixel & 255) - int(colour.b)) < 40;
+    };
+    // Within the bubble's rim, which is blue too.
+    const double inside = firstBubbleRadius * 0.8;
+    double left = cut.right(), right = cut.x;
+    for (int y = int(cut.y * 2); y < int(cut.bottom() * 2); ++y)
+        for (int x = int(cut.x * 2); x < int(cut.right() * 2); ++x) {
+            if (distance(Point{x / 2.0, y / 2.0}, cut.centre()) > inside) continue;
+            if (!near(shown.row(y)[x], wantColour)) continue;
+            left = std::min(left, x / 2.0);
+            right = std::max(right, x / 2.0);
+        }
+    ASSERT_LT(left, right) << "a blue ring about the thing";
+    EXPECT_LT(right - left, cut.w * 0.6) << "with the scene about it";
+    EXPECT_LT(std::abs((left + right) / 2 - cut.centre().x), 3) << "the thing stands in the middle";
 }
 
 // A shutter that rolls up as the van leaves, and the van leaves only as the level ends: a tap on the shutter asks for

@@ -43,5 +43,17 @@ TEST_F(PrandelLevel3, TheThingTiedOnTheBundleIsTheBlueLogbook) {
     EXPECT_GT(double(blue) / (top.width * top.height), 0.02) << "share of the logbook's blue over the top books";
 }
 
+// The matchbox's place by the lantern stands on the table at the lantern's foot, and is large enough on the room's
+// copy to read as a box of matches: not a small card hanging beside the lantern's glass.
+TEST_F(PrandelLevel3, TheMatchboxsPlaceStandsOnTheTableByTheLantern) {
+    resume("main2", {"recordsdoor_open"});
+    wait(1s);
+    const Rect lantern = gameMc["lanternmc"].bounds();
+    const Rect place = gameMc["lanternmc"].find(emptyPlaceName).bounds();
+    ASSERT_GT(place.w, 0);
+    EXPECT_NEAR(place.bottom(), lantern.bottom(), lantern.h * 0.06) << "on the table";
+    EXPECT_GT(place.w, 36) << "wide enough to be known at the room's size";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::pd::level03

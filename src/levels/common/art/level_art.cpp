@@ -4,6 +4,7 @@
 #include <set>
 
 #include "levels/common/hint_lead.h"
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels {
 namespace {
@@ -29,6 +30,21 @@ Picture spotHint(const Picture& scene, const Rect& spot) {
     hint.add(view, fitted);
     const Point at{fitted.x + spot.centre().x * fitted.scaleX, fitted.y + spot.centre().y * fitted.scaleY};
     return hint.add(ui::pointingHand(1.3), at + Point{4, 4});
+}
+
+// A round cut of a scene about a thing on it, wide enough to take in what stands about the thing, so that the thing is
+// known again where it stands, and a ring in the blue of what comes first about the thing itself. The cut shows in a
+// small bubble: the ring's width is set for the bubble, not for the scene.
+Picture cutAbout(const Picture& scene, const Rect& spot) {
+    const double side = std::max(spot.w, spot.h);
+    const double radius = std::max(side * 1.05 + 20, 60.0);
+    const double shown = radius * 2 / (firstBubbleRadius * 1.5);  // scene units to a unit of the bubble
+    const Rect ringed = around(spot.centre(), spot.w + 4 * shown, spot.h + 4 * shown);
+    const Path ring = box(ringed, std::min(ringed.w, ringed.h) * 0.2);
+    return Picture()
+        .within(circle(spot.centre(), radius), scene)
+        .stroke(ring, art::ink.faded(0.55), 2.4 * shown)
+        .stroke(ring, wantColour, 1.3 * shown);
 }
 
 // The steps of one hint stand side by side, or one above the other where a row would be too long to read.
@@ -302,8 +318,8 @@ std::vector<Picture> LevelArt::hintWays() const {
     return ways;
 }
 
-// A close-up is shown as its copy on its scene, a round cut of the scene about its hotspot, so that it is known again
-// there; one with no hotspot as itself, and an item's view as the item.
+// A close-up is shown as its copy on its scene, cut about its hotspot, so that it is known again there; one with no
+// hotspot as itself, and an item's view as the item.
 std::vector<Picture> LevelArt::waysToDeeds() const {
     std::set<std::string, std::less<>> awaited;
     for (const Screen& screen : room_.screens)
@@ -326,9 +342,7 @@ std::vector<Picture> LevelArt::waysToDeeds() const {
         } else if (const auto scene = screens_.find(screen.back); screen.kind == Screen::Kind::CloseUp &&
                                                                   scene != screens_.end() &&
                                                                   scene->second.hotspot(screen.label)) {
-            const Rect spot = *scene->second.hotspot(screen.label);
-            const double radius = std::max(spot.w, spot.h) * 0.62 + 8;
-            ways.back() = Picture().within(circle(spot.centre(), radius), scene->second.still());
+            ways.back() = cutAbout(scene->second.still(), *scene->second.hotspot(screen.label));
         } else if (drawn != screens_.end()) {
             ways.back() = drawn->second.still();
         }

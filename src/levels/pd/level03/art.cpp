@@ -409,7 +409,7 @@ Prop chartBin() {
     return {.body = bin, .face = around({0, -40}, 240, 70), .cavity = around({0, -30}, 260, 70)};
 }
 
-// The storm lantern on the reading table: unlit, with the matchbox's outline chalked beside it. Lit, it fills the
+// The storm lantern on the reading table: unlit, with the matchbox's outline chalked at its foot. Lit, it fills the
 // room with its light.
 Prop stormLantern() {
     Picture lantern;
@@ -634,7 +634,12 @@ void drawRecords(LevelArt& art, const Codes& codes) {
 
     scene.onFloor("zoom8", {110, 466}, 150, {logbookBundle(), chalkedTool(art, Motion::Cut, paperKnife, twine())});
     scene.onFloor("zoom9", {650, 420}, 130, chartBin());
-    scene.on("zoom10", table[0], 0.3, 76, {stormLantern(), tool(Motion::Hold, matchboxPlace(), Pose{})});
+    // The matchbox's hollow stands level on the table at the lantern's foot, larger than the box is drawn in the side
+    // bar, so that at the room's size it reads as the place of a box of matches and not as a card lying there.
+    const Pose upright = posed({}, 1.8, 12);
+    scene.on("zoom10", table[0], 0.3, 84,
+             Subject(stormLantern(), Fitting(tool(Motion::Hold, Picture().add(matchboxPlace(), upright), upright))
+                                         .in(around({172, 98}, 204, 116))));
     scene.onWall("zoom11", {290, 150}, 92, tideTable(codes.clockbox));
     scene.onFloor("zoom12", {500, 470}, 120,
                   {drawers(oak.darker(0.1), brass), dials(codes.chest, {.form = DialStyle::Form::Knob})});

@@ -298,7 +298,8 @@ void drawPressHall(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom8", {96, 334}, 168, {door(painted(0x6A4A2E), brass), inlay(0, 90)});
     scene.passage("main4", {96, 276}, Sign::Left, {54, 190, 84, 140});
     scene.passage("main3", {624, 276}, Sign::Right, {582, 190, 84, 140});
-    scene.add(doorSign("lantern-flame", painted(0x6A4A2E)), {96, 150}).add(doorSign("gold-bar", mintBlue), {624, 150});
+    // The strongroom's sign shows its great balance; no badge of the level wears it.
+    scene.add(doorSign("lantern-flame", painted(0x6A4A2E)), {96, 150}).add(doorSign("scales", mintBlue), {624, 150});
 
     scene.onWall("zoom1", {440, 250}, 62, shiftNotice(codes.desk));
     scene.onWall("zoom22", {282, 150}, 62, mintPoster());
