@@ -171,11 +171,14 @@ TEST_F(Zik31, NumberPanelAnswersTheCodeBeforeTheThirdBallAsNotReady) {
         }
         wait(50ms);
         EXPECT_EQ(greenIn(lamps), 0) << "try " << time;
-        EXPECT_TRUE(lit(lamps, wantColour)) << "try " << time;
+        EXPECT_TRUE(lit(gameMc["accessMc.q5"], wantColour)) << "try " << time;
         ASSERT_TRUE(bubble.visible()) << "try " << time;
         EXPECT_EQ(bubble.find(firstThingName).frame(),
                   std::ranges::find(screens, "zoom14", &Screen::label) - screens.begin() + 1);
-        for (const auto& key : code) EXPECT_FALSE(gameMc["accessMc." + key].glowing()) << key;
+        for (const auto& key : code) {
+            const stage::Clip clip = gameMc["accessMc." + key];
+            EXPECT_TRUE(!clip.glowing() || clip.glow()->color == wantColour) << key << " is told wrong";
+        }
         wait(1s);
         EXPECT_EQ(greenIn(lamps), 0) << "try " << time;
         EXPECT_FALSE(is({"puzzlesolved3"}));

@@ -112,7 +112,7 @@ void PressSequence::play(Board& board) const {
                     button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
                 // Where no lamps say that the count has emptied, the wrong button says it itself.
                 if (wrong && (style_.refusesWrong || !lamps)) board.refuse(button, style_.moment * 4);
-                if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
+                if (rules_.solved(entered)) refuseUnlessSolved(board, button, lampsHome, badgeHome);
                 return;
             }
             const bool raisesLater = style_.feedback == Feedback::Latches && entered == 0 && style_.raisesAfter > 0ms;
@@ -140,12 +140,12 @@ void PressSequence::play(Board& board) const {
                                         button.setGlow({});
                                     });
             }
-            if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
+            if (rules_.solved(entered)) refuseUnlessSolved(board, button, lampsHome, badgeHome);
         });
     }
 }
 
-void PressSequence::refuseUnlessSolved(Board& board, Point lampsHome, Point badgeHome) const {
+void PressSequence::refuseUnlessSolved(Board& board, const Clip& last, Point lampsHome, Point badgeHome) const {
     if (board.solve()) return;
     // The right order, before the board is ready, opens nothing, and never shows itself right: the lamps, which would
     // all burn green, stand dark at once, as the board has not taken it, with what it waits for ringed where the
@@ -154,10 +154,10 @@ void PressSequence::refuseUnlessSolved(Board& board, Point lampsHome, Point badg
     const int waiting = static_cast<int>(rules_.answer.size()) + 2;
     lamps.gotoAndStop(lamps.frameCount() >= waiting ? waiting : 1);
     if (board.clueFound()) {
-        // What is missing is the power, or a deed done elsewhere: the board answers as a thing not ready, and what
-        // comes first lights, or is shown beside the key where it is out of sight. No refusal sounds, as nothing here
-        // was wrong.
-        board.answerEarly(lamps);
+        // What is missing is the power, or a deed done elsewhere: the last key answers as a thing not ready, and what
+        // comes first lights, or is shown beside it where it is out of sight. No refusal sounds, as nothing here was
+        // wrong.
+        board.answerEarly(last);
         board.scope().after(style_.moment * 4, [this, &board] { raiseAll(board.clip()); });
         return;
     }
