@@ -173,8 +173,9 @@ TEST_F(Zik31, NumberPanelAnswersTheCodeBeforeTheThirdBallAsNotReady) {
         EXPECT_EQ(greenIn(lamps), 0) << "try " << time;
         EXPECT_TRUE(lit(gameMc["accessMc.q5"], wantColour)) << "try " << time;
         ASSERT_TRUE(bubble.visible()) << "try " << time;
-        EXPECT_EQ(bubble.find(firstThingName).frame(),
-                  std::ranges::find(screens, "zoom14", &Screen::label) - screens.begin() + 1);
+        const stage::Clip holder = bubble.find(firstThingName);
+        EXPECT_EQ(holder.frame(), std::ranges::find(screens, "zoom14", &Screen::label) - screens.begin() + 1);
+        EXPECT_GT(holder.bounds().w, 20) << "the holder is drawn in the bubble";
         for (const auto& key : code) {
             const stage::Clip clip = gameMc["accessMc." + key];
             EXPECT_TRUE(!clip.glowing() || clip.glow()->color == wantColour) << key << " is told wrong";
