@@ -620,7 +620,8 @@ TEST_F(QoLevel6, WhatTheCutTarpLaidBareAnswersATapWithTheRingWhereItLanded) {
 }
 
 // The lever machine's lamps light green for each right press; the whole code without power opens nothing, and its
-// lamps go dark beside the struck-out bolt, since green would say that the machine works.
+// lamps go dark beside the struck-out bolt, since green would say that the machine works. A wrong lever meanwhile is
+// not told wrong.
 TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
     const auto greenIn = [this](const stage::Clip& clip) {
         const render::Image image = paintedArea(clip.bounds());
@@ -634,6 +635,12 @@ TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
     resume("zoom20", "doorlever_hit");
     wait();
     const stage::Clip lamps = gameMc["puzz20." + std::string(PressSequence::progress)];
+    // Without power no lever is wrong, as it may well be right: a wrong one burns nothing red.
+    tap("puzz20.c2");
+    wait(50ms);
+    EXPECT_NE(lamps.frame(), lamps.frameCount());
+    EXPECT_FALSE(gameMc["puzz20.c2"].glowing() && gameMc["puzz20.c2"].glow()->color == movie::rgb(0xE0402C));
+    wait(3s);
     tap("puzz20.c1");
     wait(1s);
     EXPECT_GT(greenIn(lamps), 20) << "a right press lights its lamp";

@@ -102,15 +102,15 @@ TEST_F(Zik2, AWrongKeyOnThePianoLightsItsLampsRedAndThenStartsOverBySight) {
 
 TEST_F(Zik2, ThePianoPlayedBeforeTheWatchOpensNothingAndSaysSo) {
     resume("zoom19");
-    for (const char* key : {"puz19.N4", "puz19.N2", "puz19.N1", "puz19.N3"}) tap(key);
-    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 5);
     const int refusals = timesPlayed("refused");
+    for (const char* key : {"puz19.N4", "puz19.N2", "puz19.N1", "puz19.N3"}) tap(key);
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 6) << "at once its lamps say that it waits, never that it is taken";
     wait();
     EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 6) << "its lamps say that it waits for its clue";
     EXPECT_EQ(timesPlayed("refused"), refusals + 1);
     EXPECT_FALSE(is("puzzlesolved48"));
     tap("puz19.N4");
-    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 1) << "the next press begins afresh";
+    EXPECT_EQ(gameMc["puz19.mcEntered"].frame(), 2) << "the next press begins a new entry, as its first key";
 
     resume("zoom19", "puzzlesolved47");
     for (const char* key : {"puz19.N4", "puz19.N2", "puz19.N1", "puz19.N3"}) tap(key);

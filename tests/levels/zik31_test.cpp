@@ -2,7 +2,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
+#include "levels/puzzles/press_sequence.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level31/room.h"
 #include "render/painter.h"
@@ -143,14 +145,48 @@ TEST_F(Zik31, ContinueWithHalfTheProofGoesBackToTheScreenLeft) {
     EXPECT_EQ(screen(), "main3");
 }
 
-// The panel's full code opens nothing while a ball is missing from the holder beside it; once all three are in, the
-// same code opens it. A wrong key empties the entry.
-TEST_F(Zik31, NumberPanelWaitsForTheThirdBall) {
+// The panel's full code opens nothing while a ball is missing from the holder above it, and never looks taken: its
+// lamps stand dark, nothing burns red, and the holder, out of sight, is shown beside the last key as what comes first.
+// Keyed in again in the same showing it is taken from its first key. Once all three balls are in, the code opens it.
+TEST_F(Zik31, NumberPanelAnswersTheCodeBeforeTheThirdBallAsNotReady) {
+    const auto greenIn = [this](const stage::Clip& clip) {
+        const render::Image image = paintedArea(clip.bounds());
+        int green = 0;
+        for (const std::uint32_t pixel : image.pixels) {
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (g > 120 && g > r + 40 && g > b + 20) ++green;
+        }
+        return green;
+    };
+    const auto lit = [](const stage::Clip& clip, movie::Color colour) {
+        return clip.glowing() && clip.glow()->color == colour;
+    };
     const std::vector<std::string> code{"q7", "q8", "q6", "q9", "q5"};
+    const std::vector<Screen> screens = room().screens;
     resume("zoom15", {"ball_hitted1", "ball_hitted2"});
-    for (const auto& key : code) tap("accessMc." + key);
-    wait();
-    EXPECT_FALSE(is({"puzzlesolved3"}));
+    const stage::Clip lamps = gameMc["accessMc." + std::string(PressSequence::progress)];
+    const stage::Clip bubble = gameMc[firstWhatName];
+    for (int time = 0; time < 2; ++time) {
+        for (const auto& key : code) {
+            tap("accessMc." + key);
+            wait(10ms);
+        }
+        wait(50ms);
+        EXPECT_EQ(greenIn(lamps), 0) << "try " << time;
+        EXPECT_TRUE(lit(gameMc["accessMc.q5"], wantColour)) << "try " << time;
+        ASSERT_TRUE(bubble.visible()) << "try " << time;
+        const stage::Clip holder = bubble.find(firstThingName);
+        EXPECT_EQ(holder.frame(), std::ranges::find(screens, "zoom14", &Screen::label) - screens.begin() + 1);
+        EXPECT_GT(holder.bounds().w, 20) << "the holder is drawn in the bubble";
+        for (const auto& key : code) {
+            const stage::Clip clip = gameMc["accessMc." + key];
+            EXPECT_TRUE(!clip.glowing() || clip.glow()->color == wantColour) << key << " is told wrong";
+        }
+        wait(1s);
+        EXPECT_EQ(greenIn(lamps), 0) << "try " << time;
+        EXPECT_FALSE(is({"puzzlesolved3"}));
+        wait(3s);
+    }
 
     resume("zoom15", {"ball_hitted1", "ball_hitted2", "ball_hitted3", "allball_hitted"});
     tap("accessMc.q7");

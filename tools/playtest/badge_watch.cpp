@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/puzzles/press_sequence.h"
 #include "playtest/failure.h"
 
 namespace vantorels::playtest {
@@ -40,6 +41,18 @@ bool mayShowTheLastBadge(const Fixture& fixture, std::size_t done, const Clip& c
     return clip.frame() != rest;
 }
 
+// A keyed code shows itself taken, every lamp green, only once the board has taken it: a board still shut that shows
+// them so says "right" and then forgets.
+void holdLamps(const Fixture& fixture, std::size_t done, const Clip& clip, const std::string& where) {
+    if (done >= fixture.phases.size() || fixture.phases[done].markedAtEnd) return;
+    const auto* solve = std::get_if<levels::Solve>(&fixture.phases[done].task);
+    const auto* sequence = solve ? dynamic_cast<const levels::PressSequence*>(solve->puzzle.get()) : nullptr;
+    if (!sequence) return;
+    const Clip lamps = clip.find(levels::PressSequence::progress);
+    if (lamps && lamps.showing() && lamps.frame() == std::ssize(sequence->rules().answer) + 1)
+        throw Failure("the lamps of '" + fixture.clip + "'" + where + " all burn green, though it is still shut");
+}
+
 }  // namespace
 
 void BadgeWatch::glance() const {
@@ -67,10 +80,11 @@ std::optional<BadgeWatch::Look> BadgeWatch::seen() const {
 void BadgeWatch::lookAt(const Screen& owner, Look& now) const {
     const Clip level = game_.level();
     for (const Fixture& fixture : owner.fixtures) {
-        if (std::ranges::none_of(fixture.phases, &levels::Phase::bearsBadge)) continue;
         const Clip clip = level.find(fixture.clip);
         if (!clip) continue;
         const std::size_t done = fixture.phasesDone(view_);
+        holdLamps(fixture, done, clip, owner.label == now.screen ? "" : " on the copy of '" + owner.label + "'");
+        if (std::ranges::none_of(fixture.phases, &levels::Phase::bearsBadge)) continue;
         const auto where = [&](const std::string& what) {
             return what + " of '" + fixture.clip + "'" +
                    (owner.label == now.screen ? "" : " on the copy of '" + owner.label + "'");

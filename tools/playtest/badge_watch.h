@@ -1,5 +1,6 @@
 // Holds every clue badge in sight to its clue: what waits for a clue wears the badge veiled, with its "?", exactly
-// while that clue is unseen, and a scene's copy says what its close-up says.
+// while that clue is unseen, and a scene's copy says what its close-up says. No keyed code in sight shows itself taken
+// while its board is shut.
 #pragma once
 
 #include <map>

@@ -252,6 +252,7 @@ void FixturePlay::armPhase() {
         play_.clip(), solve && solve->anyTime ? Needs{} : armed.clue(), armed.done(), [this] { complete(); },
         Play::Role::Acts, armed.power());
     board_ = &board;
+    board.answersFor(fixture_);
     if (solve) {
         const auto wire = [&board](const std::string& button, stage::Script then) {
             if (board.options().puzzleButtonsOnClick)

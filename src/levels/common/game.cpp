@@ -946,9 +946,8 @@ std::optional<Game::FirstWhat> Game::firstOutOfSight(const Fixture& fixture, con
         for (std::size_t index = 0; index < room_.screens.size(); ++index) {
             const Screen& screen = room_.screens[index];
             for (const Fixture& setter : screen.fixtures) {
-                const auto sets = std::ranges::find_if(setter.phases, [&](const Phase& phase) {
-                    return std::ranges::count(phase.done().flags, flag) > 0;
-                });
+                const auto sets =
+                    std::ranges::find_if(setter.phases, [&](const Phase& phase) { return phase.marks(flag); });
                 if (&setter == &fixture || sets == setter.phases.end()) continue;
                 // An item held lights in its slot where its drop elsewhere or its own view does it.
                 const auto held = [&](const std::vector<Item>& some) {
@@ -1094,8 +1093,7 @@ void Game::lightFirst(const Needs& needs) {
         if (!record_.is(Needs(flag))) missing.push_back(flag);
     if (missing.empty()) return;
     const auto setsMissing = [&](const Phase& phase) {
-        return std::ranges::any_of(phase.done().flags,
-                                   [&](const std::string& flag) { return std::ranges::count(missing, flag) > 0; });
+        return std::ranges::any_of(missing, [&](const std::string& flag) { return phase.marks(flag); });
     };
     const Screen& here = showing_->screen();
     std::vector<const Screen*> seen{&here};

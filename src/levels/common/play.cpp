@@ -239,7 +239,10 @@ void Board::answerEarly(const stage::Clip& tried) {
         answeredByBadge();
     } else if (!powered()) {
         if (!tried) pulse(scope(), clip(), wantColour, wantShows);
-        answerNotReady(tried, power_);
+        if (!fixture_) return answerNotReady(tried, power_);
+        Phase waiting;
+        waiting.needs = power_;
+        answerNotReady(*fixture_, waiting, tried);
     }
 }
 

@@ -178,6 +178,9 @@ public:
     // unseen, and without the power the part tried answers as a thing not ready, or with none, the whole board lights
     // in chalk. Never red.
     void answerEarly(const stage::Clip& tried);
+    // The fixture whose phase it plays: what its power waits for, where that is done out of sight, is shown beside the
+    // early try, as it is beside an early drop.
+    void answersFor(const Fixture& fixture) { fixture_ = &fixture; }
     // The wait that the last solve asked for in place of the phase's.
     std::optional<Millis> delay() const { return delay_; }
     // The skip and video buttons go for the rest of the showing: what is left of the puzzle must be played out.
@@ -194,6 +197,7 @@ private:
     bool helpWithdrawn_ = false;
     bool goalReached_ = false;
     std::optional<Point> badgeHome_;  // where the badge rests, from the first time it answered
+    const Fixture* fixture_ = nullptr;
     stage::Script solved_;
 };
 

@@ -230,6 +230,12 @@ Needs Phase::done() const {
                       task);
 }
 
+bool Phase::marks(const std::string& flag) const {
+    if (std::ranges::count(done().flags, flag) > 0 || std::ranges::count(sets, flag) > 0) return true;
+    const auto* sockets = std::get_if<Sockets>(&task);
+    return sockets && !flag.empty() && sockets->flag == flag;
+}
+
 Needs Phase::clue() const {
     if (const auto* lock = std::get_if<Lock>(&task)) return lock->clue;
     if (const auto* solve = std::get_if<Solve>(&task)) return solve->clue;

@@ -179,6 +179,9 @@ struct Phase {
     int end() const { return rest.frame + frames; }
     // The flags that say that it is done; none if it is never remembered.
     Needs done() const;
+    // Whether its deed sets the flag: one that says it is done, a set's own flag for its last item, or one set
+    // alongside.
+    bool marks(const std::string& flag) const;
     Needs clue() const;
     Needs power() const;  // what else a lock or a puzzle waits for (`Lock::power`)
     Needs wants() const;  // its clue and its power

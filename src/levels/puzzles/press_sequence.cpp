@@ -77,16 +77,23 @@ void PressSequence::play(Board& board) const {
             if (std::exchange(raising, false)) raiseAll(board.clip());
             const int press = ++pressed[number];
             const int pressNow = ++pressesInAll;
-            // The press after a whole answer that waits for its clue only empties the entry: it is not wrong. Nor
-            // is any press told wrong while the clue is unseen, as the player cannot know the order yet: where the
-            // board would refuse it, the clue's badge answers, and says what is missing.
-            const bool mistaken = !rules_.solved(entered) && rules_.after(entered, number) == 0;
-            const bool wrong = mistaken && board.clueFound();
+            // The press after a whole answer that opened nothing, as the board was not ready, begins a new entry, so
+            // that the code keyed in again is taken from its first key.
+            if (rules_.solved(entered)) {
+                entered = 0;
+                if (style_.feedback == Feedback::Latches || style_.feedback == Feedback::Counts) raiseAll(board.clip());
+            }
+            // No press is told wrong while the clue is unseen, as the player cannot know the order yet: where the
+            // board would refuse it, the clue's badge answers, and says what is missing. Nor without the power, as it
+            // may well be right: the board answers as a thing not ready, and what comes first lights.
+            const bool mistaken = rules_.after(entered, number) == 0;
+            const bool wrong = mistaken && board.clueFound() && board.powered();
             const Clip badge = board.clip().find(Lock::clueBadge);
-            if (mistaken && !wrong && style_.refusesWrong && badge) {
+            if (mistaken && !board.clueFound() && style_.refusesWrong && badge) {
                 pulse(board.scope(), badge, wantColour, refusalShows);
                 jiggle(board.scope(), badge, badgeHome);
             }
+            if (mistaken && board.clueFound() && !board.powered()) board.answerEarly(button);
             entered = rules_.after(entered, number);
             showEntered(board.clip(), entered, wrong);
             if (wrong && lamps) {
@@ -105,7 +112,7 @@ void PressSequence::play(Board& board) const {
                     button.gotoAndStop(std::min(button.frame() + 1, button.frameCount()));
                 // Where no lamps say that the count has emptied, the wrong button says it itself.
                 if (wrong && (style_.refusesWrong || !lamps)) board.refuse(button, style_.moment * 4);
-                if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
+                if (rules_.solved(entered)) refuseUnlessSolved(board, button, lampsHome, badgeHome);
                 return;
             }
             const bool raisesLater = style_.feedback == Feedback::Latches && entered == 0 && style_.raisesAfter > 0ms;
@@ -119,7 +126,7 @@ void PressSequence::play(Board& board) const {
             }
             button.setGlow(style_.feedback == Feedback::Glows ? std::optional(stage::Glow{}) : std::nullopt);
             // Where no lamps say that the entry has emptied, the wrong button says it itself.
-            const bool refused = (style_.refusesWrong || !lamps) && entered == 0 && board.clueFound();
+            const bool refused = (style_.refusesWrong || !lamps) && wrong;
             if (refused) {
                 button.setGlow(stage::Glow{.color = movie::rgb(0xE0402C), .blur = 10});
                 board.playsound(board.sounds().refused);
@@ -133,24 +140,34 @@ void PressSequence::play(Board& board) const {
                                         button.setGlow({});
                                     });
             }
-            if (rules_.solved(entered)) refuseUnlessSolved(board, lampsHome, badgeHome);
+            if (rules_.solved(entered)) refuseUnlessSolved(board, button, lampsHome, badgeHome);
         });
     }
 }
 
-void PressSequence::refuseUnlessSolved(Board& board, Point lampsHome, Point badgeHome) const {
+void PressSequence::refuseUnlessSolved(Board& board, const Clip& last, Point lampsHome, Point badgeHome) const {
     if (board.solve()) return;
-    // The right order, before the clue is found, opens nothing, and is refused as any entry is that the board will not
-    // take: the lamps say so and shake, and the clue's badge, where it has one and the clue is unseen, lights and
-    // jerks to say what is wanted. The entry itself stays full, and the next press empties it.
+    // The right order, before the board is ready, opens nothing, and never shows itself right: the lamps, which would
+    // all burn green, stand dark at once, as the board has not taken it, with what it waits for ringed where the
+    // board names it. The entry stays whole, and the next press begins another.
+    const Clip lamps = board.clip().find(progress);
+    const int waiting = static_cast<int>(rules_.answer.size()) + 2;
+    lamps.gotoAndStop(lamps.frameCount() >= waiting ? waiting : 1);
+    if (board.clueFound()) {
+        // What is missing is the power, or a deed done elsewhere: the last key answers as a thing not ready, and what
+        // comes first lights, or is shown beside it where it is out of sight. No refusal sounds, as nothing here was
+        // wrong.
+        board.answerEarly(last);
+        board.scope().after(style_.moment * 4, [this, &board] { raiseAll(board.clip()); });
+        return;
+    }
+    // Before the clue is found it is refused as any entry is that the board will not take: the lamps shake, and the
+    // clue's badge lights and jerks to say what is wanted.
     board.scope().after(style_.moment * 4, [this, &board, lampsHome, badgeHome] {
         board.playsound(board.sounds().refused);
         const Clip lamps = board.clip().find(progress);
-        const int waiting = static_cast<int>(rules_.answer.size()) + 2;
-        lamps.gotoAndStop(lamps.frameCount() >= waiting ? waiting : 1);
         if (lamps) jiggle(board.scope(), lamps, lampsHome);
-        // Found, the clue's badge has said all it can: what is missing then is the power, which the lamps show.
-        if (const Clip badge = board.clip().find(Lock::clueBadge); badge && !board.clueFound()) {
+        if (const Clip badge = board.clip().find(Lock::clueBadge)) {
             pulse(board.scope(), badge, wantColour, refusalShows);
             jiggle(board.scope(), badge, badgeHome);
         }

@@ -72,7 +72,7 @@ public:
     void play(Board& board) const override;
 
 private:
-    void refuseUnlessSolved(Board& board, Point lampsHome, Point badgeHome) const;
+    void refuseUnlessSolved(Board& board, const stage::Clip& last, Point lampsHome, Point badgeHome) const;
     void showEntered(const stage::Clip& clip, int entered, bool wrong) const;
     void raiseAll(const stage::Clip& clip) const;
 

@@ -324,12 +324,16 @@ std::vector<Picture> LevelArt::waysToDeeds() const {
     std::set<std::string, std::less<>> awaited;
     for (const Screen& screen : room_.screens)
         for (const Fixture& fixture : screen.fixtures)
-            for (const Phase& phase : fixture.phases)
+            for (const Phase& phase : fixture.phases) {
+                // A lock waits for its power as for its needs, and shows what brings it; never its clue, which
+                // its badge tells.
                 awaited.insert(phase.needs.flags.begin(), phase.needs.flags.end());
+                const Needs power = phase.power();
+                awaited.insert(power.flags.begin(), power.flags.end());
+            }
     const auto doesAwaited = [&](const Fixture& fixture) {
         return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
-            return std::ranges::any_of(phase.done().flags,
-                                       [&](const std::string& flag) { return awaited.contains(flag); });
+            return std::ranges::any_of(awaited, [&](const std::string& flag) { return phase.marks(flag); });
         });
     };
     std::vector<Picture> ways;

@@ -47,12 +47,10 @@ ClipArt keyFrames(const PressSequence& sequence, int button, const Picture& symb
 }
 
 // One frame for each number of right presses; one for a whole answer that opens nothing yet, where what it waits for
-// is ringed in gold, so that it reads as "not yet" and never as wrong: with what the board names, its lamps stay
-// green, since it is right; with the badge of its clue, which nothing has shown yet, they go dark, as the answer
-// cannot be told right before then; and with the power that it lacks they go dark too, as green says that a thing
-// works, and a board with no power does not. A last frame is for a wrong press, whose lamps all burn red until the
-// next press.
-ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bool forClue, bool power) {
+// is ringed in gold, so that it reads as "not yet" and never as wrong. Its lamps are dark then, whatever it waits for:
+// all of them green says that the board has taken the code and opened, and a board that is still shut has not. A last
+// frame is for a wrong press, whose lamps all burn red until the next press.
+ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bool power) {
     const double pitch = std::min(24.0, (row.w - 12) / count);
     const Rect strip = around(row.centre(), pitch * count, 16);
     const int waiting = count + 2;
@@ -66,7 +64,7 @@ ClipArt lamps(int count, const Rect& row, const std::optional<Rect>& awaited, bo
         clip.put(Picture()
                      .glow(around(centre, pitch * 1.5), emerald.light.faded(0.6))
                      .ball(centre, pitch * 0.33, emerald.lighter(), 1))
-            .during(index + 2, forClue || power ? waiting - 1 : waiting);
+            .during(index + 2, waiting - 1);
         const Picture refused =
             Picture()
                 .glow(around(centre, pitch * 1.5), ruby.light.faded(0.6))
@@ -163,9 +161,8 @@ Fitting keyBoard(Code code, KeyBoard board) {
             header = {header.x + headerHeight, header.y, header.w - headerHeight, header.h};
         }
         if (board.lamps)
-            mount.clip.put(
-                lamps(code.size(), header, board.waitsOn ? board.waitsOn : badge, !board.waitsOn, board.waitsForPower),
-                PressSequence::progress);
+            mount.clip.put(lamps(code.size(), header, board.waitsOn ? board.waitsOn : badge, board.waitsForPower),
+                           PressSequence::progress);
 
         std::vector<Rect> cells;
         for (const Point place : board.places)

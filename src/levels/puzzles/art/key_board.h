@@ -22,8 +22,8 @@ struct KeyBoard {
     double size = 0;  // 0: as large as there is room for
     art::Material keys = art::paper;
     bool lamps = true;  // a row of lamps counts the right presses
-    // What a whole answer waits for, where the board shows it; the badge of its clue if none. A right code that waits
-    // there keeps its lamps green; one that waits for its clue darkens them, as nothing yet shows it right or wrong.
+    // What a whole answer waits for, where the board shows it, ringed in gold while a right code waits for it; the
+    // badge of its clue if none. The lamps are dark meanwhile, as the board has not taken the code.
     std::optional<Rect> waitsOn;
     bool waitsForPower = false;  // what it waits on is the power: a struck-out bolt beside it says that it is missing
     // Keys with a ring painted round their symbol, as the clue marks them: where each of its paths starts.

@@ -133,7 +133,7 @@ std::vector<Screen> screens() {
             .gives(cluePaper, "pt27")
             .hint(8),
         closeUp("zoom15", "main2", "accessMc")
-            .puzzle(numberPanel(), {.solved = "puzzlesolved3", .clue = "allball_hitted"})
+            .puzzle(numberPanel(), {.solved = "puzzlesolved3", .power = Needs("allball_hitted")})
             .hint(9)
             .shows("accessMc.ballIn1", "ball_hitted1")
             .shows("accessMc.ballIn2", "ball_hitted2")
