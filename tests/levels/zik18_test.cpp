@@ -273,25 +273,9 @@ TEST_F(Zik18, SkippingDuringASlideDropsTheSlideAndOffersTheBox) {
 TEST_F(Zik18, TheMedallionsWaitOnWiredSeats) {
     for (const auto& [label, clip, item] :
          {std::tuple{"zoom13", "puz11.c1", button3.id}, {"zoom23", "puz20", button7.id}}) {
-        SCOPED_TRACE(label);
         resume(label, {}, {item});
         wait();
-        const stage::Clip place = gameMc[clip].find(emptyPlaceName);
-        ASSERT_TRUE(place && place.showing());
-        const Rect socket = place.bounds();
-        EXPECT_NEAR(socket.h / socket.w, 1, 0.1) << "the place is the socket for the cap alone";
-        const render::Image seat = paintedArea({socket.x - socket.w * 0.2, socket.y, socket.w * 1.4, socket.h * 1.6});
-        int red = 0;
-        int blue = 0;
-        for (int y = 0; y < seat.height; ++y)
-            for (int x = 0; x < seat.width; ++x) {
-                const std::uint32_t pixel = seat.row(y)[x];
-                const int r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
-                red += r > 90 && r > 2 * g && r > 2 * b;
-                blue += b > 70 && b > r + 30 && b > g + 20;
-            }
-        EXPECT_GT(red, 10);
-        EXPECT_GT(blue, 10);
+        EXPECT_TRUE(waitsOnAWiredSeat(clip));
     }
 }
 
