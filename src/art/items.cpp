@@ -174,9 +174,11 @@ Picture looseFitting(const Picture& part, bool wired) {
     if (wired)
         picture.stroke(svg("M14 30C22 44 34 44 40 54"), ruby.dark, 4)
             .stroke(svg("M2 32C4 46 16 52 14 62"), sapphire.dark, 4);
-    return picture.column(box({-12, 18, 30, 26}, 3), brass, edge)
+    picture.column(box({-12, 18, 30, 26}, 3), brass, edge)
         .add(engraved(svg("M-10 26h26M-10 32h26M-10 38h26"), 1.4))
         .add(part, {-4, -10}, 0.8);
+    if (wired) picture.seatedBy(Picture().add(part, {-4, -10}, 0.8));
+    return picture;
 }
 
 Picture knob(const Material& material) {

@@ -25,7 +25,8 @@ Picture pushButton(const Material& cap = ruby, const Material& collar = steel);
 // A push button taken out of its panel, lying on its side: the stem and two wire ends show under it.
 Picture looseButton(const Material& cap = ruby, const Material& collar = steel);
 // Any part that works fitted in a panel, such as a button or a knob, shown taken out of it: the stem that it was
-// fitted by shows under it, with two wire ends if it is `wired`, so that it reads as a thing to pick up.
+// fitted by shows under it, with two wire ends if it is `wired`, so that it reads as a thing to pick up. A wired one
+// is seated by its part: its place is a socket for the part on a wired seat.
 Picture looseFitting(const Picture& part, bool wired = true);
 Picture knob(const Material& material = brass);
 Picture gearWheel(const Material& metal = brass, int teeth = 10);

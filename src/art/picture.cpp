@@ -147,12 +147,15 @@ Picture Picture::withoutOutlines() const {
     bare.marks_ = bareMarks_;
     bare.grip_ = grip_;
     bare.hangsBy_ = hangsBy_;
+    bare.seatedBy_ = seatedBy_;
     return bare;
 }
 
 void Picture::takePoints(const Picture& picture, const Pose& pose) {
     if (!grip_ && picture.grip_) grip_ = pose.matrix()(*picture.grip_);
     if (!hangsBy_ && picture.hangsBy_) hangsBy_ = pose.matrix()(*picture.hangsBy_);
+    if (!seatedBy_ && picture.seatedBy_)
+        seatedBy_ = std::make_shared<const Picture>(Picture().add(*picture.seatedBy_, pose));
     if (!outlineAt_ && picture.outlineAt_) {
         const Pose& inner = *picture.outlineAt_;
         outlineAt_ = posed(pose.matrix()(inner.position()), pose.scaleX * inner.scaleX, pose.rotation + inner.rotation);

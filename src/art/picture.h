@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,14 @@ public:
         return *this;
     }
     // Where a thing hangs from a hook, such as a key's bow or a lantern's handle; passed on as the grip is.
+    // A loose fitting's working face, such as a button's cap, as it lies in the picture. The place that waits for
+    // such a fitting is a socket for its face on a wired seat: the outline of the whole of it, a face over a stem and
+    // two wires, reads as something else. Passed on as the grip is.
+    const Picture* seatedBy() const { return seatedBy_.get(); }
+    Picture& seatedBy(const Picture& face) {
+        seatedBy_ = std::make_shared<const Picture>(face);
+        return *this;
+    }
     const std::optional<Point>& hangsBy() const { return hangsBy_; }
     Picture& hangingBy(Point at) {
         hangsBy_ = at;
@@ -109,6 +118,7 @@ private:
     std::optional<Point> grip_;
     std::optional<Point> hangsBy_;
     std::optional<Pose> outlineAt_;
+    std::shared_ptr<const Picture> seatedBy_;
     void takePoints(const Picture& picture, const Pose& pose);
 };
 

@@ -1,5 +1,6 @@
 // What must hold of every level's table and movie.
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -647,6 +648,68 @@ TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
                             takes.bottom() >= drawn.bottom())
                     << screen.label << "." << fixture.clip << " takes " << drop->flag << " on " << text(target.bounds())
                     << " but draws its place on " << text(drawn);
+            }
+        }
+    }
+}
+
+// An empty place is drawn as the kit draws it, a pale hatched hollow in chalk, whatever it stands on: a place drawn
+// dark and solid was taken for a wheel to turn. Measured as the player sees it, by the pixels that it paints over the
+// close-up at rest: the kit's hollows, and the work that a tool's outline is drawn on, are seldom dark for more than a
+// third of them, and never so while dim all over.
+TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    const auto painted = [&] {
+        render::Painter painter{int(stageWidth), int(stageHeight)};
+        for (int round = 0; round < 4; ++round) {
+            painter.paint(stage);
+            if (painter.settled()) break;
+        }
+        return painter.image();
+    };
+    for (const Screen& screen : room.screens) {
+        if (screen.kind == Screen::Kind::Scene) continue;
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc.find(fixture.clip);
+                if (!clip) continue;
+                clip.gotoAndStop(phase.rest.frame);
+                std::vector<stage::Clip> places;
+                const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
+                    for (const stage::Clip& child : within.children()) {
+                        if (child.name() == emptyPlaceName && child.showing()) places.push_back(child);
+                        find(child);
+                    }
+                };
+                find(clip);
+                if (places.empty()) continue;
+                const render::Image shown = painted();
+                for (const stage::Clip& place : places) {
+                    place.hide();
+                    const render::Image hidden = painted();
+                    place.show();
+                    double lightness = 0;
+                    int count = 0;
+                    int dark = 0;
+                    for (int y = 0; y < shown.height; ++y)
+                        for (int x = 0; x < shown.width; ++x) {
+                            const std::uint32_t pixel = shown.row(y)[x];
+                            if (pixelsApart(pixel, hidden.row(y)[x]) <= 24) continue;
+                            const double light = ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
+                            lightness += light;
+                            dark += light < 40;
+                            ++count;
+                        }
+                    // A small place is mostly its inked rim; what is looked for is a dark fill.
+                    if (count < 1000) continue;
+                    EXPECT_FALSE(double(dark) / count > 0.4 && lightness / count < 90)
+                        << screen.label << "." << fixture.clip << ": its empty place is drawn dark, not in chalk ("
+                        << lightness / count << " light, " << double(dark) / count << " of it dark)";
+                }
             }
         }
     }

@@ -159,22 +159,35 @@ Rect extentOf(const movie::Timeline& timeline, std::string_view name, int frame,
 }
 
 // A loose button's bare outline, a round cap over a stub and two wires, was taken for a magnifying glass. It waits on a
-// seat: a round socket, as wide as it is tall, on a plate with the ends of a red and a blue wire.
+// seat: a round socket, as wide as it is tall, on a plate with the ends of a red and a blue wire. So it does among
+// the kit's sockets too, and so does a wired fitting whose face is not a button's.
 TEST(ButtonSeats, ShowARoundSocketAndTheEndsOfTwoWires) {
     constexpr Item button{.id = 2, .name = "button", .flag = "button_taken"};
+    constexpr Item tile{.id = 3, .name = "tile", .flag = "tile_taken"};
     ItemPictures items;
     items.set(button, art::looseButton(art::ruby));
-    const Phase phase{.task = Drop{.items = {button}, .flag = "button_in"}};
-    for (const char* emblem : {"", "ringing-bell"}) {
-        SCOPED_TRACE(emblem);
+    items.set(tile, art::looseFitting(art::tile(art::Outline::Square, art::emerald, "power-button")));
+    const Phase dropped{.task = Drop{.items = {button}, .flag = "button_in"}};
+    const Phase socketed{.task = Sockets{.places = {{.items = {button}, .flag = "button_in", .part = "a1"}}}};
+    const Phase tiled{.task = Sockets{.places = {{.items = {tile}, .flag = "tile_in", .part = "a1"}}}};
+    const struct {
+        const char* name;
+        const Phase& phase;
+        Fitting fitting;
+    } cases[] = {{"seat", dropped, buttonSeat()},
+                 {"seat with an emblem", dropped, buttonSeat("ringing-bell")},
+                 {"socket", socketed, hollows()},
+                 {"socket for a tile", tiled, hollows()}};
+    for (const auto& [name, phase, fitting] : cases) {
+        SCOPED_TRACE(name);
         art::ClipArt clip(40);
         Mount mount{.clip = clip, .area = around({200, 150}, 200), .phase = phase, .items = items, .trim = art::brass};
         mount.rest = 1, mount.first = 2, mount.acted = 24, mount.end = 40;
-        buttonSeat(emblem).draw()(mount);
+        fitting.draw()(mount);
         const auto timeline = clip.timeline();
         const Rect socket = extentOf(*timeline, emptyPlaceName, mount.rest);
         ASSERT_FALSE(socket.empty());
-        EXPECT_NEAR(socket.h / socket.w, 1, 0.08) << "the place is the round socket alone";
+        EXPECT_NEAR(socket.h / socket.w, 1, 0.08) << "the place is the socket for its face alone";
 
         stage::Stage stage;
         stage.root().add(timeline, "seat").gotoAndStop(mount.rest);

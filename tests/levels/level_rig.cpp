@@ -407,4 +407,27 @@ render::Image LevelRig::paintedArea(const Rect& area) {
     return part;
 }
 
+testing::AssertionResult LevelRig::waitsOnAWiredSeat(std::string_view clip) {
+    const stage::Clip place = gameMc[clip].find(levels::emptyPlaceName);
+    if (!place || !place.showing()) return testing::AssertionFailure() << clip << " shows no empty place";
+    const Rect socket = place.bounds();
+    if (std::abs(socket.h / socket.w - 1) > 0.1)
+        return testing::AssertionFailure()
+               << clip << "'s place is " << socket.w << " by " << socket.h << ", not a round socket";
+    const render::Image seat = paintedArea({socket.x - socket.w * 0.2, socket.y, socket.w * 1.4, socket.h * 1.6});
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < seat.height; ++y)
+        for (int x = 0; x < seat.width; ++x) {
+            const std::uint32_t pixel = seat.row(y)[x];
+            const int r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
+            red += r > 90 && r > 2 * g && r > 2 * b;
+            blue += b > 70 && b > r + 30 && b > g + 20;
+        }
+    if (red <= 10 || blue <= 10)
+        return testing::AssertionFailure()
+               << clip << "'s seat shows " << red << " red and " << blue << " blue pixels of wire";
+    return testing::AssertionSuccess();
+}
+
 }  // namespace vantorels::test

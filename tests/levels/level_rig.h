@@ -98,6 +98,10 @@ public:
     double paintedShare(const stage::Clip& clip, const Rect& area);
     // That area of the stage, as painted now.
     render::Image paintedArea(const Rect& area);
+    // Whether the empty place shown in `clip` is a loose fitting's seat, as the player sees it: a socket as wide as it
+    // is tall, for the fitting's face alone, over the ends of a red and a blue wire. The bare outline of a loose
+    // button, a round cap over a stub and two wires, reads as a magnifying glass.
+    testing::AssertionResult waitsOnAWiredSeat(std::string_view clip);
 
     stage::Clip operator[](std::string_view path) const { return gameMc[path]; }
     std::string screen() const { return gameMc.label(); }

@@ -579,5 +579,13 @@ TEST_F(StudioLevel, TheTwoScrewdriversAreToldApartInTheirSlotsByTheirShapes) {
     EXPECT_GT(stoutness(smallScrewdriver.id), stoutness(bigScrewdriver.id) * 1.5);
 }
 
+// The fire button waits on the kit's wired seat, its flame chalked in the socket, not in its own outline of a disc
+// over a stub and two wires.
+TEST_F(StudioLevel, TheFireButtonWaitsOnAWiredSeat) {
+    resume("zoom48", {}, {fireButton.id});
+    wait();
+    EXPECT_TRUE(waitsOnAWiredSeat("puzz48"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level10

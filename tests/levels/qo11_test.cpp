@@ -696,5 +696,13 @@ TEST_F(QoLevel11, TheSymbolBoxsLampBlinksAtEachMarkAndTheBoxWaitsForItsViewToClo
     EXPECT_THAT(inventory(), testing::ElementsAre(truckKey.id));
 }
 
+// The red button waits on the kit's wired seat, not in its own outline of a disc over a stub and two wires, which read
+// as a magnifying glass.
+TEST_F(QoLevel11, TheButtonWaitsOnAWiredSeat) {
+    resume("zoom59", {}, {button.id});
+    wait();
+    EXPECT_TRUE(waitsOnAWiredSeat("puzzle_sclip2"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level11

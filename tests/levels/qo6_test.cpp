@@ -698,5 +698,13 @@ TEST_F(QoLevel6, AFindTakenJustAboveTheRowOfItemsIsNeverDrawnOverTheRowLargerTha
     }
 }
 
+// The knob waits on the kit's wired seat: its own outline, a disc over a stub, read as a balloon, a magnifier or a
+// light bulb, however it was chalked.
+TEST_F(QoLevel6, TheKnobWaitsOnAWiredSeat) {
+    resume("zoom27", "button", {pushKnob.id});
+    wait();
+    EXPECT_TRUE(waitsOnAWiredSeat("puzz27"));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06

@@ -111,22 +111,35 @@ TEST_F(QoLevel2, ATileDraggedOntoAnotherIsChangedOverWithIt) {
 }
 
 // The vending machine has no lock and no badge: only its button says that it works, and it says so as the player
-// comes to it, not once the player has stood there for a while.
-TEST_F(QoLevel2, TheVendingMachinesButtonCuesItsPressAtOnceUntilItIsPressed) {
-    const auto cued = [&] {
-        const stage::Clip cue = gameMc["puzz20"].find(openingCueName);
-        return cue && cue.showing();
-    };
-    resume("main2", "puzzlesolved79");
-    wait(300ms);
-    EXPECT_TRUE(cued()) << "the room's copy";
-    resume("zoom20");
-    wait(300ms);
-    EXPECT_TRUE(cued()) << "the close-up";
-    tap("puzz20.hit");
-    wait(2s);
-    ASSERT_TRUE(is("puzzlesolved15"));
-    EXPECT_FALSE(cued());
+// comes to it, not once the player has stood there for a while. So does the button that the jewel box shows once its
+// print is lifted, which a player left behind and never came back to.
+TEST_F(QoLevel2, AButtonThatAloneSaysAMachineWorksCuesItsPressAtOnceUntilItIsPressed) {
+    const struct {
+        const char* clip;
+        const char* room;
+        const char* closeUp;
+        Needs done;
+        const char* pressed;
+    } buttons[] = {
+        {"puzz20", "main2", "zoom20", {"puzzlesolved79"}, "puzzlesolved15"},
+        {"puzz60", "main5", "zoom60", {"magnifier_hit1", "salotape_hit", fingerPrint.flag}, "puzzlesolved44"}};
+    for (const auto& [clip, room, closeUp, done, pressed] : buttons) {
+        SCOPED_TRACE(clip);
+        const auto cued = [&] {
+            const stage::Clip cue = gameMc[clip].find(openingCueName);
+            return cue && cue.showing();
+        };
+        resume(room, done);
+        wait(300ms);
+        EXPECT_TRUE(cued()) << "the room's copy";
+        resume(closeUp, done);
+        wait(300ms);
+        EXPECT_TRUE(cued()) << "the close-up";
+        tap(std::string(clip) + ".hit");
+        wait(2s);
+        ASSERT_TRUE(is(pressed));
+        EXPECT_FALSE(cued());
+    }
 }
 
 // Two gauges turn through four stops and the rest through seven: the two kinds wear unlike rims, each kind alike.

@@ -267,6 +267,18 @@ TEST_F(Zik18, SkippingDuringASlideDropsTheSlideAndOffersTheBox) {
 }
 
 // Between the end of the closing film and the completion, nothing answers, and the record is kept until then.
+// The medallions are loose buttons, whose bare outline, a round cap over a stub and two wires, reads as a magnifying
+// glass. Each waits on a seat: a round socket for its cap alone, over the ends of a red and a blue wire; on the deck's
+// panel and in the cabin alike.
+TEST_F(Zik18, TheMedallionsWaitOnWiredSeats) {
+    for (const auto& [label, clip, item] :
+         {std::tuple{"zoom13", "puz11.c1", button3.id}, {"zoom23", "puz20", button7.id}}) {
+        resume(label, {}, {item});
+        wait();
+        EXPECT_TRUE(waitsOnAWiredSeat(clip));
+    }
+}
+
 TEST_F(Zik18, TheLevelIsOnlyOverAtTheCompletionScreen) {
     resume("zoom30", {}, {pendrive.id});
     std::vector<Point> buttons{pointOn("Home_btn"), pointOn("pausebut")};

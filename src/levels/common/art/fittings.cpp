@@ -103,15 +103,42 @@ Point placed(const Pose& pose, Point point) {
     return {pose.x + point.x * pose.scaleX, pose.y + point.y * pose.scaleY};
 }
 
+// The seat of a loose fitting, in the fitting's own units: a bolted steel plate, and under its socket two terminals,
+// red and blue, with the ends of the wires that the fitting's own are joined to once it is in.
+Picture wiredSeat() {
+    const Rect plate = around({2, 8}, 104, 118);
+    Picture seat;
+    seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
+    for (const Point bolt : {plate.at(0.1, 0.07), plate.at(0.9, 0.07), plate.at(0.1, 0.93), plate.at(0.9, 0.93)})
+        seat.ball(bolt, 3.5, brass, 1);
+    // The two wires come out of the work through a grommet and run to their terminals.
+    const Point grommet{-26, 56};
+    seat.ball(grommet, 6, ebony, 1);
+    for (const auto& [end, wire, sag] :
+         {std::tuple{Point{40, 54}, ruby, 12.0}, std::tuple{Point{14, 62}, sapphire, 6.0}}) {
+        Path course;
+        course.moveTo(grommet).curveTo(grommet + Point{8, sag}, end + Point{-10, sag}, end);
+        seat.stroke(course, wire.dark, 4).ball(end, 5, brass, 1.2).fill(circle(end, 2), ink);
+    }
+    return seat;
+}
+
 // A place for one item: its hollow, into which it is set down, drawn within the item's edge so that the item once
 // set fills it and is not seen smaller than the outline that waited for it.
 // A place that takes any of several items has a face for each, of which it shows the one it was given.
 ClipArt awaited(const std::vector<Picture>& items, std::string_view emblem = {}) {
     ClipArt part(Sockets::partFrames);
-    part.put(snugPlace(items.front()), std::string(emptyPlaceName)).until(Sockets::partFrames - 1);
+    // A loose fitting waits on its seat, in a socket for its face alone.
+    const Picture* face = items.front().seatedBy();
+    if (face) part.put(wiredSeat());
+    part.put(snugPlace(face ? *face : items.front()), std::string(emptyPlaceName)).until(Sockets::partFrames - 1);
     // The emblem that tells this place from another is chalked in solid on the hollow, rimmed in ink: a bare line of a
     // bird read as a horse's head where a scene shows it small.
-    if (!emblem.empty()) part.put(chalkedEmblem(emblem)).at({}, 0.42).until(Sockets::partFrames - 1).untouchable();
+    if (!emblem.empty())
+        part.put(chalkedEmblem(emblem))
+            .at(face ? face->bounds().centre() : Point{}, 0.42)
+            .until(Sockets::partFrames - 1)
+            .untouchable();
     if (items.size() == 1) {
         setDown(part, items.front(), {}, 2, Sockets::partFrames);
         return part;
@@ -436,22 +463,8 @@ Fitting buttonSeat(std::string_view emblem, double size) {
     Picture socket = snugPlace(Picture().ball({-4, -10}, 38, steel));
     if (!emblem.empty()) socket.add(chalkedEmblem(emblem), {-4, -10}, 0.42);
     return [fitted = inlay(0, size, socket.outliningAnItem()), size](Mount& mount) {
-        const Rect plate = around({2, 8}, 104, 118);
-        Picture seat;
-        seat.dropShadow(box(plate, 10), 3).plate(plate, steel, 10);
-        for (const Point bolt : {plate.at(0.1, 0.07), plate.at(0.9, 0.07), plate.at(0.1, 0.93), plate.at(0.9, 0.93)})
-            seat.ball(bolt, 3.5, brass, 1);
-        // The two wires come out of the work through a grommet and run to their terminals.
-        const Point grommet{-26, 56};
-        seat.ball(grommet, 6, ebony, 1);
-        for (const auto& [end, wire, sag] :
-             {std::tuple{Point{40, 54}, ruby, 12.0}, std::tuple{Point{14, 62}, sapphire, 6.0}}) {
-            Path course;
-            course.moveTo(grommet).curveTo(grommet + Point{8, sag}, end + Point{-10, sag}, end);
-            seat.stroke(course, wire.dark, 4).ball(end, 5, brass, 1.2).fill(circle(end, 2), ink);
-        }
         const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
-        mount.clip.put(seat).at(posed(mount.area.centre(), scale));
+        mount.clip.put(wiredSeat()).at(posed(mount.area.centre(), scale));
         fitted.draw()(mount);
     };
 }

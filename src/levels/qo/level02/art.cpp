@@ -298,7 +298,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom52", top, 0.16, 68, {briefcase(leather, brass), dials(codes.managersCase, knobs)});
     scene.on("zoom60", top, 0.62, 56,
              {printedBox(codes), forensics(Motion::Hold, smudge()),
-              forensics(Motion::Hold, faint("finger-print", 0.85, 90)), [](Mount&) {}, bigButton()});
+              forensics(Motion::Hold, faint("finger-print", 0.85, 90)), [](Mount&) {}, bigButton(ruby, true)});
     scene.onFloor("zoom55", {140, 456}, 104, {suitcase(painted(0x35507A)), dials(codes.travelBag, knobs)});
     scene.passage("main2", {359, 446}, Sign::Down);
 }

@@ -787,8 +787,8 @@ void drawControlRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom25", consoles[0], 0.12, 60, {radio(steel, brass).showing(radioPlaying()), inlay()});
     say(art.screen("zoom25"), "pop1", "qo6_cabinet_code", {359, 112}, codes.cabinet26.motif);
     scene.on("zoom27", consoles[0], 0.32, 56,
-             {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)),
-              inlay(0, 120, chalkedPlace(art, pushKnob)), bigButton()});
+             {coveredBoard(painted(0x4C7391), 360, 240).showing(clueSlip(codes.console28)), buttonSeat({}, 120),
+              bigButton()});
     scene.on("zoom28", consoles[0], 0.52, 60, {strongbox(strongboxBlue, steel), dials(codes.console28)});
     Prop pc = computer(painted(0xCFC6AC));
     pc.faceOnLeaf = false;  // the stick stays in its port when the screen lights up

@@ -119,24 +119,6 @@ Picture chalkedPlace(const LevelArt& art, const Item& item) {
                              .add(chalkedLines(svg("M28-56v-16M28-40v16M20-48h-16M36-48h16"
                                                    "M22-54l-10-10M34-54l10-10M22-42l-10 10M34-42l10 10"),
                                                3.5)));
-    if (item.id == pushKnob.id) {
-        // The round cap in its collar on its square brass foot, hollowed without the two wires that trail from it: with
-        // them, the outline of a disc on a curl read as a balloon on its string, or as a magnifier. The cap is washed
-        // in red chalk, as the button's own cap is red, thin enough that the hatching shows through (a solid red disc
-        // read as a real button to press), and the foot is chalked bare: a pale disc over a grooved foot read as a
-        // light bulb in its screw.
-        const Picture bare = looseFitting(pushButton(ruby, steel), false);
-        const Pose drawn = fitting(art.picture(item).bounds(), around({}, 100));
-        const Pose own = fitting(bare.bounds(), around({}, 100));
-        const double scale = drawn.scaleX / own.scaleX;
-        const Pose onItem{.x = drawn.x - own.x * scale, .y = drawn.y - own.y * scale, .scaleX = scale, .scaleY = scale};
-        const Path lines = circle({-5, -12}, 27).append(arc({-5, -12}, 18, -80, -15)).append(svg("M-12 29V44H18V29"));
-        return Picture()
-            .add(hollowFor(bare), onItem)
-            .add(Picture().fill(circle({-5, -12}, 27), rgb(0xE07A7A).faded(0.45)).outliningAnItem(), drawn)
-            .add(chalkedLines(lines, 3.5), drawn)
-            .outliningAnItem();
-    }
     throw std::invalid_argument("no chalked place for " + std::string(item.flag));
 }
 

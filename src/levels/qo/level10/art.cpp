@@ -342,16 +342,6 @@ Picture tvRemotePlace(const LevelArt& art) {
         .add(chalkedIcon("battery-100"), Point{26, 32}, 0.22);
 }
 
-// The fire button's place is its outline with its cap, its flame and the ribs of its base chalked in, so that it
-// reads as the button with wires that goes there and not as a keyhole.
-Picture fireButtonPlace(const LevelArt& art) {
-    return Picture()
-        .add(hollowFor(art.picture(fireButton)))
-        .add(chalkedLines(svg("M-8 24h22M-8 31h22"), 3))
-        .stroke(circle({-3, -15}, 29), chalkWhite.faded(0.2), 3.5)
-        .add(chalkedIcon("fire"), Point{-3, -15}, 0.42);
-}
-
 void drawStudio(LevelArt& art, const Codes& codes) {
     const Picture dressing =
         Picture().add(onAirSign(true), {359, 56}).add(curtain(painted(0x3A2A5A), silver).closed(), {110, 230}, 0.5);
@@ -613,7 +603,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.on("zoom46", shelf[1], 0.25, 48, {puzzlePanel(studioBlack, gold), selectorBoard(codes.selector)});
     scene.on("zoom47", shelf[1], 0.75, 44, {fuseBox(painted(0x7A4A3A)), tool(Motion::Turn, screws())});
     scene.on("zoom48", shelf[2], 0.25, 44,
-             {puzzlePanel(iron, silver).showing(clueRow(codes.wardrobe)), inlay(0, 120, fireButtonPlace(art))});
+             {puzzlePanel(iron, silver).showing(clueRow(codes.wardrobe)), buttonSeat("fire", 120)});
     scene.on("zoom49", shelf[2], 0.75, 44, {cabinet(walnut, brass), dials(codes.wardrobe)});
     scene.onWall("zoom50", {360, 130}, 48, hatch(painted(0x4A6A4A), brass));
     scene.on("zoom51", bench[0], 0.2, 60,

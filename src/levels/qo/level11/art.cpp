@@ -41,14 +41,6 @@ Fitting placeOf(const LevelArt& art, const Item& item) {
     return inlay(0, 120, hollowFor(art.picture(item)));
 }
 
-// The loose button's place: the button's cap within its collar and the grooves of its base are chalked into the
-// hollow, so that its round head and trailing wires read as a push button and not as a bulb horn.
-Fitting buttonPlace(const LevelArt& art) {
-    const Path lines = circle({-5, -12}, 26)
-                           .append(svg("M-10 26h26M-10 32h26M-10 38h26M14 30C22 44 34 44 40 54M2 32C4 46 16 52 14 62"));
-    return inlay(0, 120, Picture().add(hollowFor(art.picture(button))).add(chalkedLines(lines, 3)));
-}
-
 // A hazard notice screwed to the wall: a square board with its triangle and lines of print, so that it reads as a
 // sign and never as a way on.
 Picture wallNotice() {
@@ -571,7 +563,7 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.on("zoom56", table[0], 0.1, 44, stand());
     scene.on("zoom30", table[0], 0.9, 44, stand());
     scene.onWall("zoom59", {585, 300}, 70,
-                 {puzzlePanel(iron, steel), buttonPlace(art), bigButton(truckRed), pairMazeBoard()});
+                 {puzzlePanel(iron, steel), buttonSeat({}, 120), bigButton(truckRed), pairMazeBoard()});
     scene.onWall("zoom60", {680, 280}, 50, {panel(steel, 120, 160), keyhole()});
     scene.passage("main6", {680, 280}, Sign::Right, {640, 220, 70, 120});
     scene.passage("main4", wayBack, Sign::Down);

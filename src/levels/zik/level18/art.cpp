@@ -241,12 +241,6 @@ void drawDeck(LevelArt& art, const Codes& codes) {
 
 // ---- The cabin
 
-// The ship's wheel chalked in solid on the red medallion's place, as the deck panel chalks the anchor on each of its
-// four: the two places take medallions of one shape, and each says which of them it waits for.
-Picture wheelMedallionPlace(const Picture& medallion) {
-    return snugPlace(medallion).add(chalkedEmblem("ship-wheel"), {}, 0.42);
-}
-
 void drawCabin(LevelArt& art, const Codes& codes) {
     ScreenArt& scene = art.scene("main3", shipCabin());
     scene.onFloor("zoom20", {230, 470}, 46, basket(pine, ruby));
@@ -254,8 +248,7 @@ void drawCabin(LevelArt& art, const Codes& codes) {
                   {cabinet(mahogany, brass), tool(Motion::Turn, bolts()).in(glassDoors).onBody()});
     scene.onWall("zoom22", {360, 170}, 70, {wallSafe(steel, gold), dials(codes.cabinLock)});
     scene.onWall("zoom23", {480, 170}, 60,
-                 {puzzlePanel(iron, brass).showing(clueRow(codes.wheelhouse)),
-                  inlay(0, 120, wheelMedallionPlace(art.picture(button7)))});
+                 {puzzlePanel(iron, brass).showing(clueRow(codes.wheelhouse)), buttonSeat("ship-wheel", 120)});
     const auto desk = scene.add(sideboard(mahogany, 180), {300, 400});
     scene.on("zoom24", desk[0], 0.5, 80, {machine(painted(0x6B3A2A), brass), dials(codes.counters)});
     scene.onFloor("zoom25", {500, 440}, 80, {radio(oak, brass), keyBoard(codes.bells)});

@@ -308,22 +308,6 @@ void drawTomb(LevelArt& art, const Codes& codes) {
 
 // ---- The fugitive's room
 
-// The wheel's seat: a round socket with the wheel chalked on its back, rim, spokes and hub, as on a tool board; the
-// hollow of its openwork alone would read as a star.
-Picture wheelSeat() {
-    const Color chalk = rgb(0xEEE2C0);
-    Path spokes;
-    for (int spoke = 0; spoke < 5; ++spoke) spokes.append(line(polar(15, 72.0 * spoke), polar(36, 72.0 * spoke)));
-    return Picture()
-        .fill(circle({}, 52), ink)
-        .fill(circle({}, 49), rgb(0x1E1814))
-        .stroke(circle({}, 48), chalk, 3)
-        .stroke(circle({}, 36), chalk, 3)
-        .stroke(spokes, chalk, 4)
-        .stroke(circle({}, 15), chalk, 3)
-        .stroke(regularPolygon({}, 8, 6), chalk, 2.5);
-}
-
 // Two square loops of eight that share their middle column; each turns about the button in its hollow.
 Fitting starBoard() {
     const auto at = [](int column, int row) { return Point{(column - 2) * 64.0, (row - 1) * 64.0}; };
@@ -401,7 +385,7 @@ void drawRoom(LevelArt& art, const Codes& codes) {
 
     scene.onWall("zoom22", {120, 150}, 96, {puzzlePanel(walnut, brass), starBoard()});
     scene.onWall("zoom25", {235, 120}, 62, {wallSafe(iron, brass), dials(codes.safe)});
-    scene.onWall("zoom20", {340, 140}, 66, {wallCabinet(oak, brass), inlay(0, 120, wheelSeat())});
+    scene.onWall("zoom20", {340, 140}, 66, {wallCabinet(oak, brass), inlay(0, 120, wheelPlace(5))});
     scene.onWall("zoom28", {445, 140}, 58,
                  {radio(walnut, brass).showing(onCard(cluePart(codes.radioLock, {2, 3}, true))), Fitting()});
     scene.on("zoom23", shelf[0], 0.3, 40, cushion(painted(0x6A4A8C), gold));
