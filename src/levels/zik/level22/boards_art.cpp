@@ -172,11 +172,10 @@ Picture keysCard() {
     const auto trail = [&sign](double from, double to, double y) {
         for (double x = from; x < to; x += 6) sign.stroke(line({x, y}, {x + 3, y}), ink.faded(0.6), 1.4);
     };
-    // The rule: the key held down, and the boat under way for as long as it is.
+    // The rule: the deck's own key held down, lit as it is while held, and the boat under way for as long as it is.
+    // The key is drawn as the deck shows it, so that it is not read as a button of its own to look for.
     const Point key{-31, -12};
-    sign.fill(box(around(key + Point{0, 1}, 20, 14), 3), ink.faded(0.25))
-        .stroke(box(around(key + Point{0, 1}, 20, 14), 3), ink, 1.4)
-        .fill(svg("M-3-4L4 0L-3 4Z").transformed({.tx = key.x, .ty = key.y + 1}), ink);
+    sign.add(arrowKey(false, true), key, 0.3);
     sign.add(ui::pointingHand(0.22), key + Point{2, 2});
     const Point clock{-9, -12};
     sign.fill(circle(clock, 7), paper.base)
