@@ -347,8 +347,8 @@ void drawCliffPath(LevelArt& art) {
     scene.onFloor("zoom2", {470, 334}, 165, {door(seaBlue, brass), keyhole()});
     scene.passage("main2", {470, 285}, Sign::Up, {425, 190, 90, 140});
     // The light's own plate bears an anchor: the lighthouse is the cabinet's badge, and a plate with it read as its
-    // clue.
-    scene.onWall("zoom4", {610, 250}, 70, plaque(brass, oak).showing(icon("anchor", whitewash)));
+    // clue. The anchor is cut dark into the brass, as a maker's mark is; drawn pale it read as a place for one.
+    scene.onWall("zoom4", {610, 250}, 70, plaque(brass, oak).showing(icon("anchor", ebony)));
     scene.onWall("zoom6", {110, 210}, 74, wallHook(oak, iron));
     scene.onWall("zoom5", {210, 215}, 70, basket(pine, seaBlue));
     scene.onFloor("zoom1", {300, 400}, 96, crate(driftwood, iron));
