@@ -202,6 +202,16 @@ render::Image cropped(const render::Image& image, const Rect& box) {
     return part;
 }
 
+// The whole stage as it shows once what it draws has settled.
+render::Image settledPainting(const stage::Stage& stage) {
+    render::Painter painter{int(stageWidth), int(stageHeight)};
+    for (int round = 0; round < 4; ++round) {
+        painter.paint(stage);
+        if (painter.settled()) break;
+    }
+    return painter.image();
+}
+
 // Below this, two tiles look alike: the pictures of Holvane's fanlight, which differed by where a spire stands, lay
 // under it. Figures, which differ by a stroke or two, are read instead (below).
 constexpr double alike = 0.075;
@@ -662,14 +672,7 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
     const movie::Movie movie = GetParam().draw();
     stage::Stage stage;
     const auto [root, gameMc] = onStageAtItsSize(stage, movie);
-    const auto painted = [&] {
-        render::Painter painter{int(stageWidth), int(stageHeight)};
-        for (int round = 0; round < 4; ++round) {
-            painter.paint(stage);
-            if (painter.settled()) break;
-        }
-        return painter.image();
-    };
+    const auto painted = [&] { return settledPainting(stage); };
     for (const Screen& screen : room.screens) {
         if (screen.kind == Screen::Kind::Scene) continue;
         for (const Fixture& fixture : screen.fixtures) {
@@ -718,14 +721,7 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
 // The box, on the stage, around the pixels that a part of the display tree paints: those that change when it is
 // hidden. Empty if it paints nothing there.
 Rect paintedBy(const stage::Stage& stage, const std::vector<stage::Clip>& parts) {
-    const auto painted = [&] {
-        render::Painter painter{int(stageWidth), int(stageHeight)};
-        for (int round = 0; round < 4; ++round) {
-            painter.paint(stage);
-            if (painter.settled()) break;
-        }
-        return painter.image();
-    };
+    const auto painted = [&] { return settledPainting(stage); };
     const render::Image shown = painted();
     std::vector<bool> were;
     for (const stage::Clip& part : parts) were.push_back(part.visible()), part.hide();

@@ -220,6 +220,15 @@ double meanLightness(const render::Image& image) {
     return sum / std::max(1, image.width * image.height);
 }
 
+int greenPixels(const render::Image& image) {
+    int green = 0;
+    for (const std::uint32_t pixel : image.pixels) {
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        if (g > 120 && g > r + 40 && g > b + 20) ++green;
+    }
+    return green;
+}
+
 void LevelRig::expectNoTwoPicturesAlike(std::string_view tile, int pictures) {
     const stage::Clip clip = gameMc[tile];
     const Rect place = clip.bounds();

@@ -30,6 +30,8 @@ const Kind& puzzleOf(const levels::Room& room, std::string_view label) {
 double apart(const render::Image& one, const render::Image& other);
 // How pale a painting is on the whole: the mean of its colour channels, from 0 to 255.
 double meanLightness(const render::Image& image);
+// How many of a painting's pixels are plainly green, as a right answer's lamp burns.
+int greenPixels(const render::Image& image);
 
 // For the pictures of a board that are pieces of one picture, each painted as a whole tile: the least that the inside
 // of one, within the tile's rim, stands apart from the other's turned or mirrored, where the two differ most. Below

@@ -623,15 +623,7 @@ TEST_F(QoLevel6, WhatTheCutTarpLaidBareAnswersATapWithTheRingWhereItLanded) {
 // lamps go dark beside the struck-out bolt, since green would say that the machine works. A wrong lever meanwhile is
 // not told wrong.
 TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
-    const auto greenIn = [this](const stage::Clip& clip) {
-        const render::Image image = paintedArea(clip.bounds());
-        int green = 0;
-        for (const std::uint32_t pixel : image.pixels) {
-            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-            if (g > 120 && g > r + 40 && g > b + 20) ++green;
-        }
-        return green;
-    };
+    const auto greenIn = [this](const stage::Clip& clip) { return test::greenPixels(paintedArea(clip.bounds())); };
     resume("zoom20", "doorlever_hit");
     wait();
     const stage::Clip lamps = gameMc["puzz20." + std::string(PressSequence::progress)];

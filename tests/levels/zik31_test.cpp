@@ -149,15 +149,7 @@ TEST_F(Zik31, ContinueWithHalfTheProofGoesBackToTheScreenLeft) {
 // lamps stand dark, nothing burns red, and the holder, out of sight, is shown beside the last key as what comes first.
 // Keyed in again in the same showing it is taken from its first key. Once all three balls are in, the code opens it.
 TEST_F(Zik31, NumberPanelAnswersTheCodeBeforeTheThirdBallAsNotReady) {
-    const auto greenIn = [this](const stage::Clip& clip) {
-        const render::Image image = paintedArea(clip.bounds());
-        int green = 0;
-        for (const std::uint32_t pixel : image.pixels) {
-            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-            if (g > 120 && g > r + 40 && g > b + 20) ++green;
-        }
-        return green;
-    };
+    const auto greenIn = [this](const stage::Clip& clip) { return test::greenPixels(paintedArea(clip.bounds())); };
     const auto lit = [](const stage::Clip& clip, movie::Color colour) {
         return clip.glowing() && clip.glow()->color == colour;
     };
