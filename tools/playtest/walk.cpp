@@ -108,9 +108,9 @@ private:
         jumps_.glance();
         // A way back drawn where the level only plays on into its end would be tapped, and do nothing.
         if (view_.leadsOnlyToTheEnd())
-            for (const char* way : {"downbtn", "closeBtn"})
+            for (const std::string_view way : levels::waysBackNames)
                 if (levelClip_.find(way).showing())
-                    throw Failure(std::string("the ") + way + " is drawn while the level plays into its end");
+                    throw Failure("the " + std::string(way) + " is drawn while the level plays into its end");
         completed_ = completed_ || levelClip_.label() == "cong";
         if (const std::size_t print = view_.flagPrint(); print != progressPrint_) {
             progressPrint_ = print;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -475,6 +476,8 @@ inline constexpr std::string_view firstItemName = "item";
 inline constexpr std::string_view firstThingName = "thing";
 inline constexpr Millis firstWhatHolds{2200};
 inline constexpr double firstBubbleRadius = 30;
+// The ways back that a screen may show: its down arrow, and the close button of a view.
+inline constexpr std::array<std::string_view, 2> waysBackNames{"downbtn", "closeBtn"};
 inline constexpr Millis endingSignTurns{900};
 
 // The foot of the band of buttons along the top of the stage, which lies in front of every screen.

@@ -8,7 +8,7 @@ namespace vantorels::levels {
 namespace {
 
 bool isWayBack(std::string_view child) {
-    return child == "downbtn" || child == "closeBtn";
+    return std::ranges::find(waysBackNames, child) != waysBackNames.end();
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void Showing::holdWaysBack(bool shown) {
         for (const stage::Clip& way : std::exchange(waysHidden_, {})) way.show();
         return holdIndicators();
     }
-    for (const std::string_view name : {"downbtn", "closeBtn"}) {
+    for (const std::string_view name : waysBackNames) {
         const stage::Clip way = plays_.front()->clip().find(name);
         if (way.visible()) waysHidden_.push_back(way);
         way.hide();
