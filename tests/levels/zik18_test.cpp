@@ -7,6 +7,7 @@
 
 #include "levels/common/game.h"
 #include "levels/level_rig.h"
+#include "levels/puzzles/art/key_board.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level18/room.h"
@@ -157,6 +158,13 @@ TEST_F(Zik18, TheHatchAnswersAWrongPressAndKeepsARightOneThatFollows) {
     EXPECT_EQ(first.frame(), 2);
     EXPECT_FALSE(first.glowing());
     EXPECT_EQ(timesPlayed("refused"), refusals + 2);
+}
+
+// The note draws each path as one line: the hatch shows beside its badge that its studs are pressed one by one.
+TEST_F(Zik18, TheHatchShowsThatItsStudsArePressedOneByOne) {
+    resume("zoom10", {"puzzlesolved71", "puzzlesolved62"});
+    const stage::Clip rule = gameMc["puz10." + std::string(KeyBoard::ruleName)];
+    EXPECT_TRUE(rule.showing());
 }
 
 // What opens at one tap, on a close-up or in an inner view, slides open; it makes no click.

@@ -101,6 +101,20 @@ TEST(Zik28Wheels, ARuleCardShowsTheNextRingLitByAnotherWheelsTurn) {
     EXPECT_EQ(rules.stageHeld(rules.turned(layout, crossing->through), crossing->stop), crossing->stop + 1);
 }
 
+// The goal's card shows the toy going one ring at a time: the next ring lit only along the road, and the one beyond it
+// lit all round, keep it where it stands, until the next ring too is lit all round.
+TEST(Zik28Wheels, TheToyPassesNoRingThatIsNotLitAllRound) {
+    const WheelRules rules = wheelRules();
+    const std::vector<int>& next = rules.wheels.at(passedStop + 1);
+    Layout layout(WheelRules::pieces, 2);
+    for (const int piece : rules.wheels.at(passedStop + 2)) layout[piece - 1] = 1;
+    // Along the road: the pieces right and left of the next ring's middle.
+    layout[next[1] - 1] = layout[next[3] - 1] = 1;
+    EXPECT_EQ(rules.stageHeld(layout, passedStop), 0);
+    for (const int piece : next) layout[piece - 1] = 1;
+    EXPECT_EQ(rules.stageHeld(layout, passedStop), passedStop + 1);
+}
+
 struct Zik28 : testing::Test, test::LevelRig {
     Zik28() : LevelRig(makeLevel, room(), draw()) {}
 

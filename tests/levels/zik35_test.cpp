@@ -1,6 +1,7 @@
 // The boards of Zik level 35 that no other level has: both can be won from their start, and their rules hold.
 #include <map>
 #include <queue>
+#include <set>
 
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
@@ -136,6 +137,33 @@ TEST(Zik35Square, FullTurnsComeBackAndPiecesSinkOnlyWhenTheirCornerIsDown) {
     TurningSquare rings;
     for (int press = 0; press < 8; ++press) rings.turnRings();
     EXPECT_EQ(rings.ringStep(), 0);
+}
+
+// The card draws a piece falling into its hole out of its ring's slot that points into the bottom corner: wherever
+// the presses lead, each piece that sinks does so from such a slot, into the hole at its own ring's outer corner.
+TEST(Zik35Square, EachPieceSinksAsTheCardDrawsIt) {
+    constexpr std::array<int, 5> outerCorner{0, 315, 45, 225, 135};  // by ring, within the square
+    std::set<Key> seen{keyOf(TurningSquare())};
+    std::queue<TurningSquare> next;
+    next.push(TurningSquare());
+    int sinks = 0;
+    while (!next.empty()) {
+        const TurningSquare now = next.front();
+        next.pop();
+        for (const char press : {'s', 'r'}) {
+            TurningSquare after = now;
+            for (const TurningSquare::Sunk& sunk : press == 's' ? after.turnSquare() : after.turnRings()) {
+                ++sinks;
+                const int within = after.direction(sunk.slot);
+                EXPECT_EQ(within, outerCorner.at(sunk.ring)) << "ring " << sunk.ring;
+                const int onScreen = (within + 360 - 90 * after.orientation()) % 360;
+                EXPECT_TRUE(onScreen == TurningSquare::fallsFrom || onScreen == 360 - TurningSquare::fallsFrom)
+                    << "ring " << sunk.ring << " sank from " << onScreen;
+            }
+            if (seen.insert(keyOf(after)).second) next.push(after);
+        }
+    }
+    EXPECT_GT(sinks, 0);
 }
 
 TEST(Zik35Wheel, TheGearWheelCanBeTurnedHalfRound) {

@@ -160,6 +160,10 @@ Fitting keyBoard(Code code, KeyBoard board) {
                 .untouchable();
             header = {header.x + headerHeight, header.y, header.w - headerHeight, header.h};
         }
+        if (!board.rule.empty()) {
+            const Rect across = around(badge ? badge->centre() : header.centre(), room.w, header.h);
+            mount.clip.put(Picture().fit(board.rule, across), KeyBoard::ruleName).untouchable();
+        }
         if (board.lamps)
             mount.clip.put(lamps(code.size(), header, board.waitsOn ? board.waitsOn : badge, board.waitsForPower),
                            PressSequence::progress);

@@ -29,6 +29,10 @@ struct KeyBoard {
     // Keys with a ring painted round their symbol, as the clue marks them: where each of its paths starts.
     std::vector<int> ringed;
     art::Material ring = art::ruby;
+    // How the keys are pressed, where a clue could be read otherwise: drawn across the header, either side of the
+    // badge.
+    art::Picture rule;
+    static constexpr const char* ruleName = "mcRule";
 };
 
 Fitting keyBoard(art::Code code, KeyBoard board = {});

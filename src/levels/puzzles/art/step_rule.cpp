@@ -1,7 +1,6 @@
 #include "levels/puzzles/art/step_rule.h"
 
 #include "art/kit.h"
-#include "art/ui.h"
 
 namespace vantorels::levels {
 
@@ -19,14 +18,6 @@ Picture pair(const Picture& first, const Picture& second) {
 }
 
 }  // namespace
-
-Picture tapNumber(std::string number, Point at) {
-    const Rect tag = around(at + Point{10, -14}, 16);
-    return Picture()
-        .fill(circle(tag.centre(), 8), ink.faded(0.85))
-        .stroke(circle(tag.centre(), 8), paper.light, 1.5)
-        .text(std::move(number), tag.inset(-2), {.size = 12, .color = paper.light, .bold = true});
-}
 
 Picture stepRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
     // The token goes along the track, drawn as a straight arrow over it, so that it reads as moving, not as a link.
@@ -55,7 +46,7 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
     return Picture()
         .plate(around({0, -4}, 440, 84), card, 8, 1.5)
         .add(before, {-168, 10})
-        .add(Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75)), {-118, 10})
+        .add(thenArrow(), {-118, 10})
         .add(pair(empty, token), {-68, 10})
         .stroke(line({-20, -38}, {-20, 30}), ink.faded(0.3), 2)
         .add(onto, {30, 10})
@@ -67,17 +58,17 @@ Picture slideRule(const Picture& token, const Picture& other, const Picture& emp
     const Path arrowhead = svg("M22-28L10-35V-21Z");
     const Path cross = svg("M-4-37L12-19M12-37L-4-19");
     Picture before = pair(token, empty);
-    before.stroke(along, lemon.light, 3).fill(arrowhead, lemon.light).add(ui::pointingHand(0.4), {-14, 12});
+    before.stroke(along, lemon.light, 3).fill(arrowhead, lemon.light).add(pressingHand(), {-14, 12});
     // Where the linked place is taken, the token stays.
     Picture held = pair(token, other);
     held.stroke(along, ruby.base, 3)
         .fill(arrowhead, ruby.base)
         .stroke(cross, ruby.base, 4)
-        .add(ui::pointingHand(0.4), {-14, 12});
+        .add(pressingHand(), {-14, 12});
     return Picture()
         .plate(around({0, -4}, 330, 84), card, 8, 1.5)
         .add(before, {-113, 10})
-        .add(Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75)), {-63, 10})
+        .add(thenArrow(), {-63, 10})
         .add(pair(empty, token), {-13, 10})
         .stroke(line({35, -38}, {35, 30}), ink.faded(0.3), 2)
         .add(held, {95, 10});

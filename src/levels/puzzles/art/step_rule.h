@@ -1,14 +1,9 @@
 // How a token goes on a board whose tokens step only into an empty place, for the board itself or its goal card.
 #pragma once
 
-#include <string>
-
-#include "art/picture.h"
+#include "levels/puzzles/art/rule_signs.h"
 
 namespace vantorels::levels {
-
-// The order of a tap on a rule's picture: the number in a chalk ring, over and to the right of the place at `at`.
-art::Picture tapNumber(std::string number, Point at);
 
 // A token and the empty place linked to it, before and after: the token is tapped first (1), then the empty place (2),
 // and the token goes along their track into it. The two wrong ways are crossed out: onto a place that holds `other`,

@@ -32,7 +32,7 @@ Picture tap(const char* number, Point at) {
 }  // namespace
 
 void addSwapRule(Picture& goal, const SwapRule& rule) {
-    const Picture arrow = Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75));
+    const Picture arrow = thenArrow();
     const Picture no = Picture().stroke(svg("M-14-14L14 14M14-14L-14 14"), ruby.base, 6);
     constexpr double top = -52;
     constexpr double bottom = 56;

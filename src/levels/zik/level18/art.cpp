@@ -9,6 +9,7 @@
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/puzzles/art/tile_board.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/zik/level18/room.h"
@@ -96,6 +97,11 @@ Fitting pushKeys() {
 
 constexpr std::array<std::array<int, 8>, 3> studPaths{
     {{6, 9, 8, 7, 4, 5, 2, 1}, {12, 15, 18, 17, 14, 11, 10, 13}, {22, 19, 20, 21, 24, 27, 26, 23}}};
+
+// A stud of the hatch, as its keys and the rule beside them show it.
+Picture stud() {
+    return Picture().ball({}, 30, steel, 2);
+}
 
 Point studAt(int stud) {
     const int square = (stud - 1) / 9, cell = (stud - 1) % 9;
@@ -221,7 +227,11 @@ void drawDeck(LevelArt& art, const Codes& codes) {
     scene.onFloor(
         "zoom10", {260, 420}, 90,
         {hatch(), draggedOff(coverPlate(), 290, {150, 112}).onBody(),
-         keyBoard(codes.deckGrid, {.places = studPlaces(), .size = 30, .lamps = false, .ringed = pathStarts()})});
+         keyBoard(codes.deckGrid, {.places = studPlaces(),
+                                   .size = 30,
+                                   .lamps = false,
+                                   .ringed = pathStarts(),
+                                   .rule = pressEachRule(Picture().plate(around({}, 96), paper, 14).add(stud()))})});
     scene.onFloor("zoom11", {340, 460}, 50, bucket());
     scene.onFloor("zoom12", {400, 460}, 50, barrel(oak, iron));
     scene.onWall("zoom13", {110, 250}, 70,
@@ -390,8 +400,7 @@ movie::Movie draw() {
     const Codes codes{.crateHorn = sequenceOf(art, "zoom2", nautical(4), icon("crab", copper)),
                       .gateLock = art.code("zoom4", digits(), icon("bolt-cutter", steel)),
                       .chartChest = art.code("zoom9", arrows(8), icon("compass", brass)),
-                      .deckGrid = sequenceOf(art, "zoom10", Symbols(27, Picture().ball({}, 30, steel, 2)),
-                                             icon("round-bottom-flask", glass)),
+                      .deckGrid = sequenceOf(art, "zoom10", Symbols(27, stud()), icon("round-bottom-flask", glass)),
                       .panelLock = art.code("zoom14", shapes(9), icon("anchor", seaBlue)),
                       .wheelhouse = art.code("zoom16", weather(6), icon("ship-wheel", ruby)),
                       .cabinLock = art.code("zoom22", moonPhases(6), icon("open-book", gold)),

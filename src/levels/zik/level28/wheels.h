@@ -38,6 +38,9 @@ struct RuleCard {
     int through = 0;
 };
 std::vector<RuleCard> ruleCards();
+// The stop from which the goal's card shows that the toy goes one ring at a time: the next ring is lit only along
+// the road, the one after it all round, and the toy stays where it is.
+constexpr int passedStop = 1;
 
 class WheelBoard final : public TilePuzzle {
 public:

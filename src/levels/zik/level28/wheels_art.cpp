@@ -6,6 +6,7 @@
 #include "art/kit.h"
 #include "art/props/parts.h"
 #include "art/symbols.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/zik/level28/wheels.h"
 
 namespace vantorels::levels::zik::level28 {
@@ -176,6 +177,35 @@ Picture ruleStep(const RuleCard& card, const std::vector<Round>& all, const Symb
                          1.5);
 }
 
+// The toy goes one ring at a time: it does not pass a ring lit only along its road for a lit one beyond, and its hop
+// there is crossed out.
+Picture passingRule(const std::vector<Round>& all, const Symbols& faces) {
+    const std::array<Point, 4> around4{Point{0, -spoke}, Point{spoke, 0}, Point{0, spoke}, Point{-spoke, 0}};
+    const Point here{0, 0};
+    const Point next{2 * spoke, 0};
+    const Point after{4 * spoke, 0};
+    Picture picture;
+    picture.add(tube(line(here + Point{-spoke - 20, 0}, after + Point{spoke + 20, 0}), 20, sandstone.darker(0.35)));
+    const auto ring = [&](const Round& round, Point centre, bool lit) {
+        if (lit) picture.stroke(circle(centre, spoke), lamplight.faded(0.75), 34);
+        picture.stroke(circle(centre, spoke), round.colour.darker(0.5).base, 13)
+            .stroke(circle(centre, spoke), round.colour.base, 7);
+    };
+    ring(all.at(passedStop), here, false);
+    ring(all.at(passedStop + 1), next, false);
+    ring(all.at(passedStop + 2), after, true);
+    for (const std::size_t side : {std::size_t{0}, std::size_t{2}, std::size_t{3}})
+        picture.add(faces[1], here + around4[side], 0.37);
+    for (std::size_t side = 0; side < 4; ++side) picture.add(faces[side % 2 == 1 ? 0 : 1], next + around4[side], 0.37);
+    for (const Point& side : around4) picture.add(faces[0], after + side, 0.37);
+    picture.add(rabbit(), here, 0.8);
+    constexpr double rise = 70;
+    const Point middle{2 * spoke, -6};
+    picture.stroke(arc(middle, 2 * spoke, -62, 62), ruby.dark, 8).stroke(arc(middle, 2 * spoke, -62, 62), ruby.base, 5);
+    picture.add(arcTip(middle, 2 * spoke, 62, ruby.base, 10));
+    return picture.add(refusedCross(40), middle + Point{0, -2 * spoke + rise * 0.1});
+}
+
 // The turn button: a wheel of four pieces whose lit top piece an arrow carries a quarter of the way round, to the
 // right, so that it reads as turning the chosen wheel on by one step, and never as starting over.
 Picture turnSign(const Material& trim) {
@@ -306,6 +336,7 @@ Fitting wheelBoard() {
         }
         // Beneath the rule, how a wheel is turned: chosen by its number, then turned by the button.
         goal.add(turnRule(all[2], 3, faces, mount.trim), Point{-88, WheelBoard::toyPlaces.front().y + 130}, 1.25);
+        goal.add(passingRule(all, faces), Point{-130, WheelBoard::toyPlaces.front().y + 300}, 1.25);
         mount.goal = goal;
         // The hint shows the same card, with room beside the last step for the magnifying glass.
         const Rect card = goal.bounds();

@@ -86,6 +86,10 @@ public:
     std::vector<Sunk> turnSquare();
     std::vector<Sunk> turnRings();
 
+    // Where, on the screen, the slot points that a piece falls from into its hole, as the card draws it: out of its
+    // ring into the bottom corner, on the left here and on the right in its mirror image.
+    static constexpr int fallsFrom = 225;
+
     // Where a slot points, in degrees clockwise from up within the square.
     int direction(int slot) const { return (90 * (slot - 1) + 45 * ringStep_) % 360; }
 

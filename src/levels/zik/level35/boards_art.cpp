@@ -5,7 +5,7 @@
 
 #include "art/kit.h"
 #include "levels/common/art/fittings.h"
-#include "levels/puzzles/art/step_rule.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/zik/level35/boards.h"
 
 namespace vantorels::levels::zik::level35 {
@@ -84,10 +84,7 @@ Picture startOverRule() {
     before.add(ui::tapSign(), {34, 0}, 0.8);
     Picture after = pair(false);
     after.add(refusedMark(), {34, 0});
-    return Picture()
-        .add(before, {-86, 0})
-        .add(Picture().fill(svg("M-10-5H3V-11L12 0L3 11V5H-10Z"), ink.faded(0.75)), {0, 0}, 1.4)
-        .add(after, {86, 0});
+    return Picture().add(before, {-86, 0}).add(thenArrow(), {0, 0}, 1.4).add(after, {86, 0});
 }
 
 Picture claimGround(const Rect& board, const std::function<Point(int)>& at) {
@@ -236,32 +233,71 @@ Picture plumbLine() {
         .ball({0, -70}, 5, iron);
 }
 
-// The rule beneath the goal: a piece falls into a hole of its own kind only from a slot that points straight down at
-// it, at the bottom of the square.
-Picture fallRule() {
-    const int kind = 2;
-    Picture rule;
-    rule.ball({0, 0}, 46, walnut, 2.5).stroke(circle({}, 38), brass.dark, 2);
-    rule.recess(around({0, 26}, 30), ebony, 15).ball({}, 8, brass, 1.5);
-    rule.add(piecePicture(kind), {0, 26}, 0.8);
-    rule.stroke(line({0, 52}, {0, 88}), ink, 3)
-        .fill(polygon({{0, 100}, {-9, 84}, {9, 84}}), ink)
-        .ball({0, 126}, 22, iron.darker(0.3), 2)
-        .add(hollowFor(piecePicture(kind)), {0, 126}, 0.36)
-        .add(piecePicture(kind), {0, 126}, 0.6);
-    return rule.add(plumbLine(), {78, 60}, 0.6);
+// The square in small, as the card shows it turned: its rings, and in each corner the hole with the piece it wants.
+Picture smallSquare() {
+    Picture square;
+    square.plate(around({}, squareSide), iron, 18, 3).recess(around({}, squareSide).inset(12), ebony.lighter(0.1), 12);
+    for (int ring = 1; ring <= 4; ++ring)
+        square.ball(ringCentre(ring), ringRadius - 12, walnut, 2.5).ball(ringCentre(ring), 12, brass, 1.5);
+    // The holes drawn larger than on the board, so that their kinds are seen to go round with the square.
+    for (int hole = 1; hole <= 4; ++hole) {
+        const Point at = ringCentre(holes[hole].ring) + toward(holes[hole].direction, slotRadius + 40);
+        square.ball(at, 46, iron.darker(0.3), 3).add(piecePicture(holes[hole].kind), at, 2.2);
+    }
+    return square;
 }
 
-// And never into the hole of another kind: a piece beside such a hole, its way into it crossed out.
-Picture wrongHoleRule() {
-    return Picture()
-        .recess(around({-50, 0}, 34), ebony, 17)
-        .add(piecePicture(1), {-50, 0}, 0.8)
-        .stroke(line({-26, 0}, {18, 0}), ruby.base, 4)
-        .fill(polygon({{28, 0}, {14, -9}, {14, 9}}), ruby.base)
-        .stroke(svg("M-13-11L7 9M7-11L-13 9"), ruby.base, 5)
-        .ball({52, 0}, 22, iron.darker(0.3), 2)
-        .add(hollowFor(piecePicture(2)), {52, 0}, 0.36);
+// An arrow round a circle of `radius`, from `from` to `to` degrees clockwise from up; anticlockwise where `to` is
+// less than `from`.
+Picture turnArrow(double radius, double from, double to, const Material& colour, double width) {
+    const bool clockwise = to > from;
+    const Point tip = toward(to, radius);
+    const Point along = toward(to + (clockwise ? 90 : -90), 1);
+    const Point across = toward(to, 1);
+    Picture arrow;
+    arrow.stroke(arc({}, radius, clockwise ? from : to, clockwise ? to : from), colour.base, width);
+    return arrow.fill(polygon({tip + along * width * 2.4, tip + across * width * 1.6, tip - across * width * 1.6}),
+                      colour.base);
+}
+
+// The bottom corner of the square with its ring and hole, the ring turned so that one of its slots points out into
+// the corner: the piece in that slot falls into the hole when the hole is of its kind, and never when it is not.
+Picture cornerFall(int kind, int holeKind) {
+    const bool fits = kind == holeKind;
+    const Point slot = toward(TurningSquare::fallsFrom, slotRadius);
+    const Point hole = toward(TurningSquare::fallsFrom, slotRadius + 44);
+    Picture corner;
+    corner.within(
+        box({-120, -80, 200, 200}),
+        Picture().plate({-112, -200, 300, 312}, iron, 18, 3).recess({-100, -200, 300, 300}, ebony.lighter(0.1), 12));
+    corner.ball({}, ringRadius, walnut, 2.5).stroke(circle({}, ringRadius - 8), brass.dark, 2);
+    for (int at = 0; at < 4; ++at) corner.recess(around(toward(45 + 90.0 * at, slotRadius), 38), ebony, 19);
+    corner.ball(hole, 24, iron.darker(0.3), 2).add(hollowFor(piecePicture(holeKind)), hole, 0.36);
+    corner.ball({}, 12, brass, 1.5);
+    // Where it falls from, and where to.
+    corner.add(ghostOf(piecePicture(kind)), slot, 1.1);
+    const Picture way = Picture().stroke(line(slot * 1.2, hole * 0.86), fits ? lemon.light : ruby.base, 6);
+    corner.add(way).add(piecePicture(kind), fits ? hole : slot, fits ? 0.8 : 1.1);
+    if (!fits) corner.add(refusedCross(34), (slot + hole) * 0.5);
+    return corner;
+}
+
+// A button pressed, and what it turns: the square button the whole square, holes and all, a quarter anticlockwise;
+// the round button each ring an eighth clockwise, within the square that stays as it was.
+Picture pressRule(bool square) {
+    Picture rule;
+    Picture turned = smallSquare();
+    if (square) {
+        rule.add(smallSquare(), {-250, 0}, 0.5);
+        turned = Picture().add(smallSquare(), {}, 1, -90).add(turnArrow(squareSide * 0.68, 50, -40, ruby, 14));
+    } else {
+        for (int ring = 1; ring <= 4; ++ring)
+            turned.add(turnArrow(ringRadius + 6, 300, 400, ruby, 10), ringCentre(ring));
+    }
+    return rule.add(turnButton(square), {-100, 0}, 1.4)
+        .add(pressingHand(1.1), {-94, 8})
+        .add(thenArrow(), {-20, 0}, 3)
+        .add(turned, {110, 0}, 0.5);
 }
 
 void drawSquareBoard(Mount& mount) {
@@ -274,14 +310,16 @@ void drawSquareBoard(Mount& mount) {
     mount.clip.put(plumbLine()).at(Point{right, mount.area.at(0, 0.22).y}, 0.6);
     mount.clip.put(turnButton(true), SquareBoard::squareButton).at(Point{right, mount.area.at(0, 0.55).y});
     mount.clip.put(turnButton(false), SquareBoard::ringButton).at(Point{right, mount.area.at(0, 0.85).y});
-    // The goal: every piece in the hole of its shape; beside it, how a piece falls into its hole, and beneath, that
-    // it falls into no other.
+    // The goal: every piece in the hole of its shape. Beneath it, the rules in pictures: a piece falls from its ring
+    // into the hole at that ring's outer corner when the corner is down, and only where the hole is of its kind; and
+    // what each button turns.
     Picture goal;
     for (int hole = 1; hole <= 4; ++hole) {
         const Point at = ringCentre(holes[hole].ring) * 0.6;
-        goal.ball(at, 24, iron.darker(0.3), 2).add(piecePicture(holes[hole].kind), at);
+        goal.ball(at * 0.8, 24, iron.darker(0.3), 2).add(piecePicture(holes[hole].kind), at * 0.8);
     }
-    goal.add(fallRule(), {150, -40}, 0.85).add(wrongHoleRule(), {0, 112}, 0.9);
+    goal.add(cornerFall(2, 2), {146, -10}, 0.62).add(cornerFall(1, 2), {274, -10}, 0.62);
+    goal.add(pressRule(true), {154, 124}, 0.5).add(pressRule(false), {154, 228}, 0.5);
     mount.goal = mount.hint = goal;
 }
 

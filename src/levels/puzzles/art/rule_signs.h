@@ -1,0 +1,29 @@
+// The signs that a board's card draws its rules with, the same on every board: a number for the order of taps, the
+// hand that presses, the arrow from before to after, the red cross of a move that the board refuses, and the ghost
+// of where a thing stood before it moved.
+#pragma once
+
+#include <string>
+
+#include "art/picture.h"
+
+namespace vantorels::levels {
+
+// The order of a tap on a rule's picture: the number in a chalk ring, over and to the right of the place at `at`.
+art::Picture tapNumber(std::string number, Point at);
+// The hand pressing with its fingertip at the origin, at the size a rule's picture is drawn in.
+art::Picture pressingHand(double scale = 0.4);
+// From the picture before to the picture after, pointing right; 22 units across.
+art::Picture thenArrow();
+// Over a picture of a move that the board refuses; `size` across.
+art::Picture refusedCross(double size = 28);
+// A faint copy of a thing where it stood before the move a rule shows.
+art::Picture ghostOf(const art::Picture& thing);
+
+// Keys pressed one at a time, in turn, and not swept over in one stroke: three of `key` (100 units across) in a row,
+// each numbered with its tap and the hand on the first; and the same row swept by the hand, its stroke crossed out.
+// The picture is 320 units across and 60 high, the two apart by a gap in its middle as wide as it is high, where the
+// board's badge may stand.
+art::Picture pressEachRule(const art::Picture& key);
+
+}  // namespace vantorels::levels
