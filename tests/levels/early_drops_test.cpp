@@ -19,10 +19,12 @@ constexpr Item button{.id = 4, .name = "button", .flag = "button4_taken"};
 constexpr Item plug{.id = 5, .name = "plug", .flag = "plug5_taken"};
 constexpr Item driver{.id = 6, .name = "driver", .flag = "driver6_taken"};
 constexpr Item match{.id = 7, .name = "match", .flag = "match7_taken"};
+constexpr Item fuse{.id = 8, .name = "fuse", .flag = "fuse8_taken"};
 
 // The door takes its key once the paper has been opened in its view; the deck's pane is tapped open, on each visit,
 // before it takes the tape; the bell's close-up leads on to the yard once its button has been pressed; the panel takes
-// its plug in a hollow before the driver; the burner takes the match once the valve has been turned.
+// its plug in a hollow before the driver; the burner takes the match once the valve has been turned; the lamp takes
+// its fuse once the panel has its plug.
 Room yardRoom() {
     return {.number = 1,
             .saveFile = "early.conf",
@@ -35,8 +37,9 @@ Room yardRoom() {
                         closeUp("zoom4", "main1", "panel").drop(plug, "plugged").drop(driver, "unscrewed"),
                         scene("main2"), innerView("iner1", paper, "note").click("stamped"),
                         closeUp("zoom5", "main1", "burner").drop(match, "lit").needs("pressure"),
-                        closeUp("zoom6", "main1", "valve").click("pressure")},
-            .otherItems = {key, paper, tape, button, plug, driver, match}};
+                        closeUp("zoom6", "main1", "valve").click("pressure"),
+                        closeUp("zoom7", "main1", "lamp").drop(fuse, "lamp_in").needs("plugged")},
+            .otherItems = {key, paper, tape, button, plug, driver, match, fuse}};
 }
 
 movie::Movie yardMovie() {
@@ -48,6 +51,7 @@ movie::Movie yardMovie() {
     art.item(plug, art::icon("plug", art::brass));
     art.item(driver, art::icon("screwdriver", art::steel));
     art.item(match, art::icon("match-tip", art::pine));
+    art.item(fuse, art::icon("battery-pack", art::emerald));
     ScreenArt& scene = art.scene("main1", art::study());
     scene.onWall("zoom1", {200, 200}, 120, {art::wallSafe(), keyhole()});
     scene.onWall("zoom2", {420, 200}, 120, {art::chest(art::oak, art::brass), Fitting(), inlay()});
@@ -55,6 +59,7 @@ movie::Movie yardMovie() {
     scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), inlay(), inlay()});
     scene.onWall("zoom5", {200, 420}, 100, {art::wallSafe(), inlay()});
     scene.onWall("zoom6", {620, 420}, 100, {art::wallSafe(), Fitting()});
+    scene.onWall("zoom7", {310, 310}, 70, {art::wallSafe(), inlay()});
     art.scene("main2", art::study());
     art.view("iner1", {remade(art.picture(paper)), Fitting()});
     return art.finish(zik::look(), art.screen("main1").still());
@@ -161,8 +166,10 @@ TEST_F(EarlyDrops, AHollowThatComesFirstIsSeenToAnswer) {
 
 // Where what comes first cannot be seen from where the item was let go, a bubble beside the blue ring shows it: the
 // plug that goes in first, held by no one yet, or, from the burner's close-up, the valve whose turn comes first, as its
-// copy on the scene shows it. Where it can be seen, as the plug held in the side bar, the valve's copy beside the
-// burner's on the scene, or the paper whose view stamps the door, no bubble stands.
+// copy on the scene shows it. The plug held for the panel, from the lamp's close-up, lights in its slot, and the bubble
+// shows the panel, where it goes. Where what comes first can be seen, as the plug held in the side bar for the panel
+// here, the valve's or the panel's copy beside the burner's or the lamp's on the scene, or the paper whose view stamps
+// the door, no bubble stands.
 TEST_F(EarlyDrops, WhatComesFirstOutOfSightIsShownBesideTheRing) {
     struct Case {
         std::string at, onto;
@@ -177,6 +184,8 @@ TEST_F(EarlyDrops, WhatComesFirstOutOfSightIsShownBesideTheRing) {
          {Case{"zoom4", "panel", driver, {driver}, plug.id},
           Case{"zoom4", "panel", driver, {driver, plug}, 0, {}, "slot"},
           Case{"zoom5", "burner", match, {match}, 0, "zoom6"}, Case{"main1", "burner", match, {match}, 0, {}, "valve"},
+          Case{"zoom7", "lamp", fuse, {fuse, plug}, 0, "zoom4", "slot"},
+          Case{"main1", "lamp", fuse, {fuse, plug}, 0, {}, "slot"},
           Case{"zoom1", "door", key, {key, paper}, 0, {}, "slot"}}) {
         SCOPED_TRACE(each.at + " " + std::string(each.early.name) + " held with " + std::to_string(each.held.size()));
         Needs flags;

@@ -1,9 +1,11 @@
 // The rules of Prandel level 3 that its walkthrough does not reach.
 #include <span>
 
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level03/room.h"
+#include "render/painter.h"
 
 namespace vantorels::levels::pd::level03 {
 
@@ -53,6 +55,45 @@ TEST_F(PrandelLevel3, TheMatchboxsPlaceStandsOnTheTableByTheLantern) {
     ASSERT_GT(place.w, 0);
     EXPECT_NEAR(place.bottom(), lantern.bottom(), lantern.h * 0.06) << "on the table";
     EXPECT_GT(place.w, 36) << "wide enough to be known at the room's size";
+}
+
+// The stand's binoculars wait for the signal that the lamp box sends, at the mast's foot beside the winch that hoists
+// the lamps. Tapped too early, the stand's bubble rings the lamp box alone: the winch beside it is left out of the
+// ring, which was read as meaning the winch while the lamp box still waited.
+TEST_F(PrandelLevel3, TheStandsBubbleRingsTheLampBoxAloneAndNotTheWinchBesideIt) {
+    resume("zoom16", {"towerdoor_open", "lamps_hoisted", "binoculars_set"});
+    wait(1s);
+    tap("standmc");
+    wait(400ms);
+    const stage::Clip bubble = gameMc[firstWhatName];
+    ASSERT_TRUE(bubble.visible());
+    const Rect cut = bubble.find(firstThingName).bounds();
+    render::Painter painter(1600, 960);
+    painter.paint(stage);
+    const render::Image& shown = painter.image();
+    const auto channels = [](std::uint32_t pixel) {
+        return std::array{int(pixel >> 16 & 255), int(pixel >> 8 & 255), int(pixel & 255)};
+    };
+    // The ring, within the bubble's rim, which is blue too.
+    Rect ring;
+    for (int y = int(cut.y * 2); y < int(cut.bottom() * 2); ++y)
+        for (int x = int(cut.x * 2); x < int(cut.right() * 2); ++x) {
+            if (distance(Point{x / 2.0, y / 2.0}, cut.centre()) > firstBubbleRadius * 0.8) continue;
+            const auto [r, g, b] = channels(shown.row(y)[x]);
+            if (std::abs(r - wantColour.r) < 40 && std::abs(g - wantColour.g) < 40 && std::abs(b - wantColour.b) < 40)
+                ring = ring.united({x / 2.0, y / 2.0, 0.5, 0.5});
+        }
+    ASSERT_FALSE(ring.empty()) << "a blue ring about the thing";
+    // What it takes in is the lamp box's deep blue, not the winch's grey nor the mast's white.
+    int navy = 0, all = 0;
+    const Rect within = ring.inset(ring.w * 0.15, ring.h * 0.15);
+    for (int y = int(within.y * 2); y < int(within.bottom() * 2); ++y)
+        for (int x = int(within.x * 2); x < int(within.right() * 2); ++x) {
+            const auto [r, g, b] = channels(shown.row(y)[x]);
+            ++all;
+            if (b > r + 25 && b > g + 10 && b < 150) ++navy;
+        }
+    EXPECT_GT(double(navy) / all, 0.7) << "share of the lamp box's blue within the ring";
 }
 
 }  // namespace

@@ -917,8 +917,8 @@ bool Game::inSight(const Fixture& fixture, const Screen& on) const {
 }
 
 // The item that the place takes now, where none is held; else, of the flags that it waits for, the first whose deed is
-// not seen from here: the item whose taking sets it, or the thing that sets it, where no item held does by its drop
-// elsewhere, whose slot then lights. A clue still unseen is told by the lock's badge, and is never shown here, so
+// not seen from here: the item whose taking sets it, or the thing that sets it, also where an item held, whose slot
+// then lights, is what goes there. A clue still unseen is told by the lock's badge, and is never shown here, so
 // that no code is given away.
 std::optional<Game::FirstWhat> Game::firstOutOfSight(const Fixture& fixture, const Phase& now) {
     const auto itemFrame = [&](const Item& item) { return room_.frameOf(item, record_); };
@@ -949,13 +949,13 @@ std::optional<Game::FirstWhat> Game::firstOutOfSight(const Fixture& fixture, con
                 const auto sets =
                     std::ranges::find_if(setter.phases, [&](const Phase& phase) { return phase.marks(flag); });
                 if (&setter == &fixture || sets == setter.phases.end()) continue;
-                // An item held lights in its slot where its drop elsewhere or its own view does it.
+                // An item held whose own view does it lights in its slot, and is at hand. One held that does it by its
+                // drop elsewhere lights too, but where that place is out of sight the bubble shows it, for the slot
+                // says what to take and not where to take it.
                 const auto held = [&](const std::vector<Item>& some) {
                     return std::ranges::any_of(some, [&](const Item& by) { return inventory_.holds(by.id); });
                 };
-                const auto* drop = std::get_if<Drop>(&sets->task);
-                if (inSight(setter, screen) || (drop && held(drop->items)) ||
-                    (screen.kind == Screen::Kind::InnerView && held(screen.openers)))
+                if (inSight(setter, screen) || (screen.kind == Screen::Kind::InnerView && held(screen.openers)))
                     return std::nullopt;
                 return FirstWhat{.screen = static_cast<int>(index)};
             }

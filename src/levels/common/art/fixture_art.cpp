@@ -183,6 +183,15 @@ private:
         result_.badges.push_back(mount.badge);
         result_.cuesItsTap.push_back(drawn.has(tapCueName));
         result_.placed.push_back(fitting.area());
+        // Where its deed is done, but for one inside where a door or lid lies over it: the copy does not show it there.
+        Rect doneAt = fitting.area()                             ? *fitting.area()
+                      : std::holds_alternative<Drop>(phase.task) ? placesDrawn(*drawn.timeline(), mount.rest)
+                                                                 : Rect{};
+        if (inside && std::ranges::any_of(prop_.leaves, [&](const art::Leaf& leaf) {
+                return leaf.picture.bounds().contains(doneAt.centre());
+            }))
+            doneAt = {};
+        result_.doneAt.push_back(doneAt);
         result_.listed.push_back(mount.listed);
 
         ClipArt& layers = inside                ? (fitting.area() ? beside_ : inside_)

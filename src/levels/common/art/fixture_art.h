@@ -22,6 +22,9 @@ struct FixtureArt {
     // By phase: the part of the prop that its fitting was set on, where the level chose one, in place of its face or
     // its inside. A tap that the fitting does not cue itself is cued there.
     std::vector<std::optional<Rect>> placed;
+    // By phase: where its deed is done, in the prop's coordinates: the part that the level set its fitting on, or else
+    // the place drawn for the item that it takes; empty where neither tells it apart from the rest of the prop.
+    std::vector<Rect> doneAt;
     std::vector<std::vector<ListedFaces>> listed;  // by phase: a lock's sets of faces for the close-up to list
 };
 

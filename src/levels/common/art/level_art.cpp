@@ -1,6 +1,7 @@
 #include "levels/common/art/level_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "levels/common/hint_lead.h"
@@ -32,18 +33,34 @@ Picture spotHint(const Picture& scene, const Rect& spot) {
     return hint.add(ui::pointingHand(1.3), at + Point{4, 4});
 }
 
+// How far apart two boxes stand; nothing where they overlap.
+double gapBetween(const Rect& one, const Rect& other) {
+    const double across = std::max({0.0, other.x - one.right(), one.x - other.right()});
+    const double down = std::max({0.0, other.y - one.bottom(), one.y - other.bottom()});
+    return std::hypot(across, down);
+}
+
 // A round cut of a scene about a thing on it, wide enough to take in what stands about the thing, so that the thing is
-// known again where it stands, and a ring in the blue of what comes first about the thing itself. The cut shows in a
-// small bubble: the ring's width is set for the bubble, not for the scene.
-Picture cutAbout(const Picture& scene, const Rect& spot) {
-    const double side = std::max(spot.w, spot.h);
-    const double radius = std::max(side * 1.05 + 20, 60.0);
+// known again where it stands, and a ring in the blue of what comes first about the part of the thing that does the
+// deed: the thing's own bounds, or the part of it that its art tells apart, such as a socket on a wall screen. The ring
+// keeps to that part, and where another thing stands close it stops short of it, so that it is never read as a ring
+// about both. The cut shows in a small bubble: the ring's width is set for the bubble, not for the scene.
+Picture cutAbout(const Picture& scene, const Rect& spot, const Rect& part, const std::vector<Rect>& others) {
+    const double radius = std::max({std::max(part.w, part.h) * 1.05 + 20, std::max(spot.w, spot.h) * 0.8, 60.0});
     const double shown = radius * 2 / (firstBubbleRadius * 1.5);  // scene units to a unit of the bubble
-    const Rect ringed = around(spot.centre(), spot.w + 4 * shown, spot.h + 4 * shown);
+    const double halfWidth = 1.2 * shown;
+    double margin = 2 * shown;
+    for (const Rect& other : others) {
+        // One that overlaps the thing, as a note on its desk, cannot be kept out of the ring.
+        if (other.overlaps(part) || other.contains(part.centre())) continue;
+        margin = std::min(margin, gapBetween(part, other) - halfWidth);
+    }
+    margin = std::max(margin, 0.6 * shown);
+    const Rect ringed = around(part.centre(), part.w + 2 * margin, part.h + 2 * margin);
     const Path ring = box(ringed, std::min(ringed.w, ringed.h) * 0.2);
     return Picture()
-        .within(circle(spot.centre(), radius), scene)
-        .stroke(ring, art::ink.faded(0.55), 2.4 * shown)
+        .within(circle(part.centre(), radius), scene)
+        .stroke(ring, art::ink.faded(0.55), 2 * halfWidth)
         .stroke(ring, wantColour, 1.3 * shown);
 }
 
@@ -331,10 +348,22 @@ std::vector<Picture> LevelArt::waysToDeeds() const {
                 const Needs power = phase.power();
                 awaited.insert(power.flags.begin(), power.flags.end());
             }
+    const auto phaseDoesAwaited = [&](const Phase& phase) {
+        return std::ranges::any_of(awaited, [&](const std::string& flag) { return phase.marks(flag); });
+    };
     const auto doesAwaited = [&](const Fixture& fixture) {
-        return std::ranges::any_of(fixture.phases, [&](const Phase& phase) {
-            return std::ranges::any_of(awaited, [&](const std::string& flag) { return phase.marks(flag); });
-        });
+        return std::ranges::any_of(fixture.phases, phaseDoesAwaited);
+    };
+    // Where on its copy a close-up's thing does what is awaited of it: the parts that its art tells apart, or else the
+    // whole thing. A deed that plays on the whole thing, such as a film that a wall screen shows once its socket has
+    // its cable, leaves the ring on the part that the player is to act on.
+    const auto partFor = [&](const Screen& screen, const ScreenArt& scene, const Rect& spot) {
+        const std::vector<Rect> parts = scene.partsOf(screen.label);
+        const std::vector<Phase>& phases = screen.fixtures.front().phases;
+        Rect part;
+        for (std::size_t index = 0; index < phases.size() && index < parts.size(); ++index)
+            if (phaseDoesAwaited(phases[index])) part = part.united(parts[index]);
+        return part.empty() ? spot : part;
     };
     std::vector<Picture> ways;
     for (const Screen& screen : room_.screens) {
@@ -346,7 +375,9 @@ std::vector<Picture> LevelArt::waysToDeeds() const {
         } else if (const auto scene = screens_.find(screen.back); screen.kind == Screen::Kind::CloseUp &&
                                                                   scene != screens_.end() &&
                                                                   scene->second.hotspot(screen.label)) {
-            ways.back() = cutAbout(scene->second.still(), *scene->second.hotspot(screen.label));
+            const Rect spot = *scene->second.hotspot(screen.label);
+            ways.back() = cutAbout(scene->second.still(), spot, partFor(screen, scene->second, spot),
+                                   scene->second.hotspotsBut(screen.label));
         } else if (drawn != screens_.end()) {
             ways.back() = drawn->second.still();
         }

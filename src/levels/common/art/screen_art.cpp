@@ -676,6 +676,11 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     // A tap on what lies there opens the close-up too, even where it juts out of the prop.
     if (!closeUp.lying.empty()) hotspot.hitArea(box(pose.matrix()(subject.prop.cavity)));
     props_.put(hotspot.hitArea(box(area)), name);
+    if (!closeUp.fixtures.empty()) {
+        std::vector<Rect>& parts = parts_[name];
+        for (const Rect& part : level_.fixture(closeUp, closeUp.fixtures.front(), subject).doneAt)
+            parts.push_back(part.empty() ? part : pose.matrix()(part).intersected(bounds));
+    }
     if (!closeUp.fixtures.empty())
         putAtPath(props_, closeUp.fixtures.front().clip,
                   seenAs(level_.fixture(closeUp, closeUp.fixtures.front(), subject).clip, stance,
@@ -914,6 +919,18 @@ std::optional<Rect> ScreenArt::hotspot(const std::string& name) const {
     for (const Hotspot& spot : hotspots_)
         if (spot.name == name) return spot.area;
     return std::nullopt;
+}
+
+std::vector<Rect> ScreenArt::partsOf(const std::string& name) const {
+    const auto found = parts_.find(name);
+    return found == parts_.end() ? std::vector<Rect>{} : found->second;
+}
+
+std::vector<Rect> ScreenArt::hotspotsBut(const std::string& name) const {
+    std::vector<Rect> others;
+    for (const Hotspot& spot : hotspots_)
+        if (spot.name != name) others.push_back(spot.area);
+    return others;
 }
 
 Picture ScreenArt::still() const {

@@ -53,6 +53,10 @@ public:
     art::Picture stillAtEnd(const std::map<std::string, art::Prop, std::less<>>& after = {}) const;
     // Where the hotspot of a close-up or fixture lies, if this screen has one by that name.
     std::optional<Rect> hotspot(const std::string& name) const;
+    // Where each phase of a close-up's thing does its deed on its copy here, where the thing's art tells it apart.
+    std::vector<Rect> partsOf(const std::string& name) const;
+    // The hotspots of the other things here.
+    std::vector<Rect> hotspotsBut(const std::string& name) const;
 
     // ---- For LevelArt
 
@@ -98,6 +102,7 @@ private:
     art::ClipArt props_;
     art::ClipArt extras_;
     std::vector<Hotspot> hotspots_;
+    std::map<std::string, std::vector<Rect>, std::less<>> parts_;
     std::vector<Rect> listed_;     // the strips that list a lock's faces beside its prop
     std::vector<Button> buttons_;  // where the controls stand, once a hotspot has been claimed
 };
