@@ -65,16 +65,6 @@ Picture powerCord(bool mended) {
     return cord.icon("plug", around({40, -32}, 36), steel).ball({-44, 30}, 8, rubber);
 }
 
-// A length of copper wire, bent in a loose loop, its ends twisted bare: drawn as a wire and not as a coil on a drum,
-// whose round outline in the cord's gap was read as a roll of tape.
-Picture copperWire() {
-    const Path strand = svg("M-44 18C-30-26 4-30 8-2S-10 30 12 26S40-4 44-20");
-    Picture wire;
-    wire.stroke(strand, ink, 11).stroke(strand, copper.base, 7).stroke(strand, copper.light.faded(0.7), 2);
-    for (const Point end : {Point{-44, 18}, Point{44, -20}}) wire.ball(end, 5, copper.lighter(0.2), 1.2);
-    return wire;
-}
-
 Picture sealedLetter() {
     return Picture()
         .solid(box({-46, -32, 92, 64}, 4), paper, 2)
@@ -103,7 +93,7 @@ void drawItems(LevelArt& art) {
     art.item(mendedCord, powerCord(true));
     art.item(bag, icon("swap-bag", leather));
     art.item(pendrive, icon("usb-key", sapphire));
-    art.item(wire, copperWire());
+    art.item(wire, items::looseWire());
     art.item(tape, items::tapeRoll(steel));
     art.item(wallet, icon("wallet", leather.darker(0.1)));
     art.item(foldedNote, Picture().add(props::foldedNote().closed(), {}, 0.28, -8));
