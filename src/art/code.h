@@ -16,10 +16,9 @@ struct Symbols : std::vector<Picture> {
     Symbols(std::vector<Picture> pictures) : std::vector<Picture>(std::move(pictures)) {}
 
     // Each face says where it stands in the set and what follows it: it is written, as the digits, A to Z or the Roman
-    // numerals are, or it is the face before with one more mark, as tallies are. A lock of these need not list which
-    // faces its dials hold. Every other set is listed, even one whose order a stranger knows: a die's pips are laid
-    // out anew on each face and a die could turn to any of them, a clock could step by quarters or run back, and
-    // nothing says how many phases of the moon or positions of a needle a dial holds.
+    // numerals are, or it is the face before with one more mark, as tallies are. A lock lists these too, as it lists
+    // every other set, for a reel of them may hold fewer than their run or start past its first; a board that pairs
+    // its faces with values leaves the count of a set that counts itself unsaid.
     bool countsItself = false;
     // Its faces bear marks so small, as a die's of more than six pips, that a list of them wants larger faces than
     // most.

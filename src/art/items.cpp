@@ -382,6 +382,14 @@ Picture tapeRoll(const Material& tape) {
         .solid(sector({}, 18, 24), paper, 1);
 }
 
+Picture looseWire(const Material& metal) {
+    const Path strand = svg("M-44 18C-30-26 4-30 8-2S-10 30 12 26S40-4 44-20");
+    Picture wire;
+    wire.stroke(strand, ink, 11).stroke(strand, metal.base, 7).stroke(strand, metal.light.faded(0.7), 2);
+    for (const Point end : {Point{-44, 18}, Point{44, -20}}) wire.ball(end, 5, metal.lighter(0.2), 1.2);
+    return wire;
+}
+
 // A square rag lying flat, striped near its hems, with a corner turned over to show that it is limp and thin. A
 // cloth gathered to a point read as a bell or a shell.
 Picture cloth(const Material& fabric) {

@@ -61,6 +61,9 @@ Picture matchbox(const Material& label = ruby);
 Picture accessCard(const Material& plastic = sapphire);
 Picture remote(const Material& plastic = rubber);
 Picture tapeRoll(const Material& tape = sapphire);
+// A length of wire bent in a loose loop, its ends bare: a wire and not a coil on its drum, whose round outline, as a
+// place in a cut cord or between two terminals, reads as a roll of tape or a spool of thread.
+Picture looseWire(const Material& metal = copper);
 Picture cloth(const Material& fabric = rose);
 Picture paperScrap(const Material& material = paper, std::string_view emblem = {});
 Picture ball(const Material& material = ruby);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -181,12 +183,15 @@ Symbols arrows(int count) {
 }
 
 Symbols moonPhases(int count) {
-    return drawn(count, 10, [count](int index) {
+    Symbols phases = drawn(count, 10, [count](int index) {
         constexpr double radius = 42;
         const double age = 2.0 * index / count;  // 1 is the full moon
         const double lit = age <= 1 ? age : 2 - age;
         // Two arcs from pole to pole: the second adds to the half disc or, running the other way round, bites into it.
-        const Path terminator = arc({}, radius, 180, 0).transformed({.a = 1 - 2 * lit});
+        // The edge of the light bows as the real moon's does, by the cosine of its age, so that a crescent is thin, a
+        // gibbous moon plainly more than half, and neighbouring phases differ by as much as a strip's small face can
+        // show; spread evenly across the disc, a crescent and a gibbous moon of six both read as halves.
+        const Path terminator = arc({}, radius, 180, 0).transformed({.a = std::cos(std::numbers::pi * lit)});
         const Path light = arc({}, radius, 0, 180).append(terminator);
         // The dark of the moon is flat and near black, with no sheen that a small face would blur into its light, and
         // an ink line runs along the edge of the light: a half moon's edge is straight and a gibbous one's bows out,
@@ -211,6 +216,10 @@ Symbols moonPhases(int count) {
         shine.stroke(terminator, ink, 3.5);
         return moon.add(shine, Pose{.scaleX = waning ? -1.0 : 1.0}).stroke(circle({}, 47), ink, 2);
     });
+    // How much of the disc is lit is all that tells a phase from the next: a strip lists them only as large as that
+    // reads.
+    phases.fine = true;
+    return phases;
 }
 
 Symbols shapes(int count) {

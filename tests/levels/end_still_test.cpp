@@ -198,10 +198,9 @@ TEST(EndStill, EachPlaceOfASetShowsAnItemThatNoOtherShows) {
     EXPECT_EQ(colourAt(still, {450, 200}), insideColour);
 }
 
-// A clue that must be looked at in its close-up is a faint smudge of itself on the scene's copy: none of its colours
-// reads, something of it stands where it stands, and the prop shows through round it, with no pale card laid over
-// the clue's box that a stranger takes for a blank sheet or an empty place.
-TEST(EndStill, AClueSeenFromAfarIsASmudgeOfItselfOverTheBareProp) {
+// A clue that must be looked at in its close-up reads on the scene's copy as it does there, at the scene's size: its
+// symbols in their own colour, the prop bare between them. A soft or faded copy was read as a clue not yet revealed.
+TEST(EndStill, AClueOnTheScenesCopyIsDrawnCrisp) {
     constexpr std::uint32_t glyphColour = 0xFFD02020;
     const Room room{.number = 1,
                     .saveFile = "shed.conf",
@@ -217,14 +216,9 @@ TEST(EndStill, AClueSeenFromAfarIsASmudgeOfItselfOverTheBareProp) {
     shed.onWall("zoom1", {400, 200}, 300, board.showing(glyphs));
 
     const art::Picture scene = art::stillOf(*shed.finish().timeline(), 1);
-    EXPECT_EQ(colourAt(scene, {400, 200}), bodyColour) << "bare prop between the symbols, within the clue's box";
-    EXPECT_EQ(colourAt(scene, {400, 140}), bodyColour) << "past the clue's box";
-    const std::uint32_t seen = colourAt(scene, {340, 200});
-    EXPECT_NE(seen, glyphColour) << "its colour does not read";
-    EXPECT_NE(seen, bodyColour) << "something of it stands where it stands";
-    const auto channel = [seen](int shift) { return static_cast<int>(seen >> shift & 0xFF); };
-    EXPECT_LT(std::max({channel(16), channel(8), channel(0)}) - std::min({channel(16), channel(8), channel(0)}), 60)
-        << "drained of its hue";
+    EXPECT_EQ(colourAt(scene, {400, 200}), bodyColour) << "bare prop between the symbols";
+    EXPECT_EQ(colourAt(scene, {340, 200}), glyphColour) << "the symbol in its own colour";
+    EXPECT_EQ(colourAt(scene, {460, 200}), glyphColour) << "the symbol in its own colour";
 }
 
 }  // namespace

@@ -1090,10 +1090,12 @@ TEST(FacesOfADial, AreToldApartAsTheStageShowsThem) {
 }
 
 // A half moon and a gibbous one were taken for each other on a doll's base, where a clue shows the phases about 30
-// wide: the edge of the light reads there, straight or bowed, for the waxing moon and the waning one.
+// wide, and a crescent and a gibbous moon of six on a lock's list: the edge of the light reads there, straight or
+// bowed, for the waxing moon and the waning one.
 TEST(FacesOfADial, MoonPhasesAreToldApartAsSmallAsAClueShowsThem) {
-    for (const double width : {28.0, 32.0, 36.0})
-        EXPECT_THAT(alikeOnADial(art::moonPhases(8), width), testing::IsEmpty()) << width;
+    for (const int count : {6, 8})
+        for (const double width : {28.0, 32.0, 36.0})
+            EXPECT_THAT(alikeOnADial(art::moonPhases(count), width), testing::IsEmpty()) << count << " at " << width;
 }
 
 // Holvane and Prandel levels name their save files after their case and number, as "pd2.conf".

@@ -502,9 +502,11 @@ TEST(KeyholeFittings, ShowTheWholeBowAndAStubOfTheShankSeatedInItsHole) {
     }
 }
 
-// A lock lists the faces of its dials in the order a tap turns them, unless each face says where it stands: a set that
-// every dial holds over the dials, and each set of a lock of several once, by the dials that hold it.
-TEST(DialFittings, ListEverySetThatDoesNotCountItself) {
+// A lock lists the faces of its dials in the order a tap turns them, numerals and letters too, since a reel may hold
+// fewer than their run: a set that every dial holds over the dials, where its faces read there, and each set of a
+// lock of several once, by the dials that hold it. The moon's phases, told apart only by how much of the disc is lit,
+// are listed beside the prop where the strip over the dials would draw them small.
+TEST(DialFittings, ListEverySetOfThreeOrMore) {
     using namespace art::symbols;
     const auto shared = [](const art::Symbols& faces) {
         return art::Code{.dials = std::vector(3, faces), .answer = {1, 2, 3}, .oneSet = true};
@@ -519,16 +521,16 @@ TEST(DialFittings, ListEverySetThatDoesNotCountItself) {
         {"shapes", shared(shapes(6)), true, {}},
         {"a die's pips", shared(dicePips(6)), true, {}},
         {"the hours", shared(clockHands(12)), true, {}},
-        {"the moon's phases", shared(moonPhases(8)), true, {}},
+        {"the moon's phases", shared(moonPhases(8)), false, {8}},
         {"a needle's positions", shared(arrows(8)), true, {}},
-        {"digits", shared(digits()), false, {}},
-        {"letters", shared(letters()), false, {}},
-        {"numerals", shared(romanNumerals(6)), false, {}},
-        {"tallies", shared(tallies(6)), false, {}},
+        {"digits", shared(digits()), true, {}},
+        {"the alphabet", shared(letters()), false, {26}},
+        {"numerals", shared(romanNumerals(6)), true, {}},
+        {"tallies", shared(tallies(6)), true, {}},
         {"several sets",
          {.dials = {moonPhases(8), digits(), dicePips(6), dicePips(6)}, .answer = {1, 2, 3, 4}, .sets = {0, 1, 2, 2}},
          false,
-         {8, 6}},
+         {8, 10, 6}},
     };
     ItemPictures items;
     for (const Case& each : cases) {
@@ -544,9 +546,11 @@ TEST(DialFittings, ListEverySetThatDoesNotCountItself) {
         std::vector<std::size_t> beside;
         for (const ListedFaces& listed : mount.listed) beside.push_back(listed.faces.size());
         EXPECT_EQ(beside, each.beside);
-        // Each set stands by its own dials: the moon's by the first, the dice by the last two.
-        if (mount.listed.size() == 2) {
-            EXPECT_LT(mount.listed[0].dials.right(), mount.listed[1].dials.x);
+        // Each set stands by its own dials: the moon's by the first, the digits by the second, the dice by the last
+        // two.
+        if (mount.listed.size() == 3) {
+            EXPECT_LE(mount.listed[0].dials.right(), mount.listed[1].dials.x);
+            EXPECT_LE(mount.listed[1].dials.right(), mount.listed[2].dials.x);
         }
     }
 }

@@ -72,12 +72,13 @@ struct HeldSet {
 };
 
 // The sets that the lock's dials hold, in the order of the dials that first hold them: where the level does not say,
-// only those of three faces or more that do not count themselves.
+// those of three faces or more. A set that counts itself is listed too: a reel of numerals or letters may start past
+// one or hold fewer than its run, and a player who counts taps should not have to find out by tapping.
 std::vector<HeldSet> setsToList(const Code& code, bool all) {
     std::vector<HeldSet> held;
     for (int dial = 0; dial < code.size(); ++dial) {
         const Symbols& faces = code.dials.at(dial);
-        if (!all && (faces.countsItself || faces.size() < 3)) continue;
+        if (!all && faces.size() < 3) continue;
         const auto found = std::ranges::find(held, code.setOf(dial), &HeldSet::set);
         if (found == held.end())
             held.push_back({code.setOf(dial), {dial}});

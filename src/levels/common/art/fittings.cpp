@@ -646,8 +646,7 @@ Prop badged(Prop prop, const Code& code, Point at, double size) {
         leaf.picture.fit(motifBadge(code.motif), around(at, size));
         return prop;
     }
-    // One on the clue that the prop shows stands over it, where the haze that hides the clue from across the room
-    // would hide the badge too.
+    // One on the clue that the prop shows stands over it, and is not lost among the clue's own marks.
     Picture& on = !prop.shown.empty() && prop.shown.bounds().contains(at) ? prop.front : prop.body;
     on.fit(motifBadge(code.motif), around(at, size));
     return prop;

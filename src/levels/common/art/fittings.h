@@ -26,10 +26,10 @@ struct DialStyle {
     std::vector<int> start;  // the values that they show at first; all 1 unless given
     // Where the faces that each dial holds are listed in the order a tap turns them, so that a player who counts taps
     // does not go wrong: on a strip over the dials, or on one beside the prop in its close-up. Unless the level says,
-    // every set of three or more that does not count itself (shapes, gems, a few letters, a die's pips, the hours, the
-    // moon's phases, a needle's positions) is listed: over the dials, where they all share it and the lock has room
-    // for the strip, and otherwise beside the prop, a strip for each set, by the dials that hold it. A level that
-    // says lists every set that its dials hold, whether it counts itself or not.
+    // every set of three or more is listed, numerals and letters as well as shapes, gems, pips or the moon's phases,
+    // since a reel may hold fewer than its run: over the dials, where they all share it and the lock has room for the
+    // strip, and otherwise beside the prop, a strip for each set, by the dials that hold it. A level that says lists
+    // every set that its dials hold, even one of two.
     enum class Listing { OverDials, Beside, Unlisted };
     std::optional<Listing> listsFaces;
     // Dials that stand in more than one row each bear their number in reading order, by their top left corner, so

@@ -10,7 +10,6 @@
 #include "art/props/parts.h"
 #include "levels/common/art/chrome.h"
 #include "levels/common/art/level_art.h"
-#include "render/rasterise.h"
 #include "stage/node.h"
 #include "stage/stage.h"
 
@@ -50,86 +49,13 @@ bool needsColumn(const Fixture& fixture, const FixtureArt* drawn) {
 }
 
 // A prop shows what it holds unless a task opens it: one with no leaves, one that something lies in, and, on a screen
-// where there is nothing to do, an item's inner view or a prop that shows a clue, which would otherwise stay shut.
+// where there is nothing to do, an item's inner view or a prop that shows a clue, which would otherwise stay shut. A
+// clue on a scene's copy is as crisp as in its close-up, at the scene's size: a soft copy was read as a clue not yet
+// revealed, and passed by. Its lock waits for the close-up all the same, and says so with its badge.
 Picture stillOf(const Prop& prop, const Screen& screen) {
     const bool idle = screen.fixtures.empty() && (screen.kind == Screen::Kind::InnerView || !prop.shown.empty());
     const bool shut = !prop.leaves.empty() && screen.lying.empty() && !idle;
     return shut ? prop.closed() : prop.opened().closed();
-}
-
-// A clue as it reads from across the room: a soft smudge of itself, within its own bounds. It is sampled in patches
-// and blurred, each patch drained of its hue and drawn most of the way to the clue's own mean shade, so that its ink is
-// a faint cloud over what lies beneath and no symbol reads, nor a colour that may be the clue itself. Where the clue
-// leaves the prop bare, the prop shows through: nothing of it reads as a card, a blank sheet or an empty place.
-Picture seenFromAfar(const Picture& clue) {
-    const Rect area = clue.bounds();
-    if (area.empty()) return {};
-    // Patches small enough that its outline keeps, and a blur wide enough that no symbol within it reads.
-    const double patch = std::max(8.0, std::max(area.w, area.h) / 32);
-    constexpr int reach = 2;
-    const int across = std::max(1, static_cast<int>(std::ceil(area.w / patch)));
-    const int down = std::max(1, static_cast<int>(std::ceil(area.h / patch)));
-    const render::Image sampled = render::rasterise(*clue.shape(), area, across, down);
-
-    // Premultiplied channels, each patch blurred over its neighbours.
-    struct Sample {
-        double a = 0, r = 0, g = 0, b = 0;
-    };
-    const auto at = [&](int x, int y) {
-        const std::uint32_t pixel = sampled.row(y)[x];
-        return Sample{(pixel >> 24 & 0xFF) / 255.0, (pixel >> 16 & 0xFF) / 255.0, (pixel >> 8 & 0xFF) / 255.0,
-                      (pixel & 0xFF) / 255.0};
-    };
-    std::vector<Sample> soft(static_cast<std::size_t>(across) * down);
-    Sample mean;
-    for (int y = 0; y < down; ++y) {
-        for (int x = 0; x < across; ++x) {
-            Sample sum;
-            double weight = 0;
-            for (int dy = -reach; dy <= reach; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    if (x + dx < 0 || x + dx >= across || y + dy < 0 || y + dy >= down) continue;
-                    const double w = (reach + 1 - std::abs(dx)) * (reach + 1 - std::abs(dy));
-                    const Sample near = at(x + dx, y + dy);
-                    sum = {sum.a + w * near.a, sum.r + w * near.r, sum.g + w * near.g, sum.b + w * near.b};
-                    weight += w;
-                }
-            }
-            const Sample blurred{sum.a / weight, sum.r / weight, sum.g / weight, sum.b / weight};
-            soft[static_cast<std::size_t>(y) * across + x] = blurred;
-            mean = {mean.a + blurred.a, mean.r + blurred.r, mean.g + blurred.g, mean.b + blurred.b};
-        }
-    }
-    const auto shade = [](const Sample& sample) {
-        return sample.a > 0 ? (0.3 * sample.r + 0.59 * sample.g + 0.11 * sample.b) / sample.a : 0.0;
-    };
-    const double meanShade = shade(mean);
-    const Color tint = mix(paper.base, paper.dark, 0.5);
-
-    Picture smudge;
-    for (int y = 0; y < down; ++y) {
-        for (int x = 0; x < across; ++x) {
-            const Sample& sample = soft[static_cast<std::size_t>(y) * across + x];
-            if (sample.a < 0.02) continue;
-            // Light and dark keep a little of their difference, as a far thing's outline does.
-            const double grey = std::clamp(0.85 * meanShade + 0.15 * shade(sample), 0.0, 1.0);
-            const auto level = static_cast<std::uint8_t>(std::lround(grey * 255));
-            const Color drained = mix(Color{level, level, level, 255}, tint, 0.35);
-            const Rect cell{area.x + area.w * x / across, area.y + area.h * y / down, area.w / across + 0.4,
-                            area.h / down + 0.4};
-            smudge.fill(box(cell), drained.faded(std::min(1.0, sample.a) * 0.9));
-        }
-    }
-    return Picture().within(box(area), smudge);
-}
-
-// A lock opens only once its clue has been looked at. So that nobody enters the right answer and is refused, a clue
-// cannot be read from across the room. It keeps its shape, and faintly its shade, so the scene's copy is plainly the
-// thing that the close-up shows. Nor does any mark stand over it: a lens there was taken for the magnifier that some
-// levels hand out, wanted on the paper, where a tap is all it takes.
-Picture fromAfar(Prop prop, const Screen& closeUp) {
-    if (!closeUp.marks.empty() && !prop.shown.empty()) prop.shown = seenFromAfar(prop.shown);
-    return stillOf(prop, closeUp);
 }
 
 // Nothing else tells a thing that opens at a tap from one that is only to be looked at, or that needs a tool. A fitting
@@ -664,7 +590,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
     // title's ground among others, shows the room as it first looks.
     const bool tasked = !closeUp.fixtures.empty() && subject.prop.leaves.empty();
     if (closeUp.shownWhen.empty())
-        closedProps_.add(tasked ? subject.prop.closed() : fromAfar(subject.prop, closeUp), pose);
+        closedProps_.add(tasked ? subject.prop.closed() : stillOf(subject.prop, closeUp), pose);
     if (!closeUp.shownWhen.empty()) endProps_.push_back({"", shadowOf(bounds, stance), {}});
     endProps_.push_back(
         {name, subject.prop.opened().closed(), pose,
@@ -672,7 +598,7 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
              ? Picture()
              : finishedFixture(closeUp.fixtures.front(), level_.fixture(closeUp, closeUp.fixtures.front(), subject),
                                hiddenAtTheEnd(level_, closeUp, closeUp.fixtures.front().clip))});
-    if (closeUp.fixtures.empty()) hotspot.add(fromAfar(subject.prop, closeUp), pose);
+    if (closeUp.fixtures.empty()) hotspot.add(stillOf(subject.prop, closeUp), pose);
     // A tap on what lies there opens the close-up too, even where it juts out of the prop.
     if (!closeUp.lying.empty()) hotspot.hitArea(box(pose.matrix()(subject.prop.cavity)));
     props_.put(hotspot.hitArea(box(area)), name);

@@ -526,7 +526,8 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
         .put(Picture()
                  .fill(box(viewRect), rgb(0x020806, 0.86))
                  .glow(around({359, 150}, 140), rgb(0x9ADCB8, 0.14))
-                 .add(chalkedIcon("lantern-flame"), Point{359, 170}, 0.3),
+                 // Where the lantern hangs, drawn unlit: a flame chalked there was read as a lantern still to light.
+                 .add(chalkedIcon("old-lantern"), Point{359, 170}, 0.3),
              "dark")
         .untouchable();
     scene.extras()

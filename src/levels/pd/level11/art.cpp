@@ -94,6 +94,17 @@ Picture lanternPicture() {
         .solid(box({-30, 36, 60, 18}, 4), tarredOak.lighter(0.2), 1.6);
 }
 
+// The flame that burns in the lantern's glass once it hangs lit, 40 units tall around the origin.
+Picture lanternFlame() {
+    const Path flame = svg("M0-22C9-8 13 4 0 18C-13 4-9-8 0-22z");
+    const Path core = svg("M0-6C4 0 6 6 0 14C-6 6-4 0 0-6z");
+    return Picture()
+        .glow(around({0, 2}, 60, 70), rgb(0xFFD890, 0.8))
+        .fill(flame, rgb(0xF59A2A))
+        .stroke(flame, rgb(0xC0601A), 1.5)
+        .fill(core, rgb(0xFFF2B0));
+}
+
 // A cigar box key: small and brass, with a round bow.
 Picture cigarKeyPicture() {
     return key(barBrass, Bow::Ring);
@@ -522,13 +533,20 @@ void drawCellar(LevelArt& art, const Codes& codes) {
         .put(Picture()
                  .fill(box(viewRect), rgb(0x020406, 0.84))
                  .glow(around({359, 100}, 140), rgb(0xFFC870, 0.14))
-                 .add(chalkedIcon("lantern-flame"), Point{359, 110}, 0.3),
+                 // The hook's empty place, as plain in the dark as under the lantern: the lantern's own outline, unlit,
+                 // with no flame over it that asks for a match.
+                 .add(hollowFor(lanternPicture()), Point{365, 158}, 0.5),
              "dark")
         .untouchable();
-    scene.extras().put(Picture().glow(around({359, 240}, 560, 400), rgb(0xFFC870, 0.3)), "glow").untouchable();
+    // Hung on its hook the lantern burns: its flame stands in the glass, on the scene and in the close-up.
+    scene.extras()
+        .put(Picture().glow(around({359, 240}, 560, 400), rgb(0xFFC870, 0.3)).add(lanternFlame(), {365, 160}, 0.3),
+             "glow")
+        .untouchable();
     art.screen("zoom12")
         .extras()
-        .put(Picture().glow(around({359, 300}, 420, 300), rgb(0xFFC870, 0.6)), "glow")
+        .put(Picture().glow(around({359, 300}, 420, 300), rgb(0xFFC870, 0.6)).add(lanternFlame(), {367, 344}, 0.9),
+             "glow")
         .untouchable();
 }
 

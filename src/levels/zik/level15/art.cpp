@@ -93,7 +93,7 @@ void drawItems(LevelArt& art) {
     art.item(mendedCord, powerCord(true));
     art.item(bag, icon("swap-bag", leather));
     art.item(pendrive, icon("usb-key", sapphire));
-    art.item(wire, icon("wire-coil", copper));
+    art.item(wire, items::looseWire());
     art.item(tape, items::tapeRoll(steel));
     art.item(wallet, icon("wallet", leather.darker(0.1)));
     art.item(foldedNote, Picture().add(props::foldedNote().closed(), {}, 0.28, -8));

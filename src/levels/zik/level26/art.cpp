@@ -130,7 +130,7 @@ void drawItems(LevelArt& art) {
     art.item(redButton, chamberButton(ruby, false));
     art.item(greenButton, chamberButton(emerald, true));
     art.item(torch, icon("flashlight", steel));
-    art.item(wire, icon("wire-coil", copper));
+    art.item(wire, items::looseWire());
     art.item(junctionBox, junctionBoxPicture());
     art.item(torchCell, items::battery(amber));
 }
