@@ -698,5 +698,18 @@ TEST_F(QoLevel6, TheKnobWaitsOnAWiredSeat) {
     EXPECT_TRUE(waitsOnAWiredSeat("puzz27"));
 }
 
+// A spanner let go on one of the blue panel's ball places is refused on that place, its rim lit red under the finger,
+// and not only at the panel's edge, far from it.
+TEST_F(QoLevel6, AnItemRefusedOnAPlaceOfALargePanelLightsThatPlaceRed) {
+    resume("zoom16", {hookSpanner.flag}, {hookSpanner.id});
+    for (const char* place : {"puzz16.i1", "puzz16.i4"}) {
+        use(hookSpanner.id, place);
+        const std::set<std::string> red = glowingOver(refusalColour, 300ms);
+        EXPECT_TRUE(red.contains("movie.gameMc." + std::string(place) + ".emptyPlace")) << place;
+        EXPECT_TRUE(red.contains("movie.gameMc.puzz16")) << place;
+        wait(3s);
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level06
