@@ -1008,6 +1008,16 @@ void Game::showFirstWhat(Point at, const FirstWhat& what) {
 bool Game::lightWhatComesFirst(const Item& item, Point at) {
     const bool onScene = showing_->screen().kind == Screen::Kind::Scene;
     const Screen* closeUp = onScene ? showing_->closeUpAt(at) : nullptr;
+    // Let go on the copy of a thing that cannot be opened yet, an item that it takes, now or later, or that becomes
+    // what it takes, is not "not here": the copy answers as a thing not ready, and what opens it lights first.
+    if (const Screen* shut = onScene && !closeUp ? showing_->shutCloseUpAt(at) : nullptr) {
+        for (const Fixture& fixture : shut->fixtures) {
+            const Clip copy = context_.gameMc.find(fixture.clip);
+            if (!copy || !copy.showing() || takesLater(fixture, item) == Early::No) continue;
+            answerNotReady(copy, shut->opensWhen);
+            return true;
+        }
+    }
     // Let go on a thing, it is meant for that thing. On a scene it is meant for the close-up whose copy or hotspot it
     // was let go on, and in a close-up for its lock or puzzle wherever it is let go, as on its card, which takes no
     // touch.
