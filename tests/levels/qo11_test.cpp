@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
@@ -702,6 +703,36 @@ TEST_F(QoLevel11, TheButtonWaitsOnAWiredSeat) {
     resume("zoom59", {}, {button.id});
     wait();
     EXPECT_TRUE(waitsOnAWiredSeat("puzzle_sclip2"));
+}
+
+// The fuel can, and the empty can that becomes it in its own view, let go on the truck's tank before their turn, are
+// answered as too early and never in red, "not here": while the tank cannot be opened yet, before the truck's key, and
+// with its cap on; the empty can with the cap off too. Before the key, the tank stays shut on the scene; the cap, which
+// waits for the tap that takes it off, opens its close-up. The full can, spent into the empty one, is no fuel can.
+TEST_F(QoLevel11, TheCansThatBecomeTheFuelAreTooEarlyOnTheTankNeverRed) {
+    const Needs beforeKey{"s1", "i55_hit", "i54_hit"};
+    const Needs capOn{"s1", "i55_hit", "i54_hit", "i59_hit"};
+    const Needs capOff{"s1", "i55_hit", "i54_hit", "i59_hit", "puzzlesolved16"};
+    const struct {
+        Needs flags;
+        const char* screen;
+    } cases[]{{{}, "main7"}, {beforeKey, "main7"}, {capOn, "zoom75"}, {capOff, "main7"}};
+    for (const auto& each : cases) {
+        for (const Item& can : {emptyCan, fuelCan}) {
+            if (can.id == fuelCan.id && each.flags.flags.size() == capOff.flags.size()) continue;  // it goes in
+            SCOPED_TRACE(std::to_string(each.flags.flags.size()) + " flags, can " + std::to_string(can.id));
+            resume("main7", each.flags, {can.id});
+            wait();
+            const int refused = timesPlayed("refused");
+            use(can.id, "cap3");
+            EXPECT_THAT(glowingOver(refusalColour, 500ms), testing::IsEmpty());
+            EXPECT_EQ(timesPlayed("refused"), refused + 1);
+            EXPECT_EQ(screen(), each.screen);
+            EXPECT_FALSE(is("i56_hit"));
+            EXPECT_EQ(inventory(), (std::vector<int>{can.id}));
+            wait(3s);
+        }
+    }
 }
 
 }  // namespace

@@ -548,6 +548,37 @@ TEST_F(QoLevel12, ACartsTripToFetchAPieceIsLitUnlikeOneThatCarries) {
     }
 }
 
+// The button of a cart whose next trip is bare, to fetch the piece at the far end, shows it where the finger is: once
+// the hub wheel has brought a bare place to a cart that rests there, its button points out unlike one that would
+// carry a piece out.
+TEST_F(QoLevel12, ABridgesButtonShowsATripMadeBareUnlikeOneThatCarries) {
+    resume("zoom22", "Clue6_Saw");
+    wait(1s);
+    const Room level = room();
+    const BridgeRules& rules = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    Layout layout = rules.start;
+    BridgeRules::Carts carts(4, false);
+    rules.cross(layout, carts, 1);
+    for (const char* step : {"a1", "S5", "S5"}) {
+        tap(std::string("fzoom22_swap.") + step);
+        wait(2s);
+    }
+    layout = rules.turned(rules.turned(layout, 5), 5);
+    int bare = 0;
+    for (int bridge = 2; bridge <= 4; ++bridge) {
+        const BridgeRules::Bridge& way = rules.bridges[bridge - 1];
+        if (!carts[bridge - 1] && layout[way.hub - 1] == rules.empty && layout[way.outer - 1] != rules.empty) {
+            bare = bridge;
+        }
+    }
+    ASSERT_NE(bare, 0);
+    const stage::Clip button = gameMc["fzoom22_swap." + WheelBridges::bridgeName(bare)][WheelBridges::button];
+    const Rect area = button.bounds();
+    const render::Image shown = paintedArea(area);
+    button.gotoAndStop(1);  // the same way out, carrying
+    EXPECT_GT(test::apart(shown, paintedArea(area)), 0.02);
+}
+
 // The gate's button points to the end that its piece would go to, and is barred while it can pass none: at every
 // step of the first moves of a solve.
 TEST_F(QoLevel12, TheGatesButtonShowsWhichWayItWouldPass) {

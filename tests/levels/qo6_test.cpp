@@ -114,6 +114,20 @@ TEST_F(QoLevel6, TheFuseIsRefusedWithAWordUntilTheSnowChargeIsInHand) {
     EXPECT_EQ(gameMc["pop2"].label(), "s1");
 }
 
+// The fuse, once set in, is drawn unlit until the match lights it: no flame, nor the warm glow of one, at its end
+// where the match is put, which read as a fuse already burning.
+TEST_F(QoLevel6, ThePlacedFuseShowsNoFlameUntilItIsLit) {
+    resume("zoom7", {"carkey_hit", "rope_hit"}, {fireStick.id});
+    wait(1s);
+    const render::Image wick = paintedArea(gameMc["puzz7.hit"].bounds());
+    int flame = 0;
+    for (const std::uint32_t pixel : wick.pixels) {
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        if (r > 230 && g > 160 && b < 185 && r - b > 60) ++flame;
+    }
+    EXPECT_LT(flame, 10);
+}
+
 // The bulb helps with the charge only while the thawed pocket waits for it; the charge fells the shutter, and a moment
 // later the jack in the gateway winds up under the lintel.
 TEST_F(QoLevel6, TheJackWindsUpAMomentAfterTheChargeAndTheHintWaitsWithThePocket) {
@@ -696,6 +710,19 @@ TEST_F(QoLevel6, TheKnobWaitsOnAWiredSeat) {
     resume("zoom27", "button", {pushKnob.id});
     wait();
     EXPECT_TRUE(waitsOnAWiredSeat("puzz27"));
+}
+
+// A spanner let go on one of the blue panel's ball places is refused on that place, its rim lit red under the finger,
+// and not only at the panel's edge, far from it.
+TEST_F(QoLevel6, AnItemRefusedOnAPlaceOfALargePanelLightsThatPlaceRed) {
+    resume("zoom16", {hookSpanner.flag}, {hookSpanner.id});
+    for (const char* place : {"puzz16.i1", "puzz16.i4"}) {
+        use(hookSpanner.id, place);
+        const std::set<std::string> red = glowingOver(refusalColour, 300ms);
+        EXPECT_TRUE(red.contains("movie.gameMc." + std::string(place) + ".emptyPlace")) << place;
+        EXPECT_TRUE(red.contains("movie.gameMc.puzz16")) << place;
+        wait(3s);
+    }
 }
 
 }  // namespace

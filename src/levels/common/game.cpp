@@ -1008,6 +1008,16 @@ void Game::showFirstWhat(Point at, const FirstWhat& what) {
 bool Game::lightWhatComesFirst(const Item& item, Point at) {
     const bool onScene = showing_->screen().kind == Screen::Kind::Scene;
     const Screen* closeUp = onScene ? showing_->closeUpAt(at) : nullptr;
+    // Let go on the copy of a thing that cannot be opened yet, an item that it takes, now or later, or that becomes
+    // what it takes, is not "not here": the copy answers as a thing not ready, and what opens it lights first.
+    if (const Screen* shut = onScene && !closeUp ? showing_->shutCloseUpAt(at) : nullptr) {
+        for (const Fixture& fixture : shut->fixtures) {
+            const Clip copy = context_.gameMc.find(fixture.clip);
+            if (!copy || !copy.showing() || takesLater(fixture, item) == Early::No) continue;
+            answerNotReady(copy, shut->opensWhen);
+            return true;
+        }
+    }
     // Let go on a thing, it is meant for that thing. On a scene it is meant for the close-up whose copy or hotspot it
     // was let go on, and in a close-up for its lock or puzzle wherever it is let go, as on its card, which takes no
     // touch.
@@ -1150,8 +1160,10 @@ bool Game::drop(const Item& item, const Clip& carried) {
 }
 
 // The place that the item was let go on flashes red, and stays red a while, so that a glance still sees the no; so
-// does anything else there that answers a tap, such as a thing to take. On scenery or the bare set, which take
-// nothing, a red ring flashes where the item was let go: the no is seen there, as well as on the item in its slot.
+// does anything else there that answers a tap, such as a thing to take. Let go on one of the empty places of a large
+// thing, that place's rim lights red too: the thing's own red is at its edge, far from the finger, and a board of
+// several places read as if it had not noticed. On scenery or the bare set, which take nothing, a red ring flashes
+// where the item was let go: the no is seen there, as well as on the item in its slot.
 void Game::refuse() {
     sound_.playsound(room_.options.sounds.refused);
     if (!showing_) return;
@@ -1165,7 +1177,10 @@ void Game::refuse() {
     if (thing) {
         // A place in it lit to ask for its item goes dark: its light beside the red would read as a yes.
         if (const Clip place = thing.find(emptyPlaceName)) putOut(place);
-        return pulse(scope_, thing, refusalColour, refusalShows);
+        pulse(scope_, thing, refusalColour, refusalShows);
+        if (const Clip place = showing_->emptyPlaceAt(at); place && thing.contains(place) && place != thing)
+            answerPlace(place, refusalColour, false);
+        return;
     }
     ringRefusal(at);
 }

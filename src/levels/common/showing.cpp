@@ -219,6 +219,22 @@ const Screen* Showing::closeUpAt(Point point) const {
     return aimed;
 }
 
+const Screen* Showing::shutCloseUpAt(Point point) const {
+    const Screen* aimed = nullptr;
+    double smallest = 0;
+    for (const Mirrored& mirrored : mirrored_) {
+        if (mirrored.hotspot.showing()) continue;
+        for (const Clip& copy : mirrored.copies) {
+            if (!copy || !copy.showing()) continue;
+            const Rect box = copy.bounds();
+            if (!box.contains(point) || (aimed && box.w * box.h >= smallest)) continue;
+            aimed = mirrored.closeUp;
+            smallest = box.w * box.h;
+        }
+    }
+    return aimed;
+}
+
 bool Showing::leadsOut(const Clip& clip) const {
     const Clip& gameMc = game_.context().gameMc;
     const auto within = [&](std::string_view name) { return gameMc.find(name).contains(clip); };

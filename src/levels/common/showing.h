@@ -76,6 +76,9 @@ public:
     // The close-up whose hotspot or copy on this scene is at that point, or else whose copy's box holds it, if it is
     // open to the player.
     const Screen* closeUpAt(Point point) const;
+    // The close-up whose copy stands at the point while its hotspot is still shut, as it opens only once something
+    // else is done; the smallest, as a small prop stands before a large one.
+    const Screen* shutCloseUpAt(Point point) const;
     // True if the clip is part of what this screen shows and wires: its props, hotspots, passages and way back, and
     // not the controls that every screen shares.
     bool shows(const stage::Clip& clip) const;

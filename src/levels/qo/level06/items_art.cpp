@@ -101,14 +101,11 @@ Picture chalkedPlace(const LevelArt& art, const Item& item) {
                              .fill(box({-44, 32, 42, 7}), chalkWhite)
                              .add(chalkedLines(svg("M-23 30L22-15M-42 30a19 19 0 0 1 38 0"), 3.5))
                              .outliningAnItem());
-    if (item.id == fireStick.id) {
-        // Only the stick and its round head are hollowed: with the flame in its outline, the whole read as a spanner's
-        // jaws on a handle. The flame stands over the head filled, in warm chalk, so that the place says "lit".
-        const Picture stick = matchStick();
-        return hollowFor(stick).add(
-            Picture().fill(svg(flameTongue), rgb(0xF4B25E)).fill(svg(flameCore), rgb(0xFCE6A8)).outliningAnItem(),
-            fitting(stick.bounds(), around({}, 100)));
-    }
+    if (item.id == fireStick.id)
+        // Only the stick and its round head are hollowed, with no flame: with the flame in its outline, the whole read
+        // as a spanner's jaws on a handle, and a flame filled in warm chalk at the fuse's end read as the fuse already
+        // burning. The fuse shows a flame only once it is lit.
+        return hollowFor(matchStick());
     if (item.id == snowBomb.id)
         // The snowflake on its round shell, the cap, and the fuse with a spark at its tip: a round outline with a cap
         // and a curl alone read as a tied sack.
@@ -157,6 +154,20 @@ Picture minusBall() {
     return Picture().solid(regularPolygon({}, 38, 6, 30), silver, 2).plate(around({0, 0}, 34, 8), ebony, 2, 0);
 }
 
+// The radio's pair of cells, still in the card that they were sold on: a card with its hanging hole, the two cells
+// standing in it and the band across their feet. Loose, as two cells, their place read as one for the two red cells
+// of the panel, which it does not take.
+Picture cellsOnCard() {
+    const Material card = painted(0xE2C878);
+    return Picture()
+        .plate({-54, -66, 108, 128}, card, 10, 2)
+        .recess(around({0, -52}, 22, 10), card.darker(0.4), 5)
+        .add(battery(emerald), {-22, 4}, 0.72)
+        .add(battery(emerald), {22, 4}, 0.72)
+        .plate({-54, 30, 108, 32}, card.darker(0.12), 4, 2)
+        .stroke(line({-30, 46}, {30, 46}), card.darker(0.45).base, 4);
+}
+
 void drawItems(LevelArt& art) {
     art.item(matchBox, matchBoxPicture());
     art.item(knife, iconItem("bowie-knife", steel));
@@ -177,7 +188,7 @@ void drawItems(LevelArt& art) {
     art.item(doorLever, lever(signalOrange, steel));
     art.item(toolBox, Picture().add(toolbox(painted(0x2F6A8A), steel).closed(), {}, 0.26));
     art.item(boxSymbol, tile(Outline::Hexagon, jade, "cog"));
-    art.item(cells, Picture().add(battery(emerald), {-16, 0}, 0.8).add(battery(emerald), {16, 0}, 0.8));
+    art.item(cells, cellsOnCard());
     art.item(pushKnob, looseButton(ruby, steel));
     art.item(blackDrive, driveStick(rubber));
     art.item(printout, foldedPrintout());

@@ -7,6 +7,15 @@ using namespace art;
 
 namespace {
 
+// The compressor's air gun: a blow gun's grip and trigger, and the coiled hose from its foot. A fuel pump's picture
+// made the compressor's place for it read as the place of the red fuel can.
+Picture airGunPicture() {
+    return Picture()
+        .stroke(svg("M-10 30c-6 16 16 20 8 32s-30 6-34 20"), rubber.dark, 9)
+        .stroke(svg("M-10 30c-6 16 16 20 8 32s-30 6-34 20"), rubber.light, 3)
+        .add(icon("pistol-gun", truckRed), {}, 0.8);
+}
+
 Picture jerrycan(const Material& paint, bool full) {
     Picture can = Picture().add(icon("jerrycan", paint));
     if (full) can.ball({18, 22}, 9, amber.lighter(0.2), 1.2);
@@ -103,7 +112,7 @@ void drawItems(LevelArt& art) {
     art.item(jack, icon("tire-iron-cross", hazard));
     art.item(shedKey, key(iron, Bow::Square));
     art.items({circle1, circle2, circle3, circle4}, tile(Outline::Round, sapphire, "cog"));
-    art.item(airGun, icon("gas-pump", truckRed));
+    art.item(airGun, airGunPicture());
     art.item(lever, items::lever(hazard, steel));
     art.item(viseRod, rod(iron).add(Picture().ball({0, -40}, 9, iron.darker(0.2))));
     art.item(glove, icon("gloves", painted(0xD0A040)));

@@ -529,7 +529,7 @@ std::vector<Screen> truckBay() {
                 jiggle(play.scope(), shut, home);
                 lightDoor();
             });
-            // A drop on it is refused as on any shut thing; this only lights the door as well.
+            // A drop on it is answered as on any thing that cannot be opened yet; this only lights the door as well.
             play.onDrop([&play, shut, opened, lightDoor](const Item&, const stage::Clip& carried) {
                 if (!play.is(Needs{opened}) && shut.bounds().contains(carried.bounds().centre())) lightDoor();
                 return false;

@@ -199,9 +199,18 @@ Fitting bridgesBoard() {
             way.put(flipbook({Picture().add(cartPicture, hub + (outer - hub) * 0.42),
                               Picture().add(cartPicture, outer + (hub - outer) * 0.42)}),
                     WheelBridges::cart);
+            // A trip made bare shows so on the button too, where the finger is: its arrow hollow, in cream, over a
+            // small empty cart, as the track is dotted; a solid arrow alone would promise a piece carried.
+            const Picture bareArrow = Picture().icon("plain-arrow", around({}, 18), paper);
+            const auto bare = [&](double rotation) {
+                return Picture()
+                    .add(Picture().stroke(circle({}, 11), ink.faded(0.6), 2.5).add(bareArrow, {0, -2}, 0.9, rotation))
+                    .add(cartPicture, {0, 9}, 0.45);
+            };
             way.put(flipbook({buttonWith(Picture().add(arrow, {}, 1, towardOuter)),
                               buttonWith(Picture().add(arrow, {}, 1, towardOuter + 180)), buttonWith(barred(true)),
-                              buttonWith(barred(false))}),
+                              buttonWith(barred(false)), buttonWith(bare(towardOuter)),
+                              buttonWith(bare(towardOuter + 180))}),
                     WheelBridges::button);
             mount.clip.put(way, WheelBridges::bridgeName(number++));
         }

@@ -84,7 +84,8 @@ void WheelBridges::play(Board& board) const {
             const bool movable = rules_.movable(now.layout, bridge);
             board.clip()[wayName(bridge)].gotoAndStop(!movable ? 1 : (atOuter ? 2 : 3) + (bare ? 2 : 0));
             const bool full = now.layout[way.outer - 1] != rules_.empty;
-            board.clip()[bridgeName(bridge)][button].gotoAndStop(!movable ? (full ? 3 : 4) : atOuter ? 2 : 1);
+            board.clip()[bridgeName(bridge)][button].gotoAndStop(!movable ? (full ? 3 : 4)
+                                                                          : (atOuter ? 2 : 1) + (bare ? 4 : 0));
         }
     };
     const auto check = [this, &board, &now, showWays] {

@@ -39,7 +39,7 @@ public:
     static std::string bridgeName(int bridge) { return "a" + std::to_string(bridge); }
     static constexpr const char* cart = "cart";  // of each bridge: frame 1 at the hub end, frame 2 at the outer end
     // Of each bridge: frame 1 points to the outer end, 2 to the hub end; while the cart cannot go, 3 is barred as
-    // both ends hold a piece, 4 as neither does.
+    // both ends hold a piece, 4 as neither does; 5 and 6 are 1 and 2 for a trip made bare, to fetch a piece.
     static constexpr const char* button = "button";
     // Over each bridge, the end its cart goes to next while it can go: frame 1 unlit; 2 the hub end, 3 the outer, lit
     // gold where the cart takes its piece; 4 the hub end, 5 the outer, ringed in the cart's colour where it must go
