@@ -203,8 +203,13 @@ void TilePuzzle::exchange(Board& board, int first, int second, stage::Script don
     a.raise();
     // Of two tweens of the same length, the later one ends last.
     board.scope().tween(a, {.position = homeB, .time = style_.moveTime});
-    board.scope().tween(b, {.position = homeA, .time = style_.moveTime},
-                        [this, &board, finish] { afterAny(board, style_.restTime, finish); });
+    // Landed, the moved picture goes dark at once: one still lit as it rests reads as still chosen, to be sent on by
+    // the next tap, where nothing is chosen any more.
+    board.scope().tween(b, {.position = homeA, .time = style_.moveTime}, [this, &board, a, b, finish] {
+        mark(a, false);
+        mark(b, false);
+        afterAny(board, style_.restTime, finish);
+    });
 }
 
 void TilePuzzle::refuse(Board& board, int position, Millis holds) const {

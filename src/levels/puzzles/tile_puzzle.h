@@ -13,7 +13,7 @@ namespace vantorels::levels {
 struct TileStyle {
     std::string tile = "n";  // followed by the position
     Millis moveTime = 500ms;
-    Millis restTime = 0ms;   // moved tiles lie this long, still marked, before the next move can be made
+    Millis restTime = 0ms;   // moved tiles lie this long, no longer marked, before the next move can be made
     Millis goalDelay = 0ms;  // between the end of the last move and the solving
     stage::Glow glow;
     double lift = 1;      // a glowing tile grows by this much while it is marked, as if picked up
