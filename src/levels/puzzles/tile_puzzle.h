@@ -74,6 +74,8 @@ protected:
     // Solves the board after the style's delay, in which no further move can undo the goal. A player who leaves the
     // live level meanwhile finds it solved.
     virtual void reachGoal(Board& board) const;
+    // Whether the pictures stand as the goal has them.
+    bool showsGoal(const Board& board) const;
 
 private:
     // A tap held while a move plays, or a drag: the place it was made on, and the one a drag let go on.
