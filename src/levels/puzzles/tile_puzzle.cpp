@@ -203,11 +203,11 @@ void TilePuzzle::exchange(Board& board, int first, int second, stage::Script don
     a.raise();
     // Of two tweens of the same length, the later one ends last.
     board.scope().tween(a, {.position = homeB, .time = style_.moveTime});
-    // Landed, the moved picture goes dark at once: one still lit as it rests reads as still chosen, to be sent on by
-    // the next tap, where nothing is chosen any more.
     board.scope().tween(b, {.position = homeA, .time = style_.moveTime}, [this, &board, a, b, finish] {
-        mark(a, false);
-        mark(b, false);
+        if (style_.unmarksOnLanding) {
+            mark(a, false);
+            mark(b, false);
+        }
         afterAny(board, style_.restTime, finish);
     });
 }

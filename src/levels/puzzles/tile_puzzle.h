@@ -13,16 +13,19 @@ namespace vantorels::levels {
 struct TileStyle {
     std::string tile = "n";  // followed by the position
     Millis moveTime = 500ms;
-    Millis restTime = 0ms;   // moved tiles lie this long, no longer marked, before the next move can be made
+    Millis restTime = 0ms;   // moved tiles lie this long, still marked, before the next move can be made
     Millis goalDelay = 0ms;  // between the end of the last move and the solving
     stage::Glow glow;
     double lift = 1;      // a glowing tile grows by this much while it is marked, as if picked up
     std::string marker;   // a child of each tile, on frame 2 while the tile is marked; empty: the tile glows instead
     bool clicks = false;  // every tap sounds
     bool tapAgainCancels = false;  // a chosen tile that is tapped again is let go
-    bool blocksLevel = true;       // during a move; otherwise only the puzzle's own clip takes no input
-    bool waitsForClue = false;     // until the clue is found no tile moves, and what asks for the clue answers
-    bool onPress = false;          // a tile answers the finger coming down, not a whole tap
+    // The moved tiles go dark as they land, and rest unmarked: on a board where a chosen piece is sent on from place
+    // to place, one still lit in its rest reads as still chosen.
+    bool unmarksOnLanding = false;
+    bool blocksLevel = true;    // during a move; otherwise only the puzzle's own clip takes no input
+    bool waitsForClue = false;  // until the clue is found no tile moves, and what asks for the clue answers
+    bool onPress = false;       // a tile answers the finger coming down, not a whole tap
     // Each tile that a tap would move wears a chevron on its rim, pointing to the place it would go, for a board
     // whose links follow no direction that the eye can see.
     bool pointsWays = false;
