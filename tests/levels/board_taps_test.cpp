@@ -103,6 +103,23 @@ TEST_F(FastBoards, ACardTappedWhileAMissRestsTurnsOnceItHasTurnedBack) {
     EXPECT_EQ(card(6).frame(), 2) << "the held tap is made";
 }
 
+// A chip that has moved lies unlit as it lands, as nothing is chosen any more: one still lit in its rest was taken to
+// be chosen still, to be sent on by a tap on the next node, which then did nothing.
+TEST_F(FastBoards, AChipThatHasMovedIsUnlitAsItLands) {
+    Needs chipsPlaced = numbered("coin_hit", 1, 4);
+    chipsPlaced.flags.push_back("puzzlesolved17");
+    resume("zoom19", chipsPlaced);
+    wait();
+    tap("puzz19.i1");
+    wait(100ms);
+    ASSERT_TRUE(gameMc["puzz19.i1"].glowing()) << "the chip is chosen";
+    tap("puzz19.i5");
+    wait(560ms);  // its slide takes half a second, and it rests as long before the next move
+    for (const char* tile : {"puzz19.i1", "puzz19.i5"}) EXPECT_FALSE(gameMc[tile].glowing()) << tile;
+    wait(1s);
+    EXPECT_EQ(gameMc["puzz19.i5"].frame(), 2) << "the chip moved";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level02
 

@@ -988,6 +988,7 @@ void Game::showFirstWhat(Point at, const FirstWhat& what) {
     const bool left = at.x + reach + firstBubbleRadius > room.x + room.w;
     const bool below = at.y - reach - firstBubbleRadius < std::max(room.y, buttonsFoot);
     if (const Clip ground = bubble.find("ground")) ground.gotoAndStop(1 + (left ? 1 : 0) + (below ? 2 : 0));
+    firstWhatOpened_ = context_.stage.now();
     bubble.setAlpha(1);
     bubble.setScale(0.6);
     bubble.setPosition(bubble.positionFor(at + Point{left ? -reach : reach, below ? reach : -reach}));
@@ -1198,9 +1199,13 @@ void Game::ringRefusal(Point at, bool early) {
 // What the press found, so that its tap can tell whether anything answered it: a light, a sound, a chalked outline, a
 // move that plays, a step of progress or another screen.
 void Game::notePress() {
-    rings_.cancel();
-    for (const std::string_view name : {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName})
-        if (const Clip sign = context_.gameMc.find(name)) sign.hide();
+    // A thing that answers the finger coming down has answered before the press reaches here: a bubble that it opened
+    // is the answer to this press, and stays.
+    if (firstWhatOpened_ != context_.stage.now()) {
+        rings_.cancel();
+        for (const std::string_view name : {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName})
+            if (const Clip sign = context_.gameMc.find(name)) sign.hide();
+    }
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
                 .wanted = wantedShown_,

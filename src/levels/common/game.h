@@ -218,6 +218,8 @@ private:
     stage::Clip litPlace_;
     std::optional<FirstWhat> firstWhat_;  // of the right item last let go too early
     stage::Scope rings_;                  // the ring of a tap that met nothing
+    // When the bubble of what comes first last opened: one opened by the press that is being noted is its answer.
+    std::optional<Millis> firstWhatOpened_;
     stage::Scope endingSign_;
     std::weak_ptr<Showing> endingOn_;        // where the deed that ends the level plays
     bool endingPlaysOn_ = false;             // the player may go on as before meanwhile

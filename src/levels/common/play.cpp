@@ -272,6 +272,27 @@ void Board::goalReached() {
     });
 }
 
+bool Board::solveAtGoal(const stage::Clip& tried, std::function<bool()> stands) {
+    if (solve()) return true;
+    if (closed() || watches()) return false;
+    answerEarly(tried);
+    if (stands) solveOnceReady(std::move(stands));
+    return false;
+}
+
+void Board::solveOnceReady(std::function<bool()> stands) {
+    if (closed() || watches()) return;
+    const bool following = static_cast<bool>(goalStands_);
+    goalStands_ = std::move(stands);
+    if (following) return;
+    follow([this] {
+        if (closed() || !clueFound() || !powered()) return;
+        scope().after(0ms, [this] {
+            if (goalStands_ && goalStands_()) solve();
+        });
+    });
+}
+
 bool Board::solve(std::optional<Millis> delay) {
     if (closed() || watches() || !is(clue_) || !is(power_)) return false;
     delay_ = delay;

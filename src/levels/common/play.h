@@ -178,6 +178,13 @@ public:
     // unseen, and without the power the part tried answers as a thing not ready, or with none, the whole board lights
     // in chalk. Never red.
     void answerEarly(const stage::Clip& tried);
+    // The board's goal is met: it solves, or, not yet ready, answers as a thing not ready (`answerEarly`), with
+    // `tried` as what was tried, and stays as it stands. Where its needs are met while it is still in sight, it solves
+    // then (`solveOnceReady`). Returns whether it solved.
+    bool solveAtGoal(const stage::Clip& tried = {}, std::function<bool()> stands = {});
+    // A board left at its goal before it is ready solves as soon as its needs are met while it is still in sight, if
+    // `stands` says the goal still stands.
+    void solveOnceReady(std::function<bool()> stands);
     // The fixture whose phase it plays: what its power waits for, where that is done out of sight, is shown beside the
     // early try, as it is beside an early drop.
     void answersFor(const Fixture& fixture) { fixture_ = &fixture; }
@@ -196,7 +203,8 @@ private:
     std::optional<Millis> delay_;
     bool helpWithdrawn_ = false;
     bool goalReached_ = false;
-    std::optional<Point> badgeHome_;  // where the badge rests, from the first time it answered
+    std::function<bool()> goalStands_;  // while it waits at its goal for what it needs
+    std::optional<Point> badgeHome_;    // where the badge rests, from the first time it answered
     const Fixture* fixture_ = nullptr;
     stage::Script solved_;
 };

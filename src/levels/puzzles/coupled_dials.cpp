@@ -39,8 +39,9 @@ void CoupledDials::play(Board& board) const {
                 if (style_.keepsFaces) board.turnedDial(dialName(dial), state.layout.at(dial - 1));
             }
             show(board.clip(), state.layout);
+            // Set right before the board is ready, the dials stay as they stand, and it opens once it is.
             if (rules_.solved(state.layout)) {
-                board.solve();
+                board.solveAtGoal({}, [this, &state] { return rules_.solved(state.layout); });
                 return;
             }
             if (!style_.refusesAfter || std::ranges::find(state.turned, false) != state.turned.end()) return;

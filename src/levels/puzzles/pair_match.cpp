@@ -96,7 +96,7 @@ void PairMatch::play(Board& board) const {
             const bool matched = group != 0 && table.turned.empty() && among(table.found, group);
             if (rules_.solved(table)) {
                 show(board.clip(), style_.foundLeave ? faceUp : table);
-                board.solve();
+                board.solveAtGoal({}, [this, &table] { return rules_.solved(table); });
                 return;
             }
             const bool rests = !table.turned.empty() ? false : matched ? style_.foundLeave : true;

@@ -203,8 +203,13 @@ void TilePuzzle::exchange(Board& board, int first, int second, stage::Script don
     a.raise();
     // Of two tweens of the same length, the later one ends last.
     board.scope().tween(a, {.position = homeB, .time = style_.moveTime});
-    board.scope().tween(b, {.position = homeA, .time = style_.moveTime},
-                        [this, &board, finish] { afterAny(board, style_.restTime, finish); });
+    board.scope().tween(b, {.position = homeA, .time = style_.moveTime}, [this, &board, a, b, finish] {
+        if (style_.unmarksOnLanding) {
+            mark(a, false);
+            mark(b, false);
+        }
+        afterAny(board, style_.restTime, finish);
+    });
 }
 
 void TilePuzzle::refuse(Board& board, int position, Millis holds) const {
@@ -253,8 +258,20 @@ void TilePuzzle::reachGoal(Board& board) const {
     // The board's own clip takes input again as the clip plays on, with the level live.
     if (!style_.blocksLevel) board.scope().onEnd([clip = board.clip()] { clip.setInput(true); });
     afterAny(board, style_.goalDelay, [this, &board] {
-        if (!board.solve()) setInput(board, true);
+        if (board.solve()) return;
+        // Not ready yet, it was answered so as the goal was reached: it stays as it stands, and opens once it is.
+        setInput(board, true);
+        board.solveOnceReady([this, &board] { return showsGoal(board); });
     });
+}
+
+bool TilePuzzle::showsGoal(const Board& board) const {
+    for (int position = 1; position <= std::ssize(goal_); ++position) {
+        const int shown = tile(board, position).frame();
+        const int wanted = goal_[position - 1];
+        if (shown != wanted && !interchangeable(position, shown, wanted)) return false;
+    }
+    return true;
 }
 
 void TilePuzzle::setInput(Board& board, bool enabled) const {

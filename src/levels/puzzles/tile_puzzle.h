@@ -20,9 +20,12 @@ struct TileStyle {
     std::string marker;   // a child of each tile, on frame 2 while the tile is marked; empty: the tile glows instead
     bool clicks = false;  // every tap sounds
     bool tapAgainCancels = false;  // a chosen tile that is tapped again is let go
-    bool blocksLevel = true;       // during a move; otherwise only the puzzle's own clip takes no input
-    bool waitsForClue = false;     // until the clue is found no tile moves, and what asks for the clue answers
-    bool onPress = false;          // a tile answers the finger coming down, not a whole tap
+    // The moved tiles go dark as they land, and rest unmarked: on a board where a chosen piece is sent on from place
+    // to place, one still lit in its rest reads as still chosen.
+    bool unmarksOnLanding = false;
+    bool blocksLevel = true;    // during a move; otherwise only the puzzle's own clip takes no input
+    bool waitsForClue = false;  // until the clue is found no tile moves, and what asks for the clue answers
+    bool onPress = false;       // a tile answers the finger coming down, not a whole tap
     // Each tile that a tap would move wears a chevron on its rim, pointing to the place it would go, for a board
     // whose links follow no direction that the eye can see.
     bool pointsWays = false;
@@ -74,6 +77,8 @@ protected:
     // Solves the board after the style's delay, in which no further move can undo the goal. A player who leaves the
     // live level meanwhile finds it solved.
     virtual void reachGoal(Board& board) const;
+    // Whether the pictures stand as the goal has them.
+    bool showsGoal(const Board& board) const;
 
 private:
     // A tap held while a move plays, or a drag: the place it was made on, and the one a drag let go on.

@@ -61,10 +61,11 @@ TileStyle swapStyle() {
     return {.tile = "i", .restTime = 500ms, .goalDelay = 100ms, .glow = {.blur = 10}, .tapAgainCancels = true};
 }
 
-// Its tiles answer the finger coming down.
+// Its tiles answer the finger coming down. A chip sent on is no longer chosen, and lies unlit as it lands.
 Swap symbolSwap() {
     TileStyle style = swapStyle();
     style.onPress = true;
+    style.unmarksOnLanding = true;
     return Swap({.links = {{5}, {5}, {5}, {5}, {6, 7}, {5, 8, 9}, {5, 9, 10}, {6}, {6, 7, 11, 12}, {7}, {9}, {9}},
                  .start = {2, 3, 4, 5, 1, 1, 1, 1, 1, 1, 1, 1},
                  .goal = {1, 1, 1, 1, 1, 1, 1, 2, 1, 5, 3, 4},
