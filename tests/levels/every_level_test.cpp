@@ -663,10 +663,10 @@ TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
     }
 }
 
-// An empty place is drawn as the kit draws it, a pale hatched hollow in chalk, whatever it stands on: a place drawn
-// dark and solid was taken for a wheel to turn. Measured as the player sees it, by the pixels that it paints over the
-// close-up at rest: the kit's hollows, and the work that a tool's outline is drawn on, are seldom dark for more than a
-// third of them, and never so while dim all over.
+// An empty place is drawn as the kit draws it, a shadowed hollow in chalk, whatever it stands on: a place drawn dark
+// and solid was taken for a wheel to turn. Measured as the player sees it, by the pixels that it paints over the
+// close-up at rest: the kit's hollows, which let the ground show through their shadow, and the work that a tool's
+// outline is drawn on, are seldom blacked out for more than a third of them, and never so while dim all over.
 TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
     const Room room = resolved(GetParam().room());
     const movie::Movie movie = GetParam().draw();
@@ -703,8 +703,12 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
                             const std::uint32_t pixel = shown.row(y)[x];
                             if (pixelsApart(pixel, hidden.row(y)[x]) <= 24) continue;
                             const double light = ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
+                            const std::uint32_t behind = hidden.row(y)[x];
+                            const double ground = ((behind >> 16 & 255) + (behind >> 8 & 255) + (behind & 255)) / 3.0;
                             lightness += light;
-                            dark += light < 40;
+                            // The ground seen sunk in the hollow's shadow keeps a good part of its light; a dark fill
+                            // does not.
+                            dark += light < 40 && light < 0.3 * ground;
                             ++count;
                         }
                     // A small place is mostly its inked rim; what is looked for is a dark fill.
@@ -712,6 +716,74 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
                     EXPECT_FALSE(double(dark) / count > 0.4 && lightness / count < 90)
                         << screen.label << "." << fixture.clip << ": its empty place is drawn dark, not in chalk ("
                         << lightness / count << " light, " << double(dark) / count << " of it dark)";
+                }
+            }
+        }
+    }
+}
+
+// An empty place is a hollow waiting for its item, the ground behind it sunk in shadow within a broken chalk line: a
+// place filled pale, as the thing's own body, was taken for the thing lying there. Measured as the player sees it, at
+// rest: within its rim, clear of the chalk by a few pixels, what the place paints is darker than the ground it lies on.
+TEST_P(BuiltLevel, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
+    constexpr int clear = 3;  // stage pixels: the chalk rim and its ink, which are pale by design
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    const auto lightness = [](std::uint32_t pixel) {
+        return ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
+    };
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc.find(fixture.clip);
+                if (!clip) continue;
+                clip.gotoAndStop(phase.rest.frame);
+                std::vector<stage::Clip> places;
+                const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
+                    for (const stage::Clip& child : within.children()) {
+                        if (child.name() == emptyPlaceName && child.showing()) places.push_back(child);
+                        find(child);
+                    }
+                };
+                find(clip);
+                for (const stage::Clip& place : places) {
+                    const render::Image shown = settledPainting(stage);
+                    place.hide();
+                    const render::Image hidden = settledPainting(stage);
+                    place.show();
+                    const int width = shown.width, height = shown.height;
+                    std::vector<bool> painted(std::size_t(width) * height);
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x)
+                            painted[std::size_t(y) * width + x] = pixelsApart(shown.row(y)[x], hidden.row(y)[x]) > 8;
+                    const auto inside = [&](int x, int y) {
+                        for (int dy = -clear; dy <= clear; ++dy)
+                            for (int dx = -clear; dx <= clear; ++dx) {
+                                const int sx = x + dx, sy = y + dy;
+                                if (sx < 0 || sy < 0 || sx >= width || sy >= height ||
+                                    !painted[std::size_t(sy) * width + sx])
+                                    return false;
+                            }
+                        return true;
+                    };
+                    double drawn = 0, ground = 0;
+                    int count = 0;
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x) {
+                            if (!inside(x, y)) continue;
+                            drawn += lightness(shown.row(y)[x]);
+                            ground += lightness(hidden.row(y)[x]);
+                            ++count;
+                        }
+                    // A place drawn small in a room is mostly its rim; its hollow is judged where it is seen close.
+                    if (count < 60) continue;
+                    EXPECT_LT(drawn / count, ground / count - 6)
+                        << screen.label << "." << fixture.clip << ": its empty place is filled pale, as a thing lying "
+                        << "there, not sunk darker than its ground (" << drawn / count << " within, on "
+                        << ground / count << ")";
                 }
             }
         }
