@@ -464,11 +464,14 @@ private:
         // Its middle only, where the hollow lies and not what the place's work may draw round it.
         const Rect bounds = shape->bounds();
         const render::Image image = render::rasterise(*shape, bounds.inset(bounds.w / 4, bounds.h / 4), 24, 24);
+        // Laid on a pale ground: a hollow's shadow lets the ground through, darkened; a dark blob hides it.
         double lightness = 0;
         int count = 0;
         for (const std::uint32_t pixel : image.pixels) {
-            if ((pixel >> 24) < 224) continue;
-            lightness += (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
+            if ((pixel >> 24) < 32) continue;
+            const double through = 255 - (pixel >> 24);  // the pixels are premultiplied
+            const auto over = [&](int shift) { return (pixel >> shift & 255) + through; };
+            lightness += (0.3 * over(16) + 0.59 * over(8) + 0.11 * over(0)) / 255;
             ++count;
         }
         return count > 0 && lightness / count < 0.3;
