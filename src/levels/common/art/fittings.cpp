@@ -1276,9 +1276,8 @@ Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
     return dashes;
 }
 
-}  // namespace
-
-Picture hollowFor(const Picture& item) {
+// The hollow, and where `light` is given, its rim lit from within in that colour, as a tap on a place lights it.
+Picture hollowLit(const Picture& item, std::optional<Color> light) {
     const Rect bounds = item.bounds();
     const double size = std::max({bounds.w, bounds.h, 1.0});
     // An item is drawn 100 units across and its place shown at about half that to its full size, so a rim of a few of
@@ -1305,6 +1304,7 @@ Picture hollowFor(const Picture& item) {
     const Path dashes = dashed(edges, size);
     const double chalkLine = chalkRim + 1;
     hollow.stroke(dashes, ink, chalkLine + 1.6).stroke(dashes, chalkWhite, chalkLine);
+    if (light) hollow.within(outline, Picture().stroke(outline, light->faded(0.85), 2 * chalkLine));
     // The item's own lines, faint in the chalk: the edges of its parts and its marks, so that two items of one shape,
     // a plain nut and one with a gear on it, wait in outlines that differ. Lines only, never its colours or shading,
     // so the place never reads as the thing.
@@ -1312,6 +1312,16 @@ Picture hollowFor(const Picture& item) {
     Path inside;
     for (const std::vector<Point>& loop : edgeLoops(body, bounds, chalkRim)) inside.append(polygon(loop));
     return hollow.within(inside, linesOf(*item.shape(), Matrix{}, 0.75, size * 0.06)).outliningAnItem();
+}
+
+}  // namespace
+
+Picture hollowFor(const Picture& item) {
+    return hollowLit(item, std::nullopt);
+}
+
+Picture litHollowFor(const Picture& item, Color light) {
+    return hollowLit(item, light);
 }
 
 Picture chalkedEmblem(std::string_view name) {
