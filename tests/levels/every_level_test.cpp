@@ -769,21 +769,26 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
                             }
                         return true;
                     };
-                    double drawn = 0, ground = 0;
-                    int count = 0;
+                    // Judged by the middle of each, so that the item's own lines chalked within, or a level's
+                    // marks on the place, do not count as a pale fill.
+                    std::vector<double> within, behind;
                     for (int y = 0; y < height; ++y)
                         for (int x = 0; x < width; ++x) {
                             if (!inside(x, y)) continue;
-                            drawn += lightness(shown.row(y)[x]);
-                            ground += lightness(hidden.row(y)[x]);
-                            ++count;
+                            within.push_back(lightness(shown.row(y)[x]));
+                            behind.push_back(lightness(hidden.row(y)[x]));
                         }
                     // A place drawn small in a room is mostly its rim; its hollow is judged where it is seen close.
-                    if (count < 60) continue;
-                    EXPECT_LT(drawn / count, ground / count - 6)
-                        << screen.label << "." << fixture.clip << ": its empty place is filled pale, as a thing lying "
-                        << "there, not sunk darker than its ground (" << drawn / count << " within, on "
-                        << ground / count << ")";
+                    if (within.size() < 60) continue;
+                    const auto median = [](std::vector<double>& values) {
+                        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+                        return values[values.size() / 2];
+                    };
+                    const double drawn = median(within), ground = median(behind);
+                    EXPECT_LT(drawn, ground - 6)
+                        << screen.label << "." << fixture.clip
+                        << ": its empty place is filled pale, as a thing lying there, not "
+                        << "sunk darker than its ground (" << drawn << " within, on " << ground << ")";
                 }
             }
         }
