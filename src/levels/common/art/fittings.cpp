@@ -1246,6 +1246,9 @@ Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
         double length = 0;
         for (std::size_t index = 0; index < loop.size(); ++index)
             length += distance(loop[index], loop[(index + 1) % loop.size()]);
+        // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into
+        // crumbs that hide the thing's outline.
+        if (length < size * 0.6) continue;
         const int count = std::max(3, static_cast<int>(std::lround(length / period)));
         const double step = length / count;
         const double stroke = step * 0.4;
