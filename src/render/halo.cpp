@@ -67,7 +67,13 @@ void Halo::replace(Image& picture) const {
     Plane cover(picture.pixels.size());
     std::ranges::transform(picture.pixels, cover.begin(),
                            [](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 24); });
-    const Plane spread = blurred(cover, picture.width, picture.height, radiusOf(glow));
+    // Light from within is measured from the edge of what is drawn at all: a see-through wash inside a rim, as a
+    // place's shadowed hollow, is lit at the rim, not all over as if it were the rim's own edge.
+    Plane footprint = cover;
+    if (glow.inner)
+        std::ranges::transform(footprint, footprint.begin(),
+                               [](std::uint8_t alpha) { return static_cast<std::uint8_t>(std::min(255, alpha * 4)); });
+    const Plane spread = blurred(footprint, picture.width, picture.height, radiusOf(glow));
 
     std::array<std::uint32_t, 256> tints;
     for (std::size_t i = 0; i < tints.size(); ++i) tints[i] = premultiplied(glow.color.faded(i / 255.0));

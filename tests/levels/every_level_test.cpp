@@ -663,10 +663,10 @@ TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
     }
 }
 
-// An empty place is drawn as the kit draws it, a pale hatched hollow in chalk, whatever it stands on: a place drawn
-// dark and solid was taken for a wheel to turn. Measured as the player sees it, by the pixels that it paints over the
-// close-up at rest: the kit's hollows, and the work that a tool's outline is drawn on, are seldom dark for more than a
-// third of them, and never so while dim all over.
+// An empty place is drawn as the kit draws it, a shadowed hollow in chalk, whatever it stands on: a place drawn dark
+// and solid was taken for a wheel to turn. Measured as the player sees it, by the pixels that it paints over the
+// close-up at rest: the kit's hollows, which let the ground show through their shadow, and the work that a tool's
+// outline is drawn on, are seldom blacked out for more than a third of them, and never so while dim all over.
 TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
     const Room room = resolved(GetParam().room());
     const movie::Movie movie = GetParam().draw();
@@ -703,8 +703,12 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
                             const std::uint32_t pixel = shown.row(y)[x];
                             if (pixelsApart(pixel, hidden.row(y)[x]) <= 24) continue;
                             const double light = ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
+                            const std::uint32_t behind = hidden.row(y)[x];
+                            const double ground = ((behind >> 16 & 255) + (behind >> 8 & 255) + (behind & 255)) / 3.0;
                             lightness += light;
-                            dark += light < 40;
+                            // The ground seen sunk in the hollow's shadow keeps a good part of its light; a dark fill
+                            // does not.
+                            dark += light < 40 && light < 0.3 * ground;
                             ++count;
                         }
                     // A small place is mostly its inked rim; what is looked for is a dark fill.
@@ -712,6 +716,98 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
                     EXPECT_FALSE(double(dark) / count > 0.4 && lightness / count < 90)
                         << screen.label << "." << fixture.clip << ": its empty place is drawn dark, not in chalk ("
                         << lightness / count << " light, " << double(dark) / count << " of it dark)";
+                }
+            }
+        }
+    }
+}
+
+// An empty place is a hollow waiting for its item, the ground behind it sunk in shadow within a broken chalk line: a
+// place filled pale, as the thing's own body, was taken for the thing lying there. Measured as the player sees it, at
+// rest: within its rim, clear of the chalk by a few pixels, what the place paints is darker than the ground it lies on.
+TEST_P(BuiltLevel, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
+    constexpr int clear = 3;  // stage pixels: the chalk rim and its ink, which are pale by design
+    // Places whose level still draws the thing's work, or a picture of its own, within the place, where the kit's
+    // hollow alone should stand: each is to be brought onto the hollow, and then struck from this list.
+    static const std::set<std::string> drawnByTheirLevel{
+        "pd11 zoom3.banditmc",      "pd11 zoom4.doormc",        "pd2 zoom16.shelfmc",      "pd4 zoom16.bottommc",
+        "pd4 zoom9.patchmc",        "pd5 zoom2.floatmc",        "pd6 zoom14.burnermc",     "pd7 zoom4.gatemc",
+        "pd8 zoom13.casemc",        "pd9 zoom4.wallmc",         "qo1 zoom13.m2zoom13",     "qo10 iner10.inpuz10",
+        "qo10 iner11.inpuz11",      "qo11 zoom7.tire1",         "qo11 zoom76.silencer1",   "qo12 iner1.finer1_wood",
+        "qo3 zoom13.m3zoom13",      "qo5 iner2.finer2_wood1",   "qo5 main4.Ladder_Anim",   "qo5 zoom12.fmain1_box3",
+        "qo5 zoom13.fmain1_circle", "qo5 zoom15.fmain1_ladder", "qo5 zoom21.fmain2_paint", "qo5 zoom23.fmain2_cover",
+        "qo6 zoom3.puzz3",          "qo8 zoom7.m3zoom7",        "qo9 zoom13.m2zoom13",     "qo9 zoom9.m3zoom9",
+        "zik10 zoom23.puz23",       "zik10 zoom9.puz9",         "zik11 main1.leader1",     "zik11 zoom22.m2zm22",
+        "zik13 iner3.magnet",       "zik15 iner7.iner7mc",      "zik16 zoom26.zm26_mc",    "zik17 zoom25.m3zm25",
+        "zik17 zoom31.m4zm31",      "zik18 iner8.puz15",        "zik20 zoom18.m3zm18",     "zik20 zoom21.m3zm21",
+        "zik21 zoom19.zm19_mc",     "zik21 zoom22.zm22_mc",     "zik23 zoom14.puzz14",     "zik24 zoom15.puz15",
+        "zik25 zoom12.stone",       "zik27 zoom34.m3zm34",      "zik28 zoom26.m3zm26",     "zik28 zoom29.m3zm29",
+        "zik30 iner5.puz34",        "zik34 iner2.box1",         "zik34 iner3.box2",        "zik34 zoom35.box3",
+        "zik34 zoom36.box4",        "zik4 zoom22.box11",        "zik5 iner5.iner5mc",      "zik6 zoom4.m1zm4"};
+    const std::string level = GetParam().name;
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    const auto lightness = [](std::uint32_t pixel) {
+        return ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
+    };
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                gameMc.gotoAndStop(screen.label);
+                const stage::Clip clip = gameMc.find(fixture.clip);
+                if (!clip) continue;
+                clip.gotoAndStop(phase.rest.frame);
+                std::vector<stage::Clip> places;
+                const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
+                    for (const stage::Clip& child : within.children()) {
+                        if (child.name() == emptyPlaceName && child.showing()) places.push_back(child);
+                        find(child);
+                    }
+                };
+                find(clip);
+                if (drawnByTheirLevel.contains(level + " " + screen.label + "." + fixture.clip)) continue;
+                for (const stage::Clip& place : places) {
+                    const render::Image shown = settledPainting(stage);
+                    place.hide();
+                    const render::Image hidden = settledPainting(stage);
+                    place.show();
+                    const int width = shown.width, height = shown.height;
+                    std::vector<bool> painted(std::size_t(width) * height);
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x)
+                            painted[std::size_t(y) * width + x] = pixelsApart(shown.row(y)[x], hidden.row(y)[x]) > 8;
+                    const auto inside = [&](int x, int y) {
+                        for (int dy = -clear; dy <= clear; ++dy)
+                            for (int dx = -clear; dx <= clear; ++dx) {
+                                const int sx = x + dx, sy = y + dy;
+                                if (sx < 0 || sy < 0 || sx >= width || sy >= height ||
+                                    !painted[std::size_t(sy) * width + sx])
+                                    return false;
+                            }
+                        return true;
+                    };
+                    // Judged by the darker tones of each, so that the item's own lines chalked within, or the
+                    // emblem chalked on a place, do not count as a pale fill.
+                    std::vector<double> within, behind;
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x) {
+                            if (!inside(x, y)) continue;
+                            within.push_back(lightness(shown.row(y)[x]));
+                            behind.push_back(lightness(hidden.row(y)[x]));
+                        }
+                    // A place drawn small in a room is mostly its rim; its hollow is judged where it is seen close.
+                    if (within.size() < 60) continue;
+                    const auto quarter = [](std::vector<double>& values) {
+                        std::ranges::nth_element(values, values.begin() + values.size() / 4);
+                        return values[values.size() / 4];
+                    };
+                    const double drawn = quarter(within), ground = quarter(behind);
+                    EXPECT_LT(drawn, ground - 6)
+                        << screen.label << "." << fixture.clip
+                        << ": its empty place is filled pale, as a thing lying there, not "
+                        << "sunk darker than its ground (" << drawn << " within, on " << ground << ")";
                 }
             }
         }

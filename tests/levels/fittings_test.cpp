@@ -632,8 +632,9 @@ TEST(DialFittings, AHandleTurnsWithinItsLocksFace) {
     }
 }
 
-// A place must read as a place where a room shows it small, on a dark ground as on a pale one: never a dark blob that
-// is taken for a hole or a black thing, and never a lace of chalk that vanishes on a pale ground, as a net's did.
+// A place must read as a place where a room shows it small, on a dark ground as on a pale one: its hollow sunk darker
+// than a pale ground, its chalk plain on a dark one, and never a pale body that reads as the thing lying there, nor a
+// lace of chalk that vanishes on a pale ground, as a net's did.
 TEST(Hollows, StandApartFromDarkAndPaleGroundsAtRoomSize) {
     art::Path mesh;
     for (double at = -40; at <= 40; at += 10)
@@ -641,30 +642,44 @@ TEST(Hollows, StandApartFromDarkAndPaleGroundsAtRoomSize) {
     const struct {
         const char* what;
         art::Picture item;
+        bool allLines;  // its own lines, chalked within, are most of its middle at this size
     } items[] = {
-        {"a solid box", art::Picture().fill(art::box(around({}, 80, 50)), art::rgb(0x804020))},
-        {"a net's mesh", art::Picture().stroke(mesh, art::rgb(0xC0B090), 2.5)},
+        {"a solid box", art::Picture().fill(art::box(around({}, 80, 50)), art::rgb(0x804020)), false},
+        {"a net's mesh", art::Picture().stroke(mesh, art::rgb(0xC0B090), 2.5), true},
     };
     const auto lightness = [](std::uint32_t pixel) {
         return (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
     };
-    for (const auto& [what, item] : items)
+    for (const auto& [what, item, allLines] : items)
         for (const art::Color ground : {art::rgb(0x1C1814), art::rgb(0xE8DFCC)}) {
             const Rect area = around({}, 120);
             const art::Picture scene = art::Picture().fill(art::box(area), ground).add(hollowFor(item));
             // 120 units in 36 pixels: a place as small as a room shows it.
             const render::Image image = render::rasterise(*scene.shape(), area, 36, 36);
-            double middle = 0;
-            int count = 0;
+            // The middle's usual tone, past the item's own lines chalked within it.
+            std::vector<double> tones;
             for (int y = 13; y < 23; ++y)
-                for (int x = 13; x < 23; ++x, ++count) middle += lightness(image.row(y)[x]);
-            middle /= count;
-            EXPECT_GE(std::abs(middle - lightness(image.row(1)[1])), 0.2) << what << " on " << int(ground.r);
+                for (int x = 13; x < 23; ++x) tones.push_back(lightness(image.row(y)[x]));
+            std::ranges::nth_element(tones, tones.begin() + tones.size() / 2);
+            const double middle = tones[tones.size() / 2];
+            double brightest = 0;
+            for (const std::uint32_t pixel : image.pixels) brightest = std::max(brightest, lightness(pixel));
+            const double bare = lightness(image.row(1)[1]);
+            SCOPED_TRACE(testing::Message() << what << " on " << int(ground.r));
+            if (!allLines) {
+                EXPECT_LE(middle, bare + 0.02) << "the hollow is filled paler than its ground";
+            }
+            if (bare > 0.5) {
+                EXPECT_LE(middle, bare - 0.2) << "the hollow is not sunk in shadow";
+            } else {
+                EXPECT_GE(brightest, bare + 0.4) << "the chalk is lost on a dark ground";
+            }
         }
 }
 
 // A place is its item's outline at the item's size, so that the item set in it fills it: just outside the item's edge
-// lies the chalk of the rim, never more of the recess, as when the place was drawn larger than what goes in it.
+// lies the chalk of the rim, or the bare ground between its strokes, never more of the recess, as when the place was
+// drawn larger than what goes in it.
 TEST(Hollows, AreTheirItemsOwnOutlineWithOnlyTheRimOutside) {
     const struct {
         const char* what;
@@ -689,19 +704,26 @@ TEST(Hollows, AreTheirItemsOwnOutlineWithOnlyTheRimOutside) {
                     if (solid(x + dx, y + dy)) return true;
             return false;
         };
-        int outside = 0, dark = 0;
+        int rim = 0, chalked = 0, beyond = 0, drawn = 0;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                // From a pixel to four past the item's edge, clear of the edge's own smoothing: half a unit to two.
-                if (solid(x, y) || near(x, y, 1) || !near(x, y, 4)) continue;
-                ++outside;
+                if (solid(x, y) || near(x, y, 1)) continue;
                 const std::uint32_t pixel = place.row(y)[x];
                 const double lightness =
                     (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
-                dark += lightness < 0.75;
+                // From half a unit to two past the item's edge, clear of the edge's own smoothing: the rim's chalk.
+                if (near(x, y, 4)) {
+                    ++rim;
+                    chalked += lightness >= 0.75;
+                } else if (near(x, y, 12) && !near(x, y, 6)) {
+                    // From three units to six: past the rim, where nothing of the place lies.
+                    ++beyond;
+                    drawn += (pixel >> 24) >= 32;
+                }
             }
-        EXPECT_GT(outside, 0) << what;
-        EXPECT_LE(dark, outside / 50) << what << ": the recess shows round the item";
+        EXPECT_GT(rim, 0) << what;
+        EXPECT_GE(chalked, rim / 4) << what << ": no chalk rim round the item";
+        EXPECT_LE(drawn, beyond / 50) << what << ": the place reaches out past the item and its rim";
     }
 }
 

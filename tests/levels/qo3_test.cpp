@@ -490,7 +490,7 @@ Rect between(Point one, Point other) {
     return {std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x), std::abs(other.y - one.y)};
 }
 
-// Places that take a thing read as places: each empty frame beside the rings shows a gem's pale hollow, not a dark
+// Places that take a thing read as places: each empty frame beside the rings shows a gem's chalked hollow, not a bare
 // socket, the glass of the running tester shows the hollow of a stone rather than a picture's thin lines, and the
 // little door over the hours, which no key opens, shows no keyhole.
 TEST_F(QoLevel3, PlacesThatTakeAThingReadAsPlaces) {
@@ -499,8 +499,13 @@ TEST_F(QoLevel3, PlacesThatTakeAThingReadAsPlaces) {
     for (int slot = 17; slot <= 22; ++slot) {
         const stage::Clip frame = gameMc["m5zoom56.i" + std::to_string(slot)];
         ASSERT_EQ(frame.frame(), 9);
-        // A bare socket is painted dark, at about a sixth of white; the hollow is pale.
-        EXPECT_GT(lightness(paintedArea(between(frame.toStage({-25, -25}), frame.toStage({25, 25})))), 0.4) << slot;
+        // A bare socket is painted dark, at about a sixth of white, with no chalk; the hollow bears its gem's outline
+        // in chalk.
+        const render::Image seen = paintedArea(between(frame.toStage({-25, -25}), frame.toStage({25, 25})));
+        const auto chalked = std::ranges::count_if(seen.pixels, [](std::uint32_t pixel) {
+            return (pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255) >= 3 * 150;
+        });
+        EXPECT_GT(double(chalked) / std::ssize(seen.pixels), 0.005) << slot;
     }
 
     resume("zoom37", {"i20_hit", "switch_on"});

@@ -464,14 +464,21 @@ private:
         // Its middle only, where the hollow lies and not what the place's work may draw round it.
         const Rect bounds = shape->bounds();
         const render::Image image = render::rasterise(*shape, bounds.inset(bounds.w / 4, bounds.h / 4), 24, 24);
-        double lightness = 0;
-        int count = 0;
+        // A dark blob hides what it lies on, and bears no chalk; a hollow's shadow lets the ground through, darkened,
+        // and is judged by what it is laid on a pale ground, and a plate that a tool's place is drawn on, however
+        // dark, bears the place's chalk.
+        double lightness = 0, seenThrough = 0;
+        int count = 0, chalked = 0;
         for (const std::uint32_t pixel : image.pixels) {
-            if ((pixel >> 24) < 224) continue;
-            lightness += (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255) + 0.11 * (pixel & 255)) / 255;
+            if ((pixel >> 24) < 32) continue;
+            const double through = 255 - (pixel >> 24);  // the pixels are premultiplied
+            const auto over = [&](int shift) { return (pixel >> shift & 255) + through; };
+            lightness += (0.3 * over(16) + 0.59 * over(8) + 0.11 * over(0)) / 255;
+            seenThrough += through / 255;
+            chalked += (pixel >> 24) >= 224 && (pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255) >= 3 * 190;
             ++count;
         }
-        return count > 0 && lightness / count < 0.3;
+        return count > 0 && lightness / count < 0.3 && seenThrough / count < 0.25 && chalked < 0.01 * count;
     }
 
     static bool holdsShowingPlace(const Clip& clip) {

@@ -1,7 +1,10 @@
 #include "levels/common/art/fittings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "art/clues.h"
 #include "art/icons.h"
@@ -1158,32 +1161,125 @@ Picture linesOf(const movie::Shape& shape, const Matrix& to, double alpha, doubl
     return drawn;
 }
 
-// Whether all of `inner` lies within `outer`, to a sixty-fourth of the box's longer side.
-bool liesWithin(const Picture& inner, const Picture& outer, const Rect& bounds) {
-    constexpr int across = 64;
-    const double cell = std::max(bounds.w, bounds.h) / across;
+// The edge of a picture's silhouette, traced where its cover crosses one half on a grid of a hundred and sixty cells
+// across its longer side: closed loops, each with the picture on its left, so that a hole's loop winds against its
+// outer one. With `within`, the edge is traced that far inside the silhouette, in the picture's units.
+std::vector<std::vector<Point>> edgeLoops(const Picture& picture, const Rect& bounds, double within = 0) {
+    constexpr int across = 160;
+    const double cell = std::max({bounds.w, bounds.h, 1.0}) / across;
     const int width = static_cast<int>(std::ceil(bounds.w / cell)) + 4;
     const int height = static_cast<int>(std::ceil(bounds.h / cell)) + 4;
     const Rect area{bounds.x - 2 * cell, bounds.y - 2 * cell, width * cell, height * cell};
-    const render::Image in = render::rasterise(*inner.silhouette(rgb(0x000000)).shape(), area, width, height);
-    const render::Image out = render::rasterise(*outer.silhouette(rgb(0x000000)).shape(), area, width, height);
-    const auto covered = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int sx = std::clamp(x + dx, 0, width - 1), sy = std::clamp(y + dy, 0, height - 1);
-                if ((out.row(sy)[sx] >> 24) >= 64) return true;
-            }
-        return false;
+    const render::Image image = render::rasterise(*picture.silhouette(rgb(0x000000)).shape(), area, width, height);
+    const auto raw = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0.0;
+        return (image.row(y)[x] >> 24) / 255.0;
     };
+    const int reach = static_cast<int>(std::lround(within / cell));
+    std::vector<double> worn(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if ((in.row(y)[x] >> 24) >= 128 && !covered(x, y)) return false;
-    return true;
+        for (int x = 0; x < width; ++x) {
+            double least = raw(x, y);
+            for (int dy = -reach; dy <= reach && least > 0; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (dx * dx + dy * dy <= reach * reach) least = std::min(least, raw(x + dx, y + dy));
+            worn[static_cast<std::size_t>(y) * width + x] = least;
+        }
+    const auto cover = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0.0;
+        return worn[static_cast<std::size_t>(y) * width + x];
+    };
+    const auto centre = [&](double x, double y) { return Point{area.x + (x + 0.5) * cell, area.y + (y + 0.5) * cell}; };
+    // A crossing is named by the cell edge it lies on: the edge from (x, y) rightwards, or downwards.
+    const auto key = [&](int x, int y, bool down) { return ((y + 1) * (width + 2) + (x + 1)) * 2 + (down ? 1 : 0); };
+    std::map<int, std::pair<int, Point>> next;  // from a crossing, the one its segment runs to, and where it lies
+    for (int y = -1; y < height; ++y)
+        for (int x = -1; x < width; ++x) {
+            // The square's corners clockwise, and the edges between them.
+            const std::array<std::pair<int, int>, 4> corner{{{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}};
+            const std::array<int, 4> edge{key(x, y, false), key(x + 1, y, true), key(x, y + 1, false), key(x, y, true)};
+            std::array<double, 4> value{};
+            for (int index = 0; index < 4; ++index) value[index] = cover(corner[index].first, corner[index].second);
+            std::array<Point, 4> at{};
+            std::array<int, 4> kind{};  // 1 where the way round enters the picture, -1 where it leaves it
+            for (int index = 0; index < 4; ++index) {
+                const double from = value[index], to = value[(index + 1) % 4];
+                if ((from >= 0.5) == (to >= 0.5)) continue;
+                kind[index] = from < 0.5 ? 1 : -1;
+                const double t = (0.5 - from) / (to - from);
+                const auto [ax, ay] = corner[index];
+                const auto [bx, by] = corner[(index + 1) % 4];
+                at[index] = centre(ax + (bx - ax) * t, ay + (by - ay) * t);
+            }
+            for (int index = 0; index < 4; ++index) {
+                if (kind[index] != 1) continue;
+                for (int step = 1; step < 4; ++step) {
+                    const int other = (index + step) % 4;
+                    if (kind[other] != -1) continue;
+                    next[edge[index]] = {edge[other], at[other]};
+                    break;
+                }
+            }
+        }
+    std::vector<std::vector<Point>> loops;
+    while (!next.empty()) {
+        const int first = next.begin()->first;
+        std::vector<Point> loop;
+        for (int at = first; next.contains(at);) {
+            const auto [to, point] = next[at];
+            next.erase(at);
+            loop.push_back(point);
+            at = to;
+        }
+        if (loop.size() >= 4) loops.push_back(std::move(loop));
+    }
+    return loops;
 }
 
-}  // namespace
+// A line broken into strokes along each loop, spaced evenly round it so that no stroke is cut short where the loop
+// closes, for a place `size` units across.
+Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
+    const double period = std::max(size * 0.18, 9.0);
+    Path dashes;
+    for (const std::vector<Point>& loop : loops) {
+        double length = 0;
+        for (std::size_t index = 0; index < loop.size(); ++index)
+            length += distance(loop[index], loop[(index + 1) % loop.size()]);
+        // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into
+        // crumbs that hide the thing's outline.
+        if (length < size * 0.6) continue;
+        const int count = std::max(3, static_cast<int>(std::lround(length / period)));
+        const double step = length / count;
+        const double stroke = step * 0.4;
+        // Each stroke from where it starts along the loop to where it ends, walked from the loop's first point.
+        std::size_t index = 0;
+        double before = 0;  // the length of the loop before the edge at `index`
+        for (int nth = 0; nth < count; ++nth) {
+            const double start = nth * step, end = start + stroke;
+            std::vector<Point> drawn;
+            for (;;) {
+                const Point from = loop[index % loop.size()];
+                const Point to = loop[(index + 1) % loop.size()];
+                const double span = std::max(distance(from, to), 1e-9);
+                const auto along = [&](double at) {
+                    return from + (to - from) * (std::clamp(at - before, 0.0, span) / span);
+                };
+                if (before + span >= start) {
+                    if (drawn.empty()) drawn.push_back(along(start));
+                    drawn.push_back(along(end));
+                }
+                if (before + span >= end || index + 1 >= loop.size()) break;
+                before += span;
+                ++index;
+            }
+            if (drawn.size() >= 2) dashes.append(polyline(drawn));
+        }
+    }
+    return dashes;
+}
 
-Picture hollowFor(const Picture& item) {
+// The hollow, and where `light` is given, its rim lit from within in that colour, as a tap on a place lights it.
+Picture hollowLit(const Picture& item, std::optional<Color> light) {
     const Rect bounds = item.bounds();
     const double size = std::max({bounds.w, bounds.h, 1.0});
     // An item is drawn 100 units across and its place shown at about half that to its full size, so a rim of a few of
@@ -1196,39 +1292,38 @@ Picture hollowFor(const Picture& item) {
     // closed, so that a thin item's place is no lace of chalk; a wider gap is the item's own shape and stays open.
     const Picture body =
         Picture().add(item.silhouette(rgb(0x000000))).fill(enclosedGaps(item, bounds, chalkRim), rgb(0x000000));
-    const auto spread = [&](Color color, double by) {
-        const Picture flat = body.silhouette(color);
-        Picture spread = Picture().add(flat);
-        for (int angle = 0; angle < 360; angle += 30) spread.add(flat, polar(by, angle));
-        return spread;
-    };
-    // A pale rim with an ink line round it reads on any ground: the chalk on a dark one, the ink on a pale one.
-    Picture hollow = spread(ink, inkRim).add(spread(chalkWhite, chalkRim));
-    // Within, a recess far lighter than a hole and darker than chalk, hatched in chalk as a place is marked out on a
-    // tool board: never a dark blob that reads as a hole or a black thing, never a dim copy of the item in its own
-    // colours. Lit from the upper left, the recess's upper and left walls lie in shade.
-    const Point middle = bounds.centre();
-    // A thin or hooked item's smaller copy would stand out past its own outline, over the rim: its recess is one tone.
-    const double inner = std::max(0.5, 1 - 2 * chalkRim / size);
-    const Picture lit =
-        Picture().add(body.silhouette(rgb(0x8E806F)), middle * (1 - inner) + Point{chalkRim, chalkRim} * 0.35, inner);
-    if (liesWithin(lit, body, bounds))
-        hollow.add(body.silhouette(rgb(0x5E5246))).add(lit);
-    else
-        hollow.add(body.silhouette(rgb(0x7E7060)));
-    const double spacing = std::max(size * 0.09, 5.0);
-    Path stripes;
+    // Within, the ground itself sunk in shadow, darker from the upper left where the recess's wall hides the light:
+    // a hole waiting for the thing, never a pale body that reads as the thing already lying there.
+    const std::vector<std::vector<Point>> edges = edgeLoops(body, bounds);
+    Path outline;
+    for (const std::vector<Point>& loop : edges) outline.append(polygon(loop));
+    Picture hollow = Picture().add(body.silhouette(rgb(0x0C0806)), Pose{.alpha = 0.42});
     const Rect area = bounds.inset(-inkRim);
-    for (double x = area.x - area.h; x < area.x + area.w; x += spacing)
-        stripes.append(polygon({{x, area.y + area.h},
-                                {x + spacing * 0.4, area.y + area.h},
-                                {x + spacing * 0.4 + area.h, area.y},
-                                {x + area.h, area.y}}));
-    hollow.within(stripes, body.silhouette(chalkWhite.faded(0.45)));
+    hollow.within(outline, Picture().fill(box(area), gradient(area.at(0, 0), area.at(1, 1), rgb(0x0C0806).faded(0.3),
+                                                              rgb(0x0C0806).faded(0))));
+    // Round it, a broken line of chalk, each stroke edged in ink so that it reads on any ground: the chalk on a dark
+    // one, the ink on a pale one. Unbroken, the outline read as the thing's own edge.
+    const Path dashes = dashed(edges, size);
+    const double chalkLine = chalkRim + 1;
+    hollow.stroke(dashes, ink, chalkLine + 1.6).stroke(dashes, chalkWhite, chalkLine);
+    if (light) hollow.within(outline, Picture().stroke(outline, light->faded(0.85), 2 * chalkLine));
     // The item's own lines, faint in the chalk: the edges of its parts and its marks, so that two items of one shape,
     // a plain nut and one with a gear on it, wait in outlines that differ. Lines only, never its colours or shading,
     // so the place never reads as the thing.
-    return hollow.add(linesOf(*item.shape(), Matrix{}, 1, size * 0.06)).outliningAnItem();
+    // Those along the outline itself are left to the broken chalk, which they would join up again.
+    Path inside;
+    for (const std::vector<Point>& loop : edgeLoops(body, bounds, chalkRim)) inside.append(polygon(loop));
+    return hollow.within(inside, linesOf(*item.shape(), Matrix{}, 0.75, size * 0.06)).outliningAnItem();
+}
+
+}  // namespace
+
+Picture hollowFor(const Picture& item) {
+    return hollowLit(item, std::nullopt);
+}
+
+Picture litHollowFor(const Picture& item, Color light) {
+    return hollowLit(item, light);
 }
 
 Picture chalkedEmblem(std::string_view name) {

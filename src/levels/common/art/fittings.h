@@ -222,12 +222,15 @@ art::Picture handleWheel(const art::Material& trim, bool turned = false);
 art::ClipArt facesInTurn(const art::Symbols& faces, double side, bool downwards, int lines, const art::Material& trim);
 // The box of that strip, around the origin.
 Rect facesStrip(int count, double side, bool downwards, int lines);
-// The one way to draw a place that waits for an item: a pale, chalk-hatched recess of its outer outline, rimmed in
-// chalk and ink so that it reads on any ground, never a dark blob nor a dim copy of the item. As a clip of its own, a
-// tap on it makes the rim pulse. 100 units across around the origin.
+// The one way to draw a place that waits for an item: a hollow of its outer outline, the ground seen through it sunk
+// in shadow, within a broken line of chalk edged in ink so that it reads on any ground; never a pale body that reads as
+// the item lying there, nor a dark blob. As a clip of its own, a tap on it makes the rim pulse. 100 units across
+// around the origin.
 art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 // The same hollow, for a picture that is drawn into another; it cannot pulse.
 art::Picture hollowFor(const art::Picture& item);
+// That hollow with its rim lit from within in `light`, as a tap on a place lights it, for a picture of the game.
+art::Picture litHollowFor(const art::Picture& item, art::Color light);
 // An item once set down in its place, its hollow or the work that holds its outline: where the place is turned to face
 // the player, as on a scene's copy of a prop that lies flat, what is set in it is turned with it.
 inline constexpr std::string_view fittedName = "fitted";

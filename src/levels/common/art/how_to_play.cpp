@@ -147,10 +147,7 @@ Picture collecting(StripLayout strip) {
 // A place that wants an item, lit as the game lights one that is tapped or comes to want it: its rim glows blue from
 // within, and nothing glows round it.
 Picture litPlace(const Picture& item) {
-    constexpr double rimInside = 0.92;  // of the place's own size: the light is about as deep as the chalk rim
-    const Picture place = hollowFor(item);
-    const Point middle = place.bounds().centre();
-    return Picture().add(place.silhouette(placeLightColour)).add(place, middle * (1 - rimInside), rimInside);
+    return litHollowFor(item, placeLightColour);
 }
 
 // The door that a key is brought to, and the place on it where the key goes.

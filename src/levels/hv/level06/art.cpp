@@ -134,9 +134,9 @@ Picture copperFunnel() {
         .stroke(svg("M-30-26L-4 4"), copper.light, 2);
 }
 
-// Where the funnel goes in the jar's mouth: its hollow with its lines chalked in.
+// Where the funnel goes in the jar's mouth: its hollow, which chalks its mouth's rim within.
 Picture funnelPlace() {
-    return hollowFor(copperFunnel()).add(chalkedLines(svg("M-44-34H44L8 10V40H-8V10z"), 3));
+    return hollowFor(copperFunnel());
 }
 
 // The cellar lamp: a brass spirit lamp with a glass chimney and a ring to carry it by.
