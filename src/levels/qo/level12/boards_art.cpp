@@ -199,8 +199,8 @@ Fitting bridgesBoard() {
             way.put(flipbook({Picture().add(cartPicture, hub + (outer - hub) * 0.42),
                               Picture().add(cartPicture, outer + (hub - outer) * 0.42)}),
                     WheelBridges::cart);
-            // A trip made bare shows so on the button too, where the finger is: its arrow hollow, in cream, over a
-            // small empty cart, as the track is dotted; a solid arrow alone would promise a piece carried.
+            // A trip made bare shows so on the button too, where the finger is: a pale cream arrow in a thin ring, over
+            // a small empty cart, as the track is dotted; the dark arrow alone would promise a piece carried.
             const Picture bareArrow = Picture().icon("plain-arrow", around({}, 18), paper);
             const auto bare = [&](double rotation) {
                 return Picture()
