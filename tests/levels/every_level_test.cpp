@@ -12,6 +12,7 @@
 #include "art/props/parts.h"
 #include "art/symbols.h"
 #include "levels/common/art/fittings.h"
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
 #include "levels/level_rig.h"
@@ -1200,6 +1201,36 @@ TEST(HolvaneAndPrandelLevels, SaveUnderTheirCaseAndNumber) {
         const std::string name = level.name;
         if (name.starts_with("hv") || name.starts_with("pd")) {
             EXPECT_EQ(level.room().saveFile, name + ".conf");
+        }
+    }
+}
+
+// A paper, a case or a photo that an item's own view makes something of at a tap says so, by the pointing hand at once
+// or once the player hesitates: a view with nothing on it that asks for a tap was taken for a blank.
+TEST_P(BuiltLevel, EveryInnerViewOpenedByATapHasItsCue) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens) {
+        if (screen.kind != Screen::Kind::InnerView) continue;
+        for (const Fixture& fixture : screen.fixtures) {
+            if (fixture.phases.empty()) continue;
+            const Phase& first = fixture.phases.front();
+            if (!std::holds_alternative<Click>(first.task) || !first.needs.empty()) continue;
+            gameMc.gotoAndStop(screen.label);
+            const stage::Clip clip = gameMc.find(fixture.clip);
+            ASSERT_TRUE(clip) << screen.label << "." << fixture.clip;
+            clip.gotoAndStop(first.rest.frame);
+            bool cued = false;
+            const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
+                for (const stage::Clip& child : within.children()) {
+                    if (child.name() == openingCueName || child.name() == tapCueName) cued = true;
+                    find(child);
+                }
+            };
+            find(clip);
+            EXPECT_TRUE(cued) << screen.label << "." << fixture.clip;
         }
     }
 }
