@@ -1,5 +1,6 @@
 // What the walkthrough of Zik level 22 does not reach: the maze's walls and gate, a crash on the laptop, the knife
 // that is lent twice, and the deeds that leave the player free while they play out.
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -209,6 +210,19 @@ TEST_F(Zik22, TheKeyPanelsWaitWithInputOnAndPlayWithItOff) {
         wait(200ms);
         EXPECT_FALSE(gameMc.input()) << one.screen;
     }
+}
+
+// The card on the gear floor's board is a loose thing, not a place: its tap is cued as soon as the board comes up,
+// before any wait, and one tap slides it off the clue.
+TEST_F(Zik22, TheBoardsLooseCardCuesItsTapAtOnceAndSlidesOffAtOne) {
+    resume("zoom22");
+    wait(100ms);
+    const stage::Clip cue = gameMc["m2zm22"].find(openingCueName);
+    ASSERT_TRUE(cue && cue.showing());
+    tap("m2zm22");
+    wait(2s);
+    EXPECT_TRUE(is("puzzlesolved2"));
+    EXPECT_FALSE(cue.showing());
 }
 
 TEST_F(Zik22, TheSixthWheelTakesInputAwayAndEndsTheLevel) {
