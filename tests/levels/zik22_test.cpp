@@ -225,6 +225,18 @@ TEST_F(Zik22, TheBoardsLooseCardCuesItsTapAtOnceAndSlidesOffAtOne) {
     EXPECT_FALSE(cue.showing());
 }
 
+// The card on the laptop's deck shows the key held, not pressed once: it runs by itself, the ring round the key and
+// the boat going on frame by frame while the finger stays down, and the post bobbing in its own time.
+TEST_F(Zik22, TheLaptopsCardShowsTheKeyHeldDownWhileTheBoatSails) {
+    resume("zoom15");
+    const stage::Clip card = gameMc["laptop.keysCard"];
+    ASSERT_TRUE(card && card.showing());
+    ASSERT_GT(card.frameCount(), 24);
+    const int before = card.frame();
+    wait(500ms);
+    EXPECT_NE(card.frame(), before) << "it plays on its own, with no key pressed";
+}
+
 TEST_F(Zik22, TheSixthWheelTakesInputAwayAndEndsTheLevel) {
     resume("zoom32", numbered("i", 7, 11, "_hit"), {wheel1.id});
     use(wheel1.id, "m2zm32");

@@ -332,10 +332,11 @@ Fitting slidOff(Picture cover) {
                const Pose lying = posed({0, 150}, 200 / across * 0.42, 14);
                mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
                mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
-               mount.clip.put(tapCue(), std::string(openingCueName))
-                   .at(mount.area.centre() + Point{10, 10})
-                   .on(mount.rest)
-                   .untouchable();
+               // The cue shows from the start; the one that a pause brings up, the fitting's own, stands on it, so
+               // the screen adds none of its own elsewhere.
+               const Point at = mount.area.centre() + Point{10, 10};
+               mount.clip.put(tapCue(), std::string(openingCueName)).at(at).on(mount.rest).untouchable();
+               cueTap(mount, at);
                mount.mark = Picture().add(cover, over);
            })
         .kept();
