@@ -1,5 +1,6 @@
 // What the walkthrough of Zik level 22 does not reach: the maze's walls and gate, a crash on the laptop, the knife
 // that is lent twice, and the deeds that leave the player free while they play out.
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/statement.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
@@ -209,6 +210,31 @@ TEST_F(Zik22, TheKeyPanelsWaitWithInputOnAndPlayWithItOff) {
         wait(200ms);
         EXPECT_FALSE(gameMc.input()) << one.screen;
     }
+}
+
+// The card on the gear floor's board is a loose thing, not a place: its tap is cued as soon as the board comes up,
+// before any wait, and one tap slides it off the clue.
+TEST_F(Zik22, TheBoardsLooseCardCuesItsTapAtOnceAndSlidesOffAtOne) {
+    resume("zoom22");
+    wait(100ms);
+    const stage::Clip cue = gameMc["m2zm22"].find(openingCueName);
+    ASSERT_TRUE(cue && cue.showing());
+    tap("m2zm22");
+    wait(2s);
+    EXPECT_TRUE(is("puzzlesolved2"));
+    EXPECT_FALSE(cue.showing());
+}
+
+// The card on the laptop's deck shows the key held, not pressed once: it runs by itself, the ring round the key and
+// the boat going on frame by frame while the finger stays down, and the post bobbing in its own time.
+TEST_F(Zik22, TheLaptopsCardShowsTheKeyHeldDownWhileTheBoatSails) {
+    resume("zoom15");
+    const stage::Clip card = gameMc["laptop.keysCard"];
+    ASSERT_TRUE(card && card.showing());
+    ASSERT_GT(card.frameCount(), 24);
+    const int before = card.frame();
+    wait(500ms);
+    EXPECT_NE(card.frame(), before) << "it plays on its own, with no key pressed";
 }
 
 TEST_F(Zik22, TheSixthWheelTakesInputAwayAndEndsTheLevel) {

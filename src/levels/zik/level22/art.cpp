@@ -4,6 +4,7 @@
 #include "levels/zik/framework/art.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/kit.h"
 #include "art/props/parts.h"
@@ -295,6 +296,52 @@ Prop wallPegs() {
     return {.body = pegs, .cavity = around({0, -80}, 380, 150)};
 }
 
+// A card laid over the board's corner and tacked at its top left, its bottom right corner curling up off the slate
+// with the slate's shade under it: a loose thing on the board, with a grain of its own, never a hollow in it.
+Picture looseCard() {
+    const Rect card = around({}, 200, 150);
+    const Material stock = painted(0xB8A47A);
+    const Point corner = card.at(1, 1);
+    const Point lifted = corner + Point{-46, -34};
+    const Path flat = polygon(
+        {card.at(0, 0), card.at(1, 0), {card.right(), corner.y - 46}, {corner.x - 62, card.bottom()}, card.at(0, 1)});
+    Picture sheet;
+    sheet.dropShadow(box(around({2, 3}, 200, 150), 6), 6);
+    sheet.fill(flat, stock.base).stroke(flat, stock.dark, 2);
+    // The fibres of the card: long faint streaks from edge to edge, as in pressed pulp.
+    for (double y = card.y + 12; y < card.bottom() - 6; y += 11) {
+        const double end = y > corner.y - 46 ? corner.x - 62 + (card.bottom() - y) * 16 / 46 : card.right();
+        sheet.stroke(line({card.x + 3, y}, {end - 3, y + 1.5}), stock.dark.faded(0.82), 1.2);
+    }
+    // The curled corner: its underside, paler, turned back over the card, and the gap under it in shade.
+    const Path curl = polygon({{card.right(), corner.y - 46}, lifted, {corner.x - 62, card.bottom()}});
+    sheet.fill(polygon({{card.right(), corner.y - 46}, corner, {corner.x - 62, card.bottom()}}), ink.faded(0.7));
+    sheet.fill(curl, stock.light).stroke(curl, stock.dark, 2);
+    // The tack through the top left corner.
+    const Point tack = card.at(0, 0) + Point{20, 20};
+    sheet.fill(circle(tack + Point{2, 3}, 9), ink.faded(0.5)).ball(tack, 9, brass, 1.5);
+    return sheet;
+}
+
+// The card slides off at a tap and lies aside on the ledge, so that the board shows what it kept under it. Its tap is
+// cued the moment the board is seen, as a folded clue paper's opening is.
+Fitting slidOff(Picture cover) {
+    return Fitting([cover = std::move(cover)](Mount& mount) {
+               const double across = std::max(cover.bounds().w, cover.bounds().h);
+               const Pose over = posed(mount.area.centre(), 200 / across);
+               const Pose lying = posed({0, 150}, 200 / across * 0.42, 14);
+               mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
+               mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
+               // The cue shows from the start; the one that a pause brings up, the fitting's own, stands on it, so
+               // the screen adds none of its own elsewhere.
+               const Point at = mount.area.centre() + Point{10, 10};
+               mount.clip.put(tapCue(), std::string(openingCueName)).at(at).on(mount.rest).untouchable();
+               cueTap(mount, at);
+               mount.mark = Picture().add(cover, over);
+           })
+        .kept();
+}
+
 // ---- Scenes
 
 void drawParlour(LevelArt& art, const Codes& codes) {
@@ -350,8 +397,7 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom21", {490, 95}, 58, plaque(brass, walnut).showing(cluePart(codes.toolbox, {1})));
     scene.onWall("zoom34", {578, 95}, 58, plaque(silver, walnut).showing(clueRow(codes.motor)));
     scene.onWall("zoom22", {490, 185}, 66,
-                 {blackboard(millOak).showing(cluePart(codes.toolbox, {0})),
-                  draggedOff(Picture().plate(around({}, 200, 150), painted(0xB8A47A), 10, 2), 200, {0, 150})});
+                 {blackboard(millOak).showing(cluePart(codes.toolbox, {0})), slidOff(looseCard())});
     scene.onWall("zoom27", {578, 185}, 56, millSheet(cluePart(codes.chest, {1})));
     scene.onWall("zoom24", {180, 205}, 84, wallPegs());
     scene.on("zoom23", bench[0], 0.2, 64, {toolbox(), dials(codes.toolbox)});

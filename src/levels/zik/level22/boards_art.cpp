@@ -161,36 +161,49 @@ Picture arrowKey(bool left, bool pressed) {
     return key.add(arrow, {0, pressed ? 3.0 : 0.0});
 }
 
-// A card stuck flat on the deck between the keys, printed with how they work and what they are for. Above: a
-// finger kept down on the key, the time it stays there running round a clock, sends the boat sailing. Below: the
-// boat slips through a post's groove while the post is away from its line, and reaches the flag.
-Picture keysCard() {
+// A card stuck flat on the deck between the keys, printed with how they work and what they are for, and lit from
+// inside as the laptop's screen is, so that it can move. Above: a finger kept down on the key, a ring filling round
+// it and a clock hand sweeping for as long as it stays there, and the boat sailing on all the while. Below: the post
+// bobs across the boat's line on its own, whatever the keys do, and the boat slips through while it is away, on to
+// the flag.
+ClipArt keysCard() {
+    constexpr int frames = 72;
     const Rect card = around({}, 90, 60);
     Picture sign;
     sign.dropShadow(box(card, 3), 2).solid(box(card, 3), paper, 1);
     sign.stroke(box(card.inset(4), 2), ink.faded(0.35), 1);
-    const auto trail = [&sign](double from, double to, double y) {
-        for (double x = from; x < to; x += 6) sign.stroke(line({x, y}, {x + 3, y}), ink.faded(0.6), 1.4);
+    const auto trail = [](Picture& on, double from, double to, double y) {
+        for (double x = from; x < to; x += 6) on.stroke(line({x, y}, {x + 3, y}), ink.faded(0.6), 1.4);
     };
-    // The rule: the deck's own key held down, lit as it is while held, and the boat under way for as long as it is.
     // The key is drawn as the deck shows it, so that it is not read as a button of its own to look for.
     const Point key{-31, -12};
     sign.add(arrowKey(false, true), key, 0.3);
     sign.add(ui::pointingHand(0.22), key + Point{2, 2});
     const Point clock{-9, -12};
-    sign.fill(circle(clock, 7), paper.base)
-        .stroke(circle(clock, 7), ink, 1.2)
-        .stroke(svg("M0 0V-5M0 0L4 2").transformed({.tx = clock.x, .ty = clock.y}), ruby.base, 1.4);
-    trail(0, 22, -12);
-    sign.add(boat(), {32, -12}, 0.6);
-    // The goal: through a post's gap to the flag.
+    sign.fill(circle(clock, 7), paper.base).stroke(circle(clock, 7), ink, 1.2);
+    trail(sign, 0, 30, -12);
     const double y = 14;
-    trail(-38, 26, y);
+    trail(sign, -38, 26, y);
     sign.add(boat(), {-30, y}, 0.6);
-    sign.fill(box(around({-2, y - 12}, 6, 8), 2), boardWood.base).stroke(circle({-2, y}, 5), ruby.base, 1.2);
     sign.stroke(line({30, y + 8}, {30, y - 9}), ink, 1.4)
         .fill(polygon({{30, y - 9}, {40, y - 6}, {30, y - 3}}), emerald.base);
-    return sign;
+    ClipArt shown(frames);
+    shown.put(sign);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const double held = static_cast<double>(frame) / frames;
+        Picture now;
+        // The press: the ring round the key fills and the clock's hand goes round while the finger stays down.
+        now.stroke(arc(key, 13, 0, 360 * held), emerald.base, 2.2);
+        now.stroke(line(clock, clock + Point{std::sin(held * 2 * std::numbers::pi) * 5.5,
+                                             -std::cos(held * 2 * std::numbers::pi) * 5.5}),
+                   ruby.base, 1.4);
+        now.add(boat(), {4 + 28 * held, -12}, 0.6);
+        // The post keeps its own time, twice round while the key is held once.
+        const double bob = std::sin(held * 4 * std::numbers::pi) * 10;
+        now.fill(box(around({-2, y + bob}, 6, 8), 2), boardWood.base).stroke(circle({-2, y}, 5), ruby.base, 1.2);
+        shown.put(now).on(frame);
+    }
+    return shown.autoplay();
 }
 
 // The boat struck by a post: heeled over and holed, with the splash of the blow at its bow.
@@ -329,7 +342,7 @@ Fitting dodgeGame(Picture wonScreen) {
             key.put(arrowKey(left, true)).on(2);
             mount.clip.put(key, LaptopDodge::keyName(left)).at(DodgeCourse::key(left)).until(mount.rest);
         }
-        mount.clip.put(keysCard()).at({0, DodgeCourse::key(true).y}, 1.45).untouchable().until(mount.rest);
+        mount.clip.put(keysCard(), "keysCard").at({0, DodgeCourse::key(true).y}, 1.45).untouchable().until(mount.rest);
         Picture won;
         won.recess(screen, pondWater.darker(0.2), 4, 1).fit(wonScreen, screen.inset(30, 20));
         mount.clip.put(won).from(mount.first);
