@@ -60,6 +60,50 @@ TEST(DamMaze, TheBallsReachTheirGoalsOnlyOnceTheKeysHoldTheGatesOpen) {
     EXPECT_FALSE(MazeRules::solved(start));
 }
 
+// The card beside the maze teaches it by corners of the board itself, so what it shows is what the board does: a
+// press rolls the chosen ball a single cell though the way on is clear, and leaves the other balls where they are; a
+// ball resting on a key, in sight, holds its gate open for another; and with the key bare, in sight, that gate is shut.
+TEST(DamMaze, TheCardShowsWhatAPressAndAKeyDo) {
+    const auto strip = [](int column) { return column < 2 ? 0 : column < 4 ? 1 : 2; };  // between the walls
+    bool rollsOneCell = false, throughHeldGate = false, shutAtBareKey = false;
+    for (const MazeRules::Lesson& lesson : MazeRules::lessons()) {
+        const auto shown = [&lesson](int cell) {
+            const int row = cell / MazeRules::columns, column = cell % MazeRules::columns;
+            return row >= lesson.top && row < lesson.top + lesson.height && column >= lesson.left &&
+                   column < lesson.left + lesson.width;
+        };
+        ASSERT_TRUE(shown(lesson.chosen));
+        ASSERT_NE(lesson.before[lesson.chosen], MazeRules::None);
+        const auto target = MazeRules::moved(lesson.before, lesson.chosen, lesson.move);
+        const int row = lesson.chosen / MazeRules::columns, column = lesson.chosen % MazeRules::columns;
+        const auto gate = std::ranges::find_if(MazeRules::gates(), [&](const MazeRules::Gate& each) {
+            return each.row == row && (column == each.left || column == each.left + 1);
+        });
+        const auto keyShown = [&](bool held) {
+            return gate != MazeRules::gates().end() && std::ranges::any_of(gate->needs, [&](MazeRules::Group group) {
+                       return std::ranges::any_of(MazeRules::keys()[group], [&](int key) {
+                           return shown(key) && (lesson.before[key] != MazeRules::None) == held;
+                       });
+                   });
+        };
+        if (!target) {
+            shutAtBareKey = shutAtBareKey || keyShown(false);
+            continue;
+        }
+        ASSERT_TRUE(shown(*target));
+        const int balls =
+            static_cast<int>(std::ranges::count_if(lesson.before, [](int ball) { return ball != MazeRules::None; }));
+        MazeRules::Board after = lesson.before;
+        std::swap(after[*target], after[lesson.chosen]);
+        const auto further = MazeRules::moved(after, *target, lesson.move);
+        rollsOneCell = rollsOneCell || (further && shown(*further) && balls > 1);
+        throughHeldGate = throughHeldGate || (strip(column) != strip(*target % MazeRules::columns) && keyShown(true));
+    }
+    EXPECT_TRUE(rollsOneCell);
+    EXPECT_TRUE(throughHeldGate);
+    EXPECT_TRUE(shutAtBareKey);
+}
+
 TEST(DamGates, GateOneMakesAPlusOfAlikeBallsAndGateTwoOnlyOfTwoPlusses) {
     using G = GateRules;
     const struct {

@@ -1,5 +1,6 @@
 #include "art/props/parts.h"
 #include "art/ui.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/puzzles/art/step_rule.h"
 #include "levels/qo/level06/art.h"
 #include "levels/qo/level06/dam_puzzles.h"
@@ -202,66 +203,93 @@ ClipArt lamp(const Material& tint, double size) {
                      Picture().ball({}, size, tint, 1.2).glow(around({}, size * 4, size * 4), tint.light.faded(0.5))});
 }
 
-// The maze's rule, for beneath its goal, in cells of `size`. Above: a ball is tapped, then an arrow, and the ball rolls
-// one cell that way. Below: a ball resting on a key lights the lamps of the key's colour, and a gate lets a ball
-// through while all its lamps are lit; with the key bare its lamp is dark and the gate stays shut.
+// Which group a key cell belongs to, if it is one.
+std::optional<int> keyGroup(int cell) {
+    for (int group = 0; group < std::ssize(MazeRules::keys()); ++group)
+        if (std::ranges::count(MazeRules::keys()[group], cell) > 0) return group;
+    return std::nullopt;
+}
+
+// A corner of the board as the lesson shows it, its top left cell's centre at the origin: cells, keys, walls with
+// their gates and lamps lit as the balls hold them, and the balls, the chosen one ringed.
+Picture mazeCorner(const MazeRules::Lesson& lesson, const MazeRules::Board& board, int chosen, double size) {
+    Picture corner;
+    const auto centre = [&](int row, int column) {
+        return Point{size * (column - lesson.left), size * (row - lesson.top)};
+    };
+    for (int row = lesson.top; row < lesson.top + lesson.height; ++row)
+        for (int column = lesson.left; column < lesson.left + lesson.width; ++column) {
+            const int cell = row * MazeRules::columns + column;
+            const Point at = centre(row, column);
+            corner.recess(around(at, size - 4, size - 4), painted(0x2A3644), 3, 0.8);
+            if (const auto group = keyGroup(cell))
+                corner.stroke(box(around(at, size - 6, size - 6), 3), groupTints[*group].base, 3)
+                    .icon("key", around(at + Point{size * 0.3, size * 0.3}, size * 0.3), groupTints[*group]);
+            if (board[cell] != MazeRules::None) corner.add(mazeBall(board[cell], size), at);
+            if (cell == chosen) corner.stroke(circle(at, size * 0.48), lemon.light, 3);
+        }
+    for (const int left : {1, 3}) {
+        if (left < lesson.left || left + 1 >= lesson.left + lesson.width) continue;
+        for (int row = lesson.top; row < lesson.top + lesson.height; ++row) {
+            const double x = centre(row, left).x + size / 2;
+            const double y = centre(row, left).y;
+            const auto gate = std::ranges::find_if(
+                MazeRules::gates(), [&](const MazeRules::Gate& each) { return each.row == row && each.left == left; });
+            if (gate == MazeRules::gates().end()) {
+                corner.plate({x - 4, y - size / 2, 8, size}, steel, 1, 1);
+                continue;
+            }
+            // The wall goes on above and below its gate, past the corner, so that the gap reads as a gate.
+            corner.plate({x - 4, y - size * 0.95, 8, size * 0.4}, steel, 1, 1)
+                .plate({x - 4, y + size * 0.55, 8, size * 0.4}, steel, 1, 1);
+            const double step = size * 0.44 / std::max<double>(1, std::ssize(gate->needs));
+            for (int n = 0; n < std::ssize(gate->needs); ++n) {
+                const MazeRules::Group group = gate->needs[n];
+                const Material& tint = groupTints[group];
+                const Point lampAt{x, y + step * (n - (std::ssize(gate->needs) - 1) / 2.0)};
+                if (MazeRules::open(board, group))
+                    corner.glow(around(lampAt, size * 0.64, size * 0.64), tint.light.faded(0.5))
+                        .ball(lampAt, size * 0.22, tint, 1.2);
+                else
+                    corner.ball(lampAt, size * 0.22, tint.darker(0.65), 1.2)
+                        .stroke(line(lampAt - Point{size * 0.22, 0}, lampAt + Point{size * 0.22, 0}), ink, 2);
+            }
+        }
+    }
+    return corner;
+}
+
+// The maze's rule, for beneath its goal, in cells of `size`: each lesson's corner of the board, the press of its
+// arrow, and the corner after it, the chosen ball's old place ghosted, or crossed out where the board refuses.
 Picture mazeRule(double size) {
-    const auto cellAt = [size](Picture& on, Point at) {
-        on.recess(around(at, size - 4, size - 4), painted(0x2A3644), 3, 0.8);
-    };
-    const auto keyAt = [size, cellAt](Picture& on, Point at) {
-        cellAt(on, at);
-        on.stroke(box(around(at, size - 6, size - 6), 3), groupTints[0].base, 3)
-            .icon("key", around(at + Point{size * 0.3, size * 0.3}, size * 0.3), groupTints[0]);
-    };
-    const auto follows = [size](Picture& on, Point at) {
-        on.text("→", around(at, size * 0.6, size * 0.6), {.size = size * 0.5, .color = paper.light, .bold = true});
-    };
-    // A wall across the row with its gate in the middle and the gate's lamp in it.
-    const auto gateAt = [size](Picture& on, Point at, bool lit) {
-        on.plate({at.x - 4, at.y - size * 0.9, 8, size * 0.6}, steel, 1, 1)
-            .plate({at.x - 4, at.y + size * 0.3, 8, size * 0.6}, steel, 1, 1);
-        const Material& tint = groupTints[0];
-        if (lit)
-            on.glow(around(at, size * 0.64, size * 0.64), tint.light.faded(0.5)).ball(at, size * 0.16, tint, 1.2);
+    const double turns[]{90, -90, 180, 0};  // the arrow is drawn pointing down
+    double height = 0;
+    for (const MazeRules::Lesson& lesson : MazeRules::lessons()) height += size * (lesson.height + 0.6);
+    Picture rule = Picture().recess(around({}, size * 7.8, height + size * 0.3), painted(0x1A2430), 6);
+    double y = -height / 2 + size * 0.3;
+    for (const MazeRules::Lesson& lesson : MazeRules::lessons()) {
+        const Point before{-size * (lesson.width + 0.2), y + size * 0.5};
+        const Point after{size * 1.2, y + size * 0.5};
+        const auto target = MazeRules::moved(lesson.before, lesson.chosen, lesson.move);
+        MazeRules::Board board = lesson.before;
+        if (target) std::swap(board[*target], board[lesson.chosen]);
+        const auto at = [&](Point origin, int cell) {
+            return origin + Point{size * (cell % MazeRules::columns - lesson.left),
+                                  size * (cell / MazeRules::columns - lesson.top)};
+        };
+        rule.add(mazeCorner(lesson, lesson.before, lesson.chosen, size), before)
+            .add(tapNumber("1", {}), at(before, lesson.chosen), size / 40);
+        const Point button{0, y + size * 0.5 * lesson.height};
+        rule.ball(button, size * 0.38, signalOrange, 1.2)
+            .add(Picture().icon("plain-arrow", around({}, size * 0.48), ink), button, 1, turns[lesson.move])
+            .add(tapNumber("2", {}), button, size / 40);
+        rule.add(mazeCorner(lesson, board, target ? *target : lesson.chosen, size), after);
+        if (target)
+            rule.add(ghostOf(mazeBall(lesson.before[lesson.chosen], size)), at(after, lesson.chosen));
         else
-            on.ball(at, size * 0.16, tint.darker(0.65), 1.2)
-                .stroke(line(at - Point{size * 0.16, 0}, at + Point{size * 0.16, 0}), ink, 2);
-    };
-    const double top = -size * 0.95;
-    const double bottom = size * 0.95;
-    Picture rule = Picture().recess(around({}, size * 7 + 10, size * 4), painted(0x1A2430), 6);
-
-    // Tap the ball (1), then an arrow (2): it rolls one cell.
-    cellAt(rule, {-size * 3, top});
-    cellAt(rule, {-size * 2, top});
-    rule.add(mazeBall(MazeRules::Pink, size), {-size * 3, top})
-        .add(tapNumber("1", {}), Point{-size * 3, top}, size / 40);
-    const Point button{-size * 0.9, top};
-    rule.ball(button, size * 0.38, signalOrange, 1.2)
-        .add(Picture().icon("plain-arrow", around({}, size * 0.48), ink), button, 1, -90)
-        .add(tapNumber("2", {}), button, size / 40);
-    follows(rule, {size * 0.25, top});
-    cellAt(rule, {size * 1.5, top});
-    cellAt(rule, {size * 2.5, top});
-    rule.add(mazeBall(MazeRules::Pink, size), {size * 2.5, top});
-
-    // A ball on a key: the gate's lamp of its colour is lit and a ball goes through.
-    keyAt(rule, {-size * 3, bottom});
-    rule.add(mazeBall(MazeRules::Violet, size), {-size * 3, bottom});
-    follows(rule, {-size * 2.05, bottom});
-    gateAt(rule, {-size * 0.85, bottom}, true);
-    rule.add(mazeBall(MazeRules::Blue, size), {-size * 1.45, bottom}, 0.7)
-        .stroke(line({-size * 1.1, bottom}, {-size * 0.25, bottom}), lemon.light, 3)
-        .add(Picture().fill(svg("M0-7L12 0L0 7Z"), lemon.light), {-size * 0.25, bottom});
-    rule.stroke(line({size * 0.3, bottom - size * 0.7}, {size * 0.3, bottom + size * 0.7}), ink.faded(0.3), 2);
-
-    // A bare key: the lamp is dark and the gate stays shut.
-    keyAt(rule, {size * 1.05, bottom});
-    follows(rule, {size * 1.95, bottom});
-    gateAt(rule, {size * 2.85, bottom}, false);
-    rule.add(mazeBall(MazeRules::Blue, size), {size * 2.2, bottom}, 0.7)
-        .add(Picture().stroke(svg("M-8-8L8 8M8-8L-8 8"), ruby.base, 4), {size * 2.58, bottom});
+            rule.add(refusedCross(size * 0.5), at(after, lesson.chosen) + Point{size * 0.5, 0});
+        y += size * (lesson.height + 0.6);
+    }
     return rule;
 }
 
@@ -498,7 +526,7 @@ Fitting mazeBoard() {
         for (const auto& [index, ball] : MazeRules::goals()) goal.add(mazeBall(ball, size), cellAt(index));
         mount.hint = goal;
         // The card tells the rule too, beneath the balls where they must end.
-        goal.add(mazeRule(size), {corner.x + size * 3.5, corner.y + size * 11.4});
+        goal.add(mazeRule(size), {corner.x + size * 3.5, corner.y + size * 12.3});
         mount.goal = goal;
     };
 }

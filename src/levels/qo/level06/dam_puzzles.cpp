@@ -240,6 +240,23 @@ bool MazeRules::solved(const Board& board) {
     return std::ranges::all_of(goals(), [&board](const auto& goal) { return board[goal.first] == goal.second; });
 }
 
+const std::vector<MazeRules::Lesson>& MazeRules::lessons() {
+    static const std::vector<Lesson> all = [] {
+        const auto with = [](std::initializer_list<std::pair<int, Ball>> balls) {
+            Board board;
+            board.fill(None);
+            for (const auto& [cell, ball] : balls) board[cell] = ball;
+            return board;
+        };
+        // At the foot of the right strip, under the white ball; then the first gate, whose key is in its own row.
+        return std::vector<Lesson>{
+            {.before = with({{54, White}, {60, Pink}}), .chosen = 60, .move = Right, .top = 7, .left = 4, .height = 2},
+            {.before = with({{14, Violet}, {15, Blue}}), .chosen = 15, .move = Right, .top = 2, .left = 0},
+            {.before = with({{15, Blue}}), .chosen = 15, .move = Right, .top = 2, .left = 0}};
+    }();
+    return all;
+}
+
 const std::vector<std::vector<std::string>>& BallMaze::gatePictures() {
     static const std::vector<std::vector<std::string>> all{{"b1", "b2", "b3"}, {"y1", "y2"}, {"r1", "r2"}, {"w1"}};
     return all;

@@ -93,6 +93,20 @@ struct MazeRules {
     // Where the ball of that cell would go, if it may.
     static std::optional<int> moved(const Board& board, int cell, Move move);
     static bool solved(const Board& board);
+
+    // What the card beside the maze shows of its rule, each a corner of the board before and after one press of an
+    // arrow: the chosen ball rolls one cell and no other ball moves; a ball resting on a key holds the gate of its
+    // colour open and the chosen ball goes through; with the key bare the gate stays shut and the press is refused.
+    struct Lesson {
+        Board before;
+        int chosen = 0;
+        Move move = Right;
+        int top = 0;  // the corner shown: its first row and column, and its size in cells
+        int left = 0;
+        int height = 1;
+        int width = 3;
+    };
+    static const std::vector<Lesson>& lessons();
 };
 
 class BallMaze final : public Puzzle {
