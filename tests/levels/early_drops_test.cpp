@@ -7,7 +7,6 @@
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
 #include "levels/zik/framework/level.h"
-#include "render/painter.h"
 
 namespace vantorels::levels {
 namespace {
@@ -289,29 +288,10 @@ TEST_F(EarlyDrops, TheBubbleRingsTheThingAmongWhatStandsAboutIt) {
     resume("zoom5", {match.flag}, {match.id});
     use(match.id, "burner");
     wait(400ms);
-    const stage::Clip bubble = gameMc[firstWhatName];
-    ASSERT_TRUE(bubble.visible());
-    const Rect cut = bubble.find(firstThingName).bounds();
-    render::Painter painter(1600, 960);
-    painter.paint(stage);
-    const render::Image& shown = painter.image();
-    const auto near = [](std::uint32_t pixel, movie::Color colour) {
-        return std::abs(int(pixel >> 16 & 255) - int(colour.r)) < 40 &&
-               std::abs(int(pixel >> 8 & 255) - int(colour.g)) < 40 && std::abs(int(pixel & 255) - int(colour.b)) < 40;
-    };
-    // Within the bubble's rim, which is blue too.
-    const double inside = firstBubbleRadius * 0.8;
-    double left = cut.right(), right = cut.x;
-    for (int y = int(cut.y * 2); y < int(cut.bottom() * 2); ++y)
-        for (int x = int(cut.x * 2); x < int(cut.right() * 2); ++x) {
-            if (distance(Point{x / 2.0, y / 2.0}, cut.centre()) > inside) continue;
-            if (!near(shown.row(y)[x], wantColour)) continue;
-            left = std::min(left, x / 2.0);
-            right = std::max(right, x / 2.0);
-        }
-    ASSERT_LT(left, right) << "a blue ring about the thing";
-    EXPECT_LT(right - left, cut.w * 0.6) << "with the scene about it";
-    EXPECT_LT(std::abs((left + right) / 2 - cut.centre().x), 3) << "the thing stands in the middle";
+    const PaintedBubble bubble = paintedBubble();
+    ASSERT_FALSE(bubble.ring.empty()) << "a blue ring about the thing";
+    EXPECT_LT(bubble.ring.w, bubble.thing.w * 0.6) << "with the scene about it";
+    EXPECT_LT(std::abs(bubble.ring.centre().x - bubble.thing.centre().x), 3) << "the thing stands in the middle";
 }
 
 // A shutter that rolls up as the van leaves, and the van leaves only as the level ends: a tap on the shutter asks for

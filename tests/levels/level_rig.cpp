@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "levels/common/tasks.h"
 #include "render/painter.h"
 
 namespace vantorels::test {
@@ -414,6 +415,28 @@ render::Image LevelRig::paintedArea(const Rect& area) {
     for (int y = 0; y < part.height; ++y)
         for (int x = 0; x < part.width; ++x) part.row(y)[x] = painter.image().row(int(area.y) + y)[int(area.x) + x];
     return part;
+}
+
+LevelRig::PaintedBubble LevelRig::paintedBubble() {
+    const stage::Clip bubble = gameMc[levels::firstWhatName];
+    if (!bubble.visible()) {
+        ADD_FAILURE() << "no bubble shows";
+        return {};
+    }
+    render::Painter painter(1600, 960);
+    painter.paint(stage);
+    PaintedBubble painted{painter.image(), bubble.find(levels::firstThingName).bounds(), {}};
+    const Rect& cut = painted.thing;
+    for (int y = int(cut.y * 2); y < int(cut.bottom() * 2); ++y)
+        for (int x = int(cut.x * 2); x < int(cut.right() * 2); ++x) {
+            if (distance(Point{x / 2.0, y / 2.0}, cut.centre()) > levels::firstBubbleRadius * 0.8) continue;
+            const std::uint32_t pixel = painted.shown.row(y)[x];
+            if (std::abs(int(pixel >> 16 & 255) - int(levels::wantColour.r)) < 40 &&
+                std::abs(int(pixel >> 8 & 255) - int(levels::wantColour.g)) < 40 &&
+                std::abs(int(pixel & 255) - int(levels::wantColour.b)) < 40)
+                painted.ring = painted.ring.united({x / 2.0, y / 2.0, 0.5, 0.5});
+        }
+    return painted;
 }
 
 testing::AssertionResult LevelRig::waitsOnAWiredSeat(std::string_view clip) {

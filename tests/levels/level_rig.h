@@ -100,6 +100,15 @@ public:
     double paintedShare(const stage::Clip& clip, const Rect& area);
     // That area of the stage, as painted now.
     render::Image paintedArea(const Rect& area);
+    // The bubble that shows what comes first, as painted now, the stage at twice its size: the thing that it shows,
+    // and where the blue ring about that thing reaches, within the bubble's rim, which is blue too. The ring is empty
+    // where none is painted; the test fails if no bubble shows.
+    struct PaintedBubble {
+        render::Image shown;
+        Rect thing;
+        Rect ring;
+    };
+    PaintedBubble paintedBubble();
     // Whether the empty place shown in `clip` is a loose fitting's seat, as the player sees it: a socket as wide as it
     // is tall, for the fitting's face alone, over the ends of a red and a blue wire. The bare outline of a loose
     // button, a round cap over a stub and two wires, reads as a magnifying glass.

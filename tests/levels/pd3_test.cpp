@@ -5,7 +5,6 @@
 #include "levels/level_rig.h"
 #include "levels/pd/framework/level.h"
 #include "levels/pd/level03/room.h"
-#include "render/painter.h"
 
 namespace vantorels::levels::pd::level03 {
 
@@ -65,24 +64,10 @@ TEST_F(PrandelLevel3, TheStandsBubbleRingsTheLampBoxAloneAndNotTheWinchBesideIt)
     wait(1s);
     tap("standmc");
     wait(400ms);
-    const stage::Clip bubble = gameMc[firstWhatName];
-    ASSERT_TRUE(bubble.visible());
-    const Rect cut = bubble.find(firstThingName).bounds();
-    render::Painter painter(1600, 960);
-    painter.paint(stage);
-    const render::Image& shown = painter.image();
+    const auto [shown, cut, ring] = paintedBubble();
     const auto channels = [](std::uint32_t pixel) {
         return std::array{int(pixel >> 16 & 255), int(pixel >> 8 & 255), int(pixel & 255)};
     };
-    // The ring, within the bubble's rim, which is blue too.
-    Rect ring;
-    for (int y = int(cut.y * 2); y < int(cut.bottom() * 2); ++y)
-        for (int x = int(cut.x * 2); x < int(cut.right() * 2); ++x) {
-            if (distance(Point{x / 2.0, y / 2.0}, cut.centre()) > firstBubbleRadius * 0.8) continue;
-            const auto [r, g, b] = channels(shown.row(y)[x]);
-            if (std::abs(r - wantColour.r) < 40 && std::abs(g - wantColour.g) < 40 && std::abs(b - wantColour.b) < 40)
-                ring = ring.united({x / 2.0, y / 2.0, 0.5, 0.5});
-        }
     ASSERT_FALSE(ring.empty()) << "a blue ring about the thing";
     // What it takes in is the lamp box's deep blue, not the winch's grey nor the mast's white.
     int navy = 0, all = 0;

@@ -91,6 +91,23 @@ TEST_F(Zik21, AHandleShowsItselfTurnedOnceItsLockHasOpened) {
     EXPECT_EQ(gameMc["zm11_mc.lock1"].frame(), 2);
 }
 
+// The crown safe opens to its code whether or not the niche behind the net has shown it, so it wears the niche's
+// badge lit from the start, in its close-up and on the keeper's room alike, with no "?" to ask for what it does not
+// wait for.
+TEST_F(Zik21, TheCrownSafeWearsTheNichesBadgeLitAndOpensBeforeTheNicheIsOpen) {
+    for (const char* where : {"zoom17", "main2"}) {
+        resume(where);
+        const stage::Clip badge = gameMc.find("zm17_mc").find(Lock::clueBadge);
+        ASSERT_TRUE(badge && badge.showing()) << where;
+        EXPECT_EQ(badge.frame(), 2) << where;
+    }
+    resume("zoom17");
+    wait(1s);
+    turnDials("zm17_mc.n", {9, 5, 7, 6});
+    tap("zm17_mc.lock1");
+    EXPECT_TRUE(is("puzzlesolved11"));
+}
+
 // A container whose content has been taken stays in its slot while its view is open, and goes as the view closes;
 // closing another view afterwards takes nothing more.
 TEST_F(Zik21, AnEmptiedMoneybagLeavesAsItsViewCloses) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/kit.h"
+#include "levels/puzzles/art/rule_signs.h"
 
 namespace vantorels::levels {
 
@@ -17,7 +18,7 @@ Picture jumpRule(const Picture& peg, const Picture& hole, const Material& card) 
         if (arc) {
             row.stroke(svg("M-30-18Q0-52 26-22"), ruby.base, 4).fill(svg("M32-14L16-22L30-32Z"), ruby.base);
         } else {
-            row.stroke(svg("M-8-8L8 8M8-8L-8 8"), ruby.base, 4);
+            row.add(refusedCross(16));
         }
         return row;
     };

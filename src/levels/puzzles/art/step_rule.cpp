@@ -25,8 +25,6 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
     const Path arrowhead = svg("M22-28L10-35V-21Z");
     const Path hop = svg("M-42-14Q0-52 36-18");
     const Path hopHead = svg("M44-8L30-12L39-24Z");
-    const Path crossOnto = svg("M-4-37L12-19M12-37L-4-19");
-    const Path crossOver = svg("M-9-43L9-25M9-43L-9-25");
     Picture before = pair(token, empty);
     before.stroke(along, lemon.light, 3)
         .fill(arrowhead, lemon.light)
@@ -34,7 +32,7 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
         .add(tapNumber("2", {22, 0}));
     // Onto a place that holds another token: it cannot go.
     Picture onto = pair(token, other);
-    onto.stroke(along, ruby.base, 3).fill(arrowhead, ruby.base).stroke(crossOnto, ruby.base, 4);
+    onto.stroke(along, ruby.base, 3).fill(arrowhead, ruby.base).add(refusedCross(18), {4, -28});
     // Over another token into the empty place beyond: it cannot go either.
     Picture over = Picture()
                        .stroke(line({-44, 0}, {44, 0}), ink, 7)
@@ -42,7 +40,7 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
                        .add(token, {-44, 0}, 0.36)
                        .add(other, {0, 0}, 0.36)
                        .add(empty, {44, 0}, 0.36);
-    over.stroke(hop, ruby.base, 3).fill(hopHead, ruby.base).stroke(crossOver, ruby.base, 4);
+    over.stroke(hop, ruby.base, 3).fill(hopHead, ruby.base).add(refusedCross(18), {0, -34});
     return Picture()
         .plate(around({0, -4}, 440, 84), card, 8, 1.5)
         .add(before, {-168, 10})
@@ -56,14 +54,13 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
 Picture slideRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
     const Path along = svg("M-14-28H12");
     const Path arrowhead = svg("M22-28L10-35V-21Z");
-    const Path cross = svg("M-4-37L12-19M12-37L-4-19");
     Picture before = pair(token, empty);
     before.stroke(along, lemon.light, 3).fill(arrowhead, lemon.light).add(pressingHand(), {-14, 12});
     // Where the linked place is taken, the token stays.
     Picture held = pair(token, other);
     held.stroke(along, ruby.base, 3)
         .fill(arrowhead, ruby.base)
-        .stroke(cross, ruby.base, 4)
+        .add(refusedCross(18), {4, -28})
         .add(pressingHand(), {-14, 12});
     return Picture()
         .plate(around({0, -4}, 330, 84), card, 8, 1.5)

@@ -440,7 +440,9 @@ movie::Movie draw() {
                       .locker = art.code("zoom11", weather(6), icon("big-wave", sapphire)),
                       .seaChest = art.code("zoom12", moonPhases(6), icon("crab", painted(0xC8553A))),
                       .drawers = art.code("zoom14", numbers(6), icon("seagull", whitewash)),
-                      .strongbox = art.code("zoom17", numbers(9), Picture()),
+                      // The safe opens to its code whether or not the niche behind the net has shown it: it
+                      // waits for no clue, and wears the badge over the niche's code lit from the start.
+                      .strongbox = art.codeInPlainView("zoom17", numbers(9), icon("octopus", amethyst)),
                       .oilLocker = art.code("zoom28", shapes(6), icon("log", pine))};
     drawCliffPath(art);
     drawKeepersRoom(art, codes);

@@ -48,14 +48,6 @@ Picture stonePicture(bool lit) {
     return stone;
 }
 
-// A place the board refused: it keeps a red ring until the next tap.
-Picture refusedMark() {
-    return Picture()
-        .stroke(circle({}, 21), ruby.base, 4)
-        .stroke(line({-9, -9}, {9, 9}), ruby.base, 3.5)
-        .stroke(line({9, -9}, {-9, 9}), ruby.base, 3.5);
-}
-
 // The rules beneath the goal. A lamp is tapped first, and then as many of its stones as it has pips: a lamp of two
 // pips among three of its stones lights two of them.
 Picture claimRule() {
@@ -83,7 +75,7 @@ Picture startOverRule() {
     Picture before = pair(true);
     before.add(ui::tapSign(), {34, 0}, 0.8);
     Picture after = pair(false);
-    after.add(refusedMark(), {34, 0});
+    after.add(refusedCross(30), {34, 0});
     return Picture().add(before, {-86, 0}).add(thenArrow(), {0, 0}, 1.4).add(after, {86, 0});
 }
 
@@ -113,7 +105,7 @@ void drawClaimBoard(Mount& mount) {
         const Picture lit = lamp ? lampPicture(count, true) : stonePicture(true);
         const Picture waiting = lamp ? lampPicture(count, false) : Picture();
         const Picture hit = Picture().hitArea(circle({}, 22));
-        const Picture refused = Picture(lamp ? waiting : free).add(refusedMark());
+        const Picture refused = Picture(lamp ? waiting : free).add(refusedCross(30));
         ClipArt clip = flipbook(
             {Picture(free).add(hit), Picture(lit).add(hit), Picture(waiting).add(hit), Picture(refused).add(hit)});
         mount.clip.put(clip, StoneClaim::cellName(cell)).at(at(cell)).startsOn(lamp ? ClaimBoard::Lamp : 1);
