@@ -430,6 +430,82 @@ TEST_F(PreparedDrops, AnItemThatIsRightOnceWorkedIsRefusedWithItsPlaceLit) {
     EXPECT_TRUE(is("fuelled"));
 }
 
+constexpr Item wetStrip{.id = 1, .name = "Strip", .flag = "wet1_taken"};
+constexpr Item dryStrip{.id = 2, .name = "strip ", .flag = "dry2_taken"};
+constexpr Item coin{.id = 6, .name = "Coin", .flag = "coin6_taken"};
+constexpr Item token{.id = 7, .name = "Token", .flag = "token7_taken"};
+
+// The wet strip dries in the cabinet, and the drawer takes it dry; the coin buys a token at the slot, and the box
+// takes the token.
+Room darkroomRoom() {
+    return {.number = 1,
+            .saveFile = "darkroom.conf",
+            .screens = {scene("main1"), closeUp("zoom1", "main1", "cabinet").drop(wetStrip, "hung").gives(dryStrip),
+                        closeUp("zoom2", "main1", "drawer").drop(dryStrip, "filed"),
+                        closeUp("zoom4", "main1", "slot").drop(coin, "paid").gives(token),
+                        closeUp("zoom5", "main1", "box").drop(token, "boxed")},
+            .otherItems = {wetStrip, dryStrip, coin, token}};
+}
+
+movie::Movie darkroomMovie() {
+    LevelArt art(darkroomRoom());
+    art.item(wetStrip, art::icon("film-strip", art::steel));
+    art.item(dryStrip, art::icon("film-strip", art::ebony));
+    art.item(coin, art::icon("coins", art::gold));
+    art.item(token, art::icon("token", art::ruby));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onWall("zoom1", {200, 200}, 110, {art::wallSafe(), inlay()});
+    scene.onWall("zoom2", {420, 200}, 110, {art::chest(art::oak, art::brass), inlay()});
+    scene.onWall("zoom4", {200, 420}, 100, {art::wallSafe(), inlay()});
+    scene.onWall("zoom5", {420, 420}, 100, {art::wallSafe(), inlay()});
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct LaterStates : testing::Test, test::LevelRig {
+    LaterStates() : LevelRig(zik::makeLevel, darkroomRoom(), darkroomMovie()) {}
+
+    bool lit(const stage::Clip& clip, movie::Color colour) { return clip.glowing() && clip.glow()->color == colour; }
+};
+
+// The wet strip let go on the drawer, which wants it dry and the cabinet dries it, answers "this first", never red,
+// and goes back. The cabinet lights where it is seen, its copy beside the drawer's on the scene; out of sight, from the
+// drawer's close-up, the bubble beside the ring shows it. The coin, which only buys the token, is no token, and the box
+// refuses it in red.
+TEST_F(LaterStates, AnEarlierStateMadeElsewhereAnswersThisFirst) {
+    const std::vector<Screen> screens = darkroomRoom().screens;
+    const int cabinet = int(std::ranges::find(screens, "zoom1", &Screen::label) - screens.begin()) + 1;
+    for (const auto& [at, shown] : {std::pair{"main1", false}, std::pair{"zoom2", true}}) {
+        SCOPED_TRACE(at);
+        resume(at, {wetStrip.flag}, {wetStrip.id});
+        const int refused = timesPlayed("refused");
+        use(wetStrip.id, "drawer");
+        std::set<std::string> red = glowingOver(refusalColour, 60ms);
+        EXPECT_EQ(screen(), at);
+        EXPECT_EQ(timesPlayed("refused"), refused + 1);
+        EXPECT_FALSE(gameMc[refusedSignName].visible());
+        EXPECT_TRUE(gameMc[firstSignName].visible()) << "this first, where it was let go";
+        const stage::Clip bubble = gameMc[firstWhatName];
+        EXPECT_EQ(bubble.visible(), shown);
+        if (shown) {
+            const stage::Clip thing = bubble.find(firstThingName);
+            EXPECT_TRUE(thing.visible());
+            EXPECT_EQ(thing.frame(), cabinet);
+            EXPECT_GT(thing.bounds().w, 0) << "the bubble has a picture of the cabinet";
+        } else {
+            EXPECT_TRUE(lit(gameMc["cabinet"], wantColour)) << "the cabinet is in sight";
+        }
+        red.merge(glowingOver(refusalColour, 1s));
+        EXPECT_THAT(red, testing::IsEmpty()) << "no red, which says not here";
+        wait(3s);
+        EXPECT_EQ(inventory(), (std::vector<int>{wetStrip.id}));
+    }
+    resume("zoom5", {coin.flag}, {coin.id});
+    use(coin.id, "box");
+    wait(60ms);
+    EXPECT_TRUE(lit(gameMc["box"], refusalColour));
+    EXPECT_FALSE(gameMc[firstSignName].visible());
+}
+
 // A refusal's red is gone within about a second, and is still there in a glance at 700 ms.
 TEST_F(EarlyDrops, ARefusalsRedIsShortButSeen) {
     resume("main1", {tape.flag}, {tape.id});

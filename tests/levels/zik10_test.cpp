@@ -160,10 +160,10 @@ TEST_F(Zik10, TheShedShowsTheWinchWhereItWasLeft) {
     EXPECT_EQ(gameMc["puz12.disc"].frame(), 2);
 }
 
-// The office basin wants the bucket drawn up full from the well. The empty one is another thing, which only the well
-// takes: let go on the basin just as the tile has gone in and its place has lit up to ask for the bucket, it is
-// refused in red, and the place's light goes out with the no rather than stand beside it as a yes.
-TEST_F(Zik10, TheBasinRefusesTheEmptyBucketWithNoLightOfYes) {
+// The office basin wants the bucket drawn up full from the well. The empty one, let go on the basin just as the tile
+// has gone in and its place has lit up to ask for the bucket, does not go in, but it is no wrong item: nothing is red,
+// the ring of "this first" opens where it was let go, and the bubble beside it shows the well, where it is filled.
+TEST_F(Zik10, TheBasinSendsTheEmptyBucketToTheWell) {
     resume("zoom23", {tileHalf.flag, wellBucket.flag}, {tileHalf.id, wellBucket.id});
     wait();
     use(tileHalf.id, "puz23");
@@ -173,13 +173,16 @@ TEST_F(Zik10, TheBasinRefusesTheEmptyBucketWithNoLightOfYes) {
     ASSERT_TRUE(place && place.showing());
     const int refused = timesPlayed("refused");
     use(wellBucket.id, "puz23");
-    wait(60ms);
+    std::set<std::string> red = glowingOver(refusalColour, 60ms);
     EXPECT_EQ(timesPlayed("refused"), refused + 1);
-    EXPECT_TRUE(gameMc["puz23"].glowing() && gameMc["puz23"].glow()->color == refusalColour);
-    for (const auto after : {60ms, 400ms, 1500ms}) {
-        wait(after);
-        EXPECT_FALSE(place.glowing() && place.glow()->color == levels::placeLightColour) << after.count();
-    }
+    EXPECT_TRUE(gameMc[firstSignName].visible());
+    const std::vector<Screen> screens = room().screens;
+    const stage::Clip bubble = gameMc[firstWhatName];
+    ASSERT_TRUE(bubble.visible());
+    EXPECT_EQ(bubble.find(firstThingName).frame(),
+              std::ranges::find(screens, "zoom9", &Screen::label) - screens.begin() + 1);
+    red.merge(glowingOver(refusalColour, 1500ms));
+    EXPECT_THAT(red, testing::IsEmpty());
     EXPECT_FALSE(is("i6_hit"));
 }
 

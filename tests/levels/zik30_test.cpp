@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "levels/common/game.h"
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level30/room.h"
@@ -149,6 +150,35 @@ TEST_F(Zik30, TheLeversAndTheDryingCabinetWaitForWhatPowersThem) {
     tap("puz26");
     wait();
     EXPECT_TRUE(is("puzzlesolved26"));
+}
+
+// The washed strip is still wet: let go on the drawer that takes it dry, it answers "this first", never red, and the
+// drying cabinet, what comes first, lights on the scene, or from the drawer's close-up shows beside the ring.
+TEST_F(Zik30, TheWetStripOnTheDrawerPointsToTheDryingCabinet) {
+    const std::vector<Screen> screens = room().screens;
+    const int cabinet = int(std::ranges::find(screens, "zoom26", &Screen::label) - screens.begin()) + 1;
+    for (const auto& [at, shown] : {std::pair{"zoom28", true}, std::pair{"main4", false}}) {
+        SCOPED_TRACE(at);
+        resume(at, {"puzzlesolved40", washedNegative.flag}, {washedNegative.id});
+        const int refused = timesPlayed("refused");
+        use(washedNegative.id, "puz28");
+        std::set<std::string> red = glowingOver(refusalColour, 60ms);
+        EXPECT_EQ(timesPlayed("refused"), refused + 1);
+        EXPECT_TRUE(gameMc[firstSignName].visible());
+        EXPECT_FALSE(gameMc[refusedSignName].visible());
+        const stage::Clip bubble = gameMc[firstWhatName];
+        EXPECT_EQ(bubble.visible(), shown);
+        if (shown) {
+            EXPECT_EQ(bubble.find(firstThingName).frame(), cabinet);
+        } else {
+            const stage::Clip copy = gameMc["puz26"];
+            EXPECT_TRUE(copy.glowing() && copy.glow()->color == wantColour);
+        }
+        red.merge(glowingOver(refusalColour, 1s));
+        EXPECT_THAT(red, testing::IsEmpty());
+        EXPECT_FALSE(is("i19_hit19"));
+        wait(3s);
+    }
 }
 
 TEST_F(Zik30, TheCamerasAndTheAdapterKeepTheirViewsUntilTheyAreClosed) {

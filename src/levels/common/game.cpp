@@ -856,35 +856,51 @@ Game::Early Game::takesLater(const Fixture& fixture, const Item& item) const {
     return Early::No;
 }
 
-// Whether `into` is what `from` becomes: what its own inner view makes, what a deed hands back as the same thing
-// worked (an empty can filled at the pump), or what it is spent into as `into` is taken.
+// Whether `into` is a later state of `from`, by whatever deeds of the level make one of the other.
 bool Game::madeOf(const Item& from, const Item& into) const {
-    if (from.id == into.id) return false;
-    const auto gives = [&](const Phase& phase) {
-        return std::ranges::any_of(phase.rewards, [&](const Reward& reward) { return reward.item.id == into.id; });
-    };
-    const auto handsBack = [&](const Phase& phase) {
-        return std::ranges::any_of(phase.rewards, [&](const Reward& reward) {
-            return reward.item.id == into.id && reward.madeFrom == from.id;
-        });
-    };
-    for (const Screen& screen : room_.screens) {
-        const bool itsView =
-            screen.kind == Screen::Kind::InnerView && std::ranges::count(screen.openers, from.id, &Item::id) > 0;
-        if (itsView &&
-            (std::ranges::any_of(screen.lying, [&](const Reward& lying) { return lying.item.id == into.id; }) ||
-             std::ranges::any_of(screen.fixtures,
-                                 [&](const Fixture& fixture) { return std::ranges::any_of(fixture.phases, gives); })))
-            return true;
-        if (std::ranges::any_of(screen.fixtures,
-                                [&](const Fixture& fixture) { return std::ranges::any_of(fixture.phases, handsBack); }))
-            return true;
-        for (const Spent& spent : screen.spent) {
-            if (!spent.emptied && spent.item.id == from.id && std::ranges::count(spent.when.flags, into.flag) > 0)
-                return true;
+    return room_.firstStepInto(from, into).has_value();
+}
+
+// Of the items that the thing takes from its next deed on, the first that the item becomes: the first deed of the
+// way there.
+std::optional<Becoming> Game::stepTowards(const Fixture& fixture, const Item& item) const {
+    for (std::size_t index = fixture.phasesDone(record_); index < fixture.phases.size(); ++index) {
+        const Phase& phase = fixture.phases[index];
+        std::vector<Item> wanted;
+        if (const auto* drop = std::get_if<Drop>(&phase.task)) wanted = drop->items;
+        if (const auto* sockets = std::get_if<Sockets>(&phase.task)) {
+            for (const Socket& socket : sockets->places)
+                if (!record_.is(socket.flag)) wanted.insert(wanted.end(), socket.items.begin(), socket.items.end());
+        }
+        for (const Item& into : wanted)
+            if (std::optional<Becoming> step = room_.firstStepInto(item, into)) return step;
+    }
+    return std::nullopt;
+}
+
+// The deed that makes the item into what the place wants, where it is not the item's own view, whose slot is lit
+// already: the thing that does it lights where it can be seen from here, and where it cannot, the bubble beside the
+// ring shows it. Another item's view is shown by that item, lit in its slot if it is held.
+void Game::lightStep(const Item& item, const Becoming& step) {
+    const Screen& screen = room_.screens[step.screen];
+    if (screen.kind == Screen::Kind::InnerView) {
+        if (std::ranges::count(screen.openers, item.id, &Item::id) > 0 || screen.openers.empty()) return;
+        for (const Item& opener : screen.openers) {
+            if (!inventory_.holds(opener.id)) continue;
+            strip_.light(opener, wantColour);
+            return;
+        }
+        firstWhat_ = FirstWhat{.item = room_.frameOf(screen.openers.front(), record_)};
+        return;
+    }
+    const Fixture* by = step.by ? step.by : screen.fixtures.empty() ? nullptr : &screen.fixtures.front();
+    if (by && inSight(*by, screen)) {
+        if (const Clip clip = context_.gameMc.find(by->clip); clip && clip.showing()) {
+            pulse(scope_, clip, wantColour, wantShows);
+            return;
         }
     }
-    return false;
+    firstWhat_ = FirstWhat{.screen = static_cast<int>(step.screen)};
 }
 
 // An item let go on a place that will take it later, or that waits for what the item shows, does not go in: its soft
@@ -1054,7 +1070,7 @@ bool Game::lightWhatComesFirst(const Item& item, Point at) {
         return true;
     }
     // The item is what the place wants once it has been worked: the place says what it waits for, as when it has just
-    // come to want it, and the item goes back as it came, for the work is to be done elsewhere.
+    // come to want it, the item goes back as it came, for the work is to be done elsewhere, and what works it lights.
     if (prepared && record_.is(now.needs)) {
         if (const Clip place = clip.find(emptyPlaceName); place && place.showing())
             answerPlace(place, wantColour);
@@ -1062,6 +1078,7 @@ bool Game::lightWhatComesFirst(const Item& item, Point at) {
             showWanted(outline);
         else
             pulse(scope_, clip, wantColour, wantShows);
+        if (const std::optional<Becoming> step = stepTowards(*early, item)) lightStep(item, *step);
         return true;
     }
     Clip target;

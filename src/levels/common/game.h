@@ -147,6 +147,8 @@ private:
     void showFirstWhat(Point at, const FirstWhat& what);
     bool bearsClue(const Item& item, const Needs& clue) const;
     bool madeOf(const Item& from, const Item& into) const;
+    std::optional<Becoming> stepTowards(const Fixture& fixture, const Item& item) const;
+    void lightStep(const Item& item, const Becoming& step);
     void lightFirst(const Needs& needs);
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;

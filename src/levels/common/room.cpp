@@ -1,6 +1,7 @@
 #include "levels/common/room.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -326,6 +327,115 @@ std::vector<Item> Room::items() const {
     std::ranges::sort(all, {}, &Item::id);
     all.erase(std::ranges::unique(all, {}, &Item::id).begin(), all.end());
     return all;
+}
+
+namespace {
+
+// Names that differ only by case or by spaces at their ends are one: the table writes the same thing so.
+bool sameName(std::string_view one, std::string_view other) {
+    const auto trimmed = [](std::string_view name) {
+        const auto first = name.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view()
+                                               : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    };
+    one = trimmed(one);
+    other = trimmed(other);
+    return !one.empty() && std::ranges::equal(one, other, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// The items that the phase takes and keeps; a lent tool comes back as it was.
+std::vector<Item> keptBy(const Phase& phase) {
+    if (const auto* drop = std::get_if<Drop>(&phase.task)) return drop->lent ? std::vector<Item>{} : drop->items;
+    std::vector<Item> kept;
+    if (const auto* sockets = std::get_if<Sockets>(&phase.task))
+        for (const Socket& socket : sockets->places) kept.insert(kept.end(), socket.items.begin(), socket.items.end());
+    return kept;
+}
+
+}  // namespace
+
+std::vector<Becoming> Room::becomings() const {
+    std::vector<Becoming> steps;
+    const std::vector<Item> all = items();
+    const auto add = [&](const Item& from, const Item& into, std::size_t screen, const Fixture* by, int phase) {
+        if (from.id == into.id || std::ranges::any_of(steps, [&](const Becoming& step) {
+                return step.from == from.id && step.into == into.id;
+            }))
+            return;
+        steps.push_back({.from = from.id, .into = into.id, .screen = screen, .by = by, .phase = phase});
+    };
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        const Screen& screen = screens[index];
+        const bool view = screen.kind == Screen::Kind::InnerView;
+        if (view) {
+            for (const Item& opener : screen.openers) {
+                for (const Reward& lying : screen.lying) add(opener, lying.item, index, nullptr, -1);
+                for (const Fixture& fixture : screen.fixtures)
+                    for (int phase = 0; const Phase& each : fixture.phases) {
+                        for (const Reward& reward : each.rewards) add(opener, reward.item, index, &fixture, phase);
+                        ++phase;
+                    }
+            }
+        }
+        for (const Fixture& fixture : screen.fixtures) {
+            for (std::size_t phase = 0; phase < fixture.phases.size(); ++phase) {
+                const int at = static_cast<int>(phase);
+                for (const Reward& reward : fixture.phases[phase].rewards) {
+                    if (const auto from = std::ranges::find(all, reward.madeFrom, &Item::id);
+                        reward.madeFrom != 0 && from != all.end())
+                        add(*from, reward.item, index, &fixture, at);
+                }
+                // Let go on a thing, the item is what the thing gives from then on that bears its name. What it
+                // gives of another name was had for it, as a coin buys a ticket, and is no state of it; so is what
+                // an item let go in another's view makes of that one, as matches light a lamp. A set that takes
+                // several of a name and gives fewer of it back, as six balls for two, gives what was had for them
+                // all.
+                const Phase& taking = fixture.phases[phase];
+                for (const Item& kept : keptBy(taking)) {
+                    std::vector<const Item*> named;
+                    for (std::size_t later = phase; later < fixture.phases.size(); ++later)
+                        for (const Reward& reward : fixture.phases[later].rewards)
+                            if (sameName(kept.name, reward.item.name)) named.push_back(&reward.item);
+                    std::size_t places = 1;
+                    if (const auto* sockets = std::get_if<Sockets>(&taking.task))
+                        places =
+                            static_cast<std::size_t>(std::ranges::count_if(sockets->places, [&](const Socket& socket) {
+                                return std::ranges::any_of(
+                                    socket.items, [&](const Item& item) { return sameName(kept.name, item.name); });
+                            }));
+                    if (named.size() < places) continue;
+                    for (const Item* into : named) add(kept, *into, index, &fixture, at);
+                }
+            }
+        }
+        for (const Spent& spent : screen.spent) {
+            if (spent.emptied) continue;
+            for (const Item& into : all)
+                if (std::ranges::count(spent.when.flags, into.flag) > 0) add(spent.item, into, index, nullptr, -1);
+        }
+    }
+    return steps;
+}
+
+std::optional<Becoming> Room::firstStepInto(const Item& from, const Item& into) const {
+    if (from.id == into.id) return std::nullopt;
+    const std::vector<Becoming> steps = becomings();
+    std::map<int, Becoming> firstOnTheWay;  // each state reached, by the first deed of the way to it
+    std::deque<int> next{from.id};
+    while (!next.empty()) {
+        const int at = next.front();
+        next.pop_front();
+        for (const Becoming& step : steps) {
+            if (step.from != at || step.into == from.id || firstOnTheWay.contains(step.into)) continue;
+            const Becoming first = at == from.id ? step : firstOnTheWay.at(at);
+            if (step.into == into.id) return first;
+            firstOnTheWay.emplace(step.into, first);
+            next.push_back(step.into);
+        }
+    }
+    return std::nullopt;
 }
 
 Room resolved(Room room) {

@@ -338,6 +338,17 @@ struct LaterLook {
     Needs when;
 };
 
+// A deed by which the level makes one item into another, a later state of it: what the item's own view makes of it;
+// what a thing hands back, worked, of what it took; what a thing makes of an item let go there, where it bears the
+// item's name, as a wet strip that a cabinet dries; what an item is spent into as that is taken.
+struct Becoming {
+    int from = 0;
+    int into = 0;
+    std::size_t screen = 0;       // where it is done
+    const Fixture* by = nullptr;  // the thing that does it; none where the screen makes it, as an item's view
+    int phase = -1;               // of `by`, the one that takes the item
+};
+
 // Where play goes once some flags are set: Continue leads there, whatever screen was shown last, and so does any
 // other screen, so that an ending under way cannot be walked away from.
 struct Resume {
@@ -375,6 +386,10 @@ struct Room {
     // the first screen by the ways that the table gives. Empty for the first screen.
     std::string wayBack(const Screen& screen) const;
     std::vector<Item> items() const;  // all that can be had, by id
+    // Each deed that makes one item into another, once.
+    std::vector<Becoming> becomings() const;
+    // Where `into` is a later state of `from`, reached by one deed after another: the first of those deeds.
+    std::optional<Becoming> firstStepInto(const Item& from, const Item& into) const;
     // Whether the flag is set only by the deed that ends the level, so that nothing waiting for it is ever seen ready:
     // some phase sets it, and each that does is the last of a fixture that ends the level with no more play.
     bool setOnlyAtTheEnd(std::string_view flag) const;

@@ -351,8 +351,14 @@ std::vector<Picture> LevelArt::waysToDeeds() const {
     const auto phaseDoesAwaited = [&](const Phase& phase) {
         return std::ranges::any_of(awaited, [&](const std::string& flag) { return phase.marks(flag); });
     };
+    // A thing that makes an item into a later state of it is what comes first for that state's place, as well.
+    const std::vector<Becoming> steps = room_.becomings();
+    const auto works = [&](const Fixture& fixture, int phase) {
+        return std::ranges::any_of(
+            steps, [&](const Becoming& step) { return step.by == &fixture && (phase < 0 || step.phase == phase); });
+    };
     const auto doesAwaited = [&](const Fixture& fixture) {
-        return std::ranges::any_of(fixture.phases, phaseDoesAwaited);
+        return std::ranges::any_of(fixture.phases, phaseDoesAwaited) || works(fixture, -1);
     };
     // Where on its copy a close-up's thing does what is awaited of it: the parts that its art tells apart, or else the
     // whole thing. A deed that plays on the whole thing, such as a film that a wall screen shows once its socket has
@@ -362,7 +368,8 @@ std::vector<Picture> LevelArt::waysToDeeds() const {
         const std::vector<Phase>& phases = screen.fixtures.front().phases;
         Rect part;
         for (std::size_t index = 0; index < phases.size() && index < parts.size(); ++index)
-            if (phaseDoesAwaited(phases[index])) part = part.united(parts[index]);
+            if (phaseDoesAwaited(phases[index]) || works(screen.fixtures.front(), static_cast<int>(index)))
+                part = part.united(parts[index]);
         return part.empty() ? spot : part;
     };
     std::vector<Picture> ways;
