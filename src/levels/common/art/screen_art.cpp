@@ -572,7 +572,9 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
         std::vector<Leaf>& leaves = casting.prop.leaves;
         const bool carried = casting.prop.body.empty() && leaves.size() == 1 && leaves.front().reverse.empty();
         if (carried) leaves.front().picture = Picture().add(shadowOf(drawn, stance)).add(leaves.front().picture);
-        const FixtureArt& drawn = level_.fixture(screen_, *own, carried ? casting : subject);
+        FixtureArt drawn = level_.fixture(screen_, *own, carried ? casting : subject);
+        // A thing hung beside the prop of a view has its tap cued as the prop's is.
+        if (screen_.kind != Screen::Kind::Scene) cueClicks(drawn, *own, subject.prop, scale);
         if (std::ranges::any_of(drawn.listed, [](const std::vector<ListedFaces>& listed) { return !listed.empty(); }))
             throw std::invalid_argument(name + " has no close-up to list the faces of its dials beside it");
         if (!carried) dressing_.add(shadowOf(bounds, stance));
