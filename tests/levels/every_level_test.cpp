@@ -1234,5 +1234,63 @@ TEST_P(BuiltLevel, EveryInnerViewOpenedByATapHasItsCue) {
     }
 }
 
+// The flags that a lock, a puzzle or a badge waits for as the clue that it needs, and those that give them.
+std::set<std::string> clueFlags(const Room& room) {
+    std::set<std::string> clues;
+    for (const Screen& screen : room.screens)
+        for (const Fixture& fixture : screen.fixtures)
+            for (const Phase& phase : fixture.phases) {
+                for (const Needs& needs : {phase.clue(), phase.badgeClue()})
+                    clues.insert(needs.flags.begin(), needs.flags.end());
+                if (const auto* solve = std::get_if<Solve>(&phase.task))
+                    clues.insert(solve->goalFound.flags.begin(), solve->goalFound.flags.end());
+            }
+    std::vector<Derived> derived = room.derived;
+    for (const Screen& screen : room.screens) {
+        derived.insert(derived.end(), screen.marksOnce.begin(), screen.marksOnce.end());
+        derived.insert(derived.end(), screen.reveals.begin(), screen.reveals.end());
+    }
+    for (std::size_t before = 0; before != clues.size();) {
+        before = clues.size();
+        for (const Derived& given : derived)
+            if (clues.contains(given.flag)) clues.insert(given.from.flags.begin(), given.from.flags.end());
+    }
+    return clues;
+}
+
+// A paper, a board or a photo in a view, whose first tap opens or turns it to show a clue, cues that tap from the very
+// first frame on which it is seen, whether or not it is the view's own prop: a page that waited for the player to
+// hesitate before it asked for the tap was taken for a blank, and passed by for minutes.
+TEST_P(BuiltLevel, EveryCluePaperCuesItsTapAtOnce) {
+    const Room room = resolved(GetParam().room());
+    const std::set<std::string> clues = clueFlags(room);
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens) {
+        if (screen.kind == Screen::Kind::Scene) continue;
+        for (const Fixture& fixture : screen.fixtures) {
+            if (fixture.phases.empty()) continue;
+            const Phase& first = fixture.phases.front();
+            const auto* click = std::get_if<Click>(&first.task);
+            if (!click || !click->target.empty() || !first.needs.empty() || !clues.contains(click->flag)) continue;
+            gameMc.gotoAndStop(screen.label);
+            const stage::Clip clip = gameMc.find(fixture.clip);
+            ASSERT_TRUE(clip) << screen.label << "." << fixture.clip;
+            clip.gotoAndStop(first.rest.frame);
+            bool shown = false;
+            const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
+                for (const stage::Clip& child : within.children()) {
+                    if (!child.visible()) continue;
+                    if (child.name() == openingCueName || child.name() == tapCueName) shown = true;
+                    find(child);
+                }
+            };
+            find(clip);
+            EXPECT_TRUE(shown) << screen.label << "." << fixture.clip;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels

@@ -221,15 +221,12 @@ TEST_F(Zik18, TheRubbersViewWaitsForItsCloseButtonOnceThePlungerIsTaken) {
 }
 
 // The flask's paper is blank until a plain tap brings out its paths, and nothing else on it says so: the hand that
-// cues a tap does.
+// cues a tap does, from the first, as on every clue paper.
 TEST_F(Zik18, TheFlasksBlankPaperCuesTheTapThatBringsOutItsPaths) {
     resume("main2", {"obj9_taken"}, {flask.id});
     tap(slotOf(flask.id));
     ASSERT_EQ(screen(), "iner2");
-    const stage::Clip cue = gameMc["puz27.tapCue"];
-    EXPECT_FALSE(cue.visible());
-    wait(9s);
-    EXPECT_TRUE(cue.visible()) << "a player who hesitates is pointed to the paper";
+    EXPECT_TRUE(gameMc["puz27.openCue"].showing()) << "the paper asks for its tap at once";
     tap("puz27");
     wait();
     EXPECT_TRUE(is("puzzlesolved62"));

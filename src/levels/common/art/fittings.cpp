@@ -987,7 +987,9 @@ ClipArt tapCue() {
 }
 
 void cueTap(Mount& mount, Point at) {
-    mount.clip.put(tapCue(), std::string(tapCueName)).at(at).on(mount.rest).hidden().untouchable();
+    Layer cue = mount.clip.put(tapCue(), std::string(mount.cuesAtOnce ? openingCueName : tapCueName));
+    cue.at(at).on(mount.rest).untouchable();
+    if (!mount.cuesAtOnce) cue.hidden();
 }
 
 Picture dragTrail(Point from, Point to, Color colour, double size, std::optional<Point> bend) {

@@ -202,7 +202,7 @@ art::Prop wholeCloseUp();
 // fingertip lands, so that it asks for a tap and cannot be taken for a thing to bring.
 art::ClipArt tapCue();
 // Puts the tap cue on the fitting's clip at `at`: it waits hidden on the clip's rest frame for the screen to show it,
-// and takes no tap itself.
+// or, where the mount cues its tap at once, shows from the start; it takes no tap itself.
 void cueTap(Mount& mount, Point at);
 // The sign that a drag is wanted: a hand that presses at `from`, glides to `to` and lifts, over and over, so that it
 // cannot be taken for a sign to tap. The points are in the coordinates of the clip that it is put on, at its origin.

@@ -146,7 +146,8 @@ private:
                     .rest = phase.rest.frame,
                     .first = unplayed + 1,
                     .acted = unplayed + usualAction(phase.task, phase.end() - unplayed),
-                    .end = phase.end()};
+                    .end = phase.end(),
+                    .cuesAtOnce = index == 0 && showsItsClueAtATap()};
         (fitting.draw() ? fitting : plainest(phase.task)).draw()(mount);
         // What the thing is touched on covers all that is drawn of its place, and a little round it, so that an item
         // let go anywhere on the outline is taken, though the outline is drawn larger than the thing's area.
@@ -181,7 +182,8 @@ private:
         result_.comesIn.push_back(index > 0 ? std::pair{acted_[index - 1] + 1, end(index - 1)}
                                             : std::pair{mount.rest, mount.rest});
         result_.badges.push_back(mount.badge);
-        result_.cuesItsTap.push_back(drawn.has(tapCueName));
+        result_.cuesItsTap.push_back(drawn.has(tapCueName) || drawn.has(openingCueName));
+        result_.cuesAtOnce.push_back(!prop_.leaves.empty() || mount.cuesAtOnce);
         result_.placed.push_back(fitting.area());
         // Where its deed is done, but for one inside where a door or lid lies over it: the copy does not show it there.
         Rect doneAt = fitting.area()                             ? *fitting.area()
@@ -289,6 +291,17 @@ private:
             const int last = end(opening_);
             shown.fadeIn(first + (last - first) * 2 / 3, last);
         }
+    }
+
+    // Whether the fixture's one deed, in a view, is a tap that gives nothing to take: on a paper, a coin, a board or a
+    // photo, the tap that opens or turns it is there only to show what it says. A page that shows nothing until then
+    // was taken for a blank and left, so its tap is cued at once, as a folded paper's opening is, however the tap
+    // opens or turns it. A tap that may uncover a find still waits for the player to hesitate.
+    bool showsItsClueAtATap() const {
+        if (on_ == Screen::Kind::Scene || count_ != 1) return false;
+        const Phase& first = fixture_.phases.front();
+        const auto* click = std::get_if<Click>(&first.task);
+        return click && click->target.empty() && first.needs.empty() && first.rewards.empty();
     }
 
     // Whether anything comes to light in the cavity as the prop opens or after: a clue shown there, a reward, or the

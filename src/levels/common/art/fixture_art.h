@@ -7,7 +7,8 @@
 
 namespace vantorels::levels {
 
-// The tap cue of a shut lid or door that opens at a tap: unlike the others, it shows from the start.
+// The tap cue of a shut lid or door that opens at a tap, or of a paper whose clue a tap brings to light: unlike the
+// others, it shows from the start.
 inline constexpr std::string_view openingCueName = "openCue";
 
 struct FixtureArt {
@@ -19,6 +20,9 @@ struct FixtureArt {
     std::vector<std::pair<int, int>> comesIn;
     std::vector<art::Picture> badges;  // of the goals, by phase
     std::vector<bool> cuesItsTap;      // by phase: its fitting draws a tap cue of its own, on the part to be tapped
+    // By phase: its tap is cued from the start, and not only once the player hesitates: a shut lid or door, whose only
+    // way on is that tap, and a paper or a board whose clue the tap brings to light.
+    std::vector<bool> cuesAtOnce;
     // By phase: the part of the prop that its fitting was set on, where the level chose one, in place of its face or
     // its inside. A tap that the fitting does not cue itself is cued there.
     std::vector<std::optional<Rect>> placed;

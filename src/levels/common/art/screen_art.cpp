@@ -60,22 +60,24 @@ Picture stillOf(const Prop& prop, const Screen& screen) {
 
 // Nothing else tells a thing that opens at a tap from one that is only to be looked at, or that needs a tool. A fitting
 // that cues its own tap, on the part to be tapped (a cap, a cover), is left the only cue. A shut lid or door, whose
-// only way on is that tap, says so at once and for as long as it waits, so that a glance tells it from a thing that
-// is only to be looked at; any other thing cues its tap once the player hesitates, as what is tapped may be a find.
-// A fitting that the level set on a part of the prop, such as a button beside a plate, has its tap cued on that part,
-// and not on the middle of the face, where a fitting kept from an earlier step may stand and seem to want it.
+// only way on is that tap, and a paper whose clue the tap brings to light, say so at once and for as long as they
+// wait, so that a glance tells them from a thing that is only to be looked at; any other thing cues its tap once the
+// player hesitates, as what is tapped may be a find. A fitting that the level set on a part of the prop, such as a
+// button beside a plate, has its tap cued on that part, and not on the middle of the face, where a fitting kept from
+// an earlier step may stand and seem to want it. `scale` is the prop's on the screen: the hand is drawn at its own
+// size however small the prop is drawn, as beside another prop in a view.
 void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, double scale) {
     const Point middle = (prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6);
-    const bool shut = !prop.leaves.empty();
     for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
         const Phase& phase = fixture.phases[index];
         const auto* click = std::get_if<Click>(&phase.task);
         if (!click || !click->target.empty() || !phase.needs.empty() || drawn.cuesItsTap[index]) continue;
         const std::optional<Rect>& placed = drawn.placed[index];
         const Point at = placed ? placed->at(0.6, 0.6) : middle;
-        art::Layer cue = drawn.clip.put(tapCue(), std::string(shut ? openingCueName : tapCueName));
+        const bool atOnce = drawn.cuesAtOnce[index];
+        art::Layer cue = drawn.clip.put(tapCue(), std::string(atOnce ? openingCueName : tapCueName));
         cue.at(at, 1 / scale).on(phase.rest.frame).untouchable();
-        if (!shut) cue.hidden();
+        if (!atOnce) cue.hidden();
     }
 }
 
@@ -570,7 +572,9 @@ void ScreenArt::put(const std::string& name, Point at, double size, const Subjec
         std::vector<Leaf>& leaves = casting.prop.leaves;
         const bool carried = casting.prop.body.empty() && leaves.size() == 1 && leaves.front().reverse.empty();
         if (carried) leaves.front().picture = Picture().add(shadowOf(drawn, stance)).add(leaves.front().picture);
-        const FixtureArt& drawn = level_.fixture(screen_, *own, carried ? casting : subject);
+        FixtureArt drawn = level_.fixture(screen_, *own, carried ? casting : subject);
+        // A thing hung beside the prop of a view has its tap cued as the prop's is.
+        if (screen_.kind != Screen::Kind::Scene) cueClicks(drawn, *own, subject.prop, scale);
         if (std::ranges::any_of(drawn.listed, [](const std::vector<ListedFaces>& listed) { return !listed.empty(); }))
             throw std::invalid_argument(name + " has no close-up to list the faces of its dials beside it");
         if (!carried) dressing_.add(shadowOf(bounds, stance));

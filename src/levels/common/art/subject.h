@@ -56,6 +56,8 @@ struct Mount {
     art::Picture badge;
     art::Picture mark;  // what a hint draws on the prop where the task is done; a chalk ring if none
     std::vector<ListedFaces> listed;
+    // The tap that it waits for is cued from the start, and not only once the player hesitates (see `cueTap`).
+    bool cuesAtOnce = false;
 
     // The same place and timing in another clip, to draw a fitting apart from the prop and then set it where it
     // belongs.
@@ -68,7 +70,8 @@ struct Mount {
                 .rest = rest,
                 .first = first,
                 .acted = acted,
-                .end = end};
+                .end = end,
+                .cuesAtOnce = cuesAtOnce};
     }
 
     template <typename Kind>

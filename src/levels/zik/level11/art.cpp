@@ -687,21 +687,8 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner8", Subject(note(manila).showing(forgedPapers()).opened(), caseClosedCard({0, 0}, 420)));
     // The passport's page, the letter in its envelope and the photo in the frame all point at the one man.
     ScreenArt& pass = art.view("iner9", book(painted(0x7A2430), gold).showing(passportPage()));
-    // Nothing on the letter or the photo beside the page says that a tap opens the one or picks out the other, so
-    // the pointing hand does: on the sealed letter at once, as on every shut thing; on the photo once the player
-    // hesitates.
-    const auto cued = [](bool atOnce) {
-        return Fitting([atOnce](Mount& mount) {
-            // Each, nearly 400 across, hangs 100 across beside the page: the hand is drawn large enough to be seen,
-            // and within the letter's flap, which carries it.
-            constexpr double grow = 2.5;
-            art::Layer cue = mount.clip.put(tapCue(), std::string(atOnce ? openingCueName : tapCueName));
-            cue.at(mount.area.at(0.5, atOnce ? 0.3 : 0.6), grow).on(mount.rest).untouchable();
-            if (!atOnce) cue.hidden();
-        });
-    };
-    pass.onWall("iner9mc2", {628, 170}, 100, {envelope(paper, ruby).showing(mapOfThePass()), cued(true)});
-    pass.onWall("iner9mc3", {628, 330}, 100, {photoFrame(silver).showing(commanderPortrait()), cued(false)});
+    pass.onWall("iner9mc2", {628, 170}, 100, envelope(paper, ruby).showing(mapOfThePass()));
+    pass.onWall("iner9mc3", {628, 330}, 100, photoFrame(silver).showing(commanderPortrait()));
     const Rect corner{700, 454, 4, 4};
     pass.onWall("panel", corner.centre(), corner.w,
                 Subject(still(Picture().fill(box(corner), white.faded(0.0))), caseClosedCard({359, 240}, 440)));

@@ -323,25 +323,6 @@ Picture looseCard() {
     return sheet;
 }
 
-// The card slides off at a tap and lies aside on the ledge, so that the board shows what it kept under it. Its tap is
-// cued the moment the board is seen, as a folded clue paper's opening is.
-Fitting slidOff(Picture cover) {
-    return Fitting([cover = std::move(cover)](Mount& mount) {
-               const double across = std::max(cover.bounds().w, cover.bounds().h);
-               const Pose over = posed(mount.area.centre(), 200 / across);
-               const Pose lying = posed({0, 150}, 200 / across * 0.42, 14);
-               mount.acted = mount.rest + std::max(6, mount.phase.frames / 2);
-               mount.clip.put(cover).at(over).move(mount.first, mount.acted, lying, Ease::QuadInOut);
-               // The cue shows from the start; the one that a pause brings up, the fitting's own, stands on it, so
-               // the screen adds none of its own elsewhere.
-               const Point at = mount.area.centre() + Point{10, 10};
-               mount.clip.put(tapCue(), std::string(openingCueName)).at(at).on(mount.rest).untouchable();
-               cueTap(mount, at);
-               mount.mark = Picture().add(cover, over);
-           })
-        .kept();
-}
-
 // ---- Scenes
 
 void drawParlour(LevelArt& art, const Codes& codes) {
@@ -397,7 +378,7 @@ void drawGearFloor(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom21", {490, 95}, 58, plaque(brass, walnut).showing(cluePart(codes.toolbox, {1})));
     scene.onWall("zoom34", {578, 95}, 58, plaque(silver, walnut).showing(clueRow(codes.motor)));
     scene.onWall("zoom22", {490, 185}, 66,
-                 {blackboard(millOak).showing(cluePart(codes.toolbox, {0})), slidOff(looseCard())});
+                 {blackboard(millOak).showing(cluePart(codes.toolbox, {0})), draggedOff(looseCard(), 200, {0, 150})});
     scene.onWall("zoom27", {578, 185}, 56, millSheet(cluePart(codes.chest, {1})));
     scene.onWall("zoom24", {180, 205}, 84, wallPegs());
     scene.on("zoom23", bench[0], 0.2, 64, {toolbox(), dials(codes.toolbox)});
