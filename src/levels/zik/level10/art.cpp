@@ -460,10 +460,15 @@ void drawWinch(Mount& mount, const Code& code) {
     }
     mount.clip.put(flipbook(faces), winchDisc).at(centre);
     mount.clip.put(Picture().solid(svg("M-8-112L8-112L0-98Z"), ruby, 1.5)).at(centre);
+    // One lever for each stop, at the same place: the board shows the one of the stop that the disc stands at. Until
+    // it does, as the lever is being set, only the first shows, so that a pull made meanwhile is on the lever that
+    // stays.
     for (int hit = 1; hit <= winchPositions; ++hit) {
-        mount.clip
-            .put(Picture().add(items::lever(quarryRed), {}, 0.8, 90).hitArea(box(around({}, 90, 70))), winchHit(hit))
-            .at(centre + Point{130, 40});
+        Layer& lever = mount.clip
+                           .put(Picture().add(items::lever(quarryRed), {}, 0.8, 90).hitArea(box(around({}, 90, 70))),
+                                winchHit(hit))
+                           .at(centre + Point{130, 40});
+        if (hit > 1) lever.hidden();
     }
     mount.hint = lookHint(Picture().fit(clueRow(code), around({}, 140, 60)));
 }
