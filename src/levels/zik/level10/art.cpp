@@ -369,14 +369,6 @@ Fitting pouredIntoTheBasin() {
     };
 }
 
-// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the middle of the thing itself.
-Fitting tapToOpen() {
-    return [](Mount& mount) {
-        cueTap(mount, mount.area.centre() + Point{10, 10});
-        mount.hint = Picture().hitArea(box(mount.area));
-    };
-}
-
 // The marble ball, large, with the fine seam round its middle where its two halves meet; a tap parts them, the upper
 // lifting away, and what it holds lies in the lower.
 Prop splitBall() {
