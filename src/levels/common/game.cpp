@@ -425,11 +425,11 @@ void Game::answerTapsOfClosedView(const LateTap& first) {
 
 // A tap on a thing while a deed plays is the player's plain wish, as a drag is, however long the deed: it is made once
 // the deed is over, unless the deed has since taken that thing away, moved it or played it on, as a chest that opens,
-// when what lies there now is not what the player tapped. The bare set is no thing: a tap there is answered as any
-// late one is.
+// when what lies there now is not what the player tapped. A tap on what takes none, as the bare set or a wall, is
+// answered as any late one is.
 bool Game::keptThroughDeed(const LateTap& tap) const {
-    if (!tap.inDeed || !tap.afterBlock || !tap.under || tap.under == context_.gameMc || !tap.under.showing() ||
-        tap.under.frame() != tap.underFrame)
+    if (!tap.inDeed || !tap.afterBlock || !(tap.held || tap.aimedAt || tap.onWork) || !tap.under ||
+        tap.under == context_.gameMc || !tap.under.showing() || tap.under.frame() != tap.underFrame)
         return false;
     const Rect now = tap.under.bounds();
     constexpr double still = 2;
