@@ -206,11 +206,13 @@ TEST_F(UnpoweredTries, EveryTryOnAThingNotReadyIsAnsweredInNoRed) {
     }
 }
 
-// A chest that opens at length, with input off for two seconds, beside a bell.
+// A chest that opens at length, with input off for two seconds, and then shuts at a tap; beside it a bell.
 Room chestRoom() {
-    return {.number = 1,
-            .saveFile = "longdeed.conf",
-            .screens = {scene("main1").with("chest").click("chest_open").lasts(60).with("bell").click("rung")}};
+    return {
+        .number = 1,
+        .saveFile = "longdeed.conf",
+        .screens = {
+            scene("main1").with("chest").click("chest_open").lasts(60).click("chest_shut").with("bell").click("rung")}};
 }
 
 movie::Movie chestMovie() {
@@ -225,31 +227,49 @@ struct LongDeeds : testing::Test, test::LevelRig {
     LongDeeds() : LevelRig(zik::makeLevel, chestRoom(), chestMovie()) {}
 };
 
-// A tap made early in a long deed is answered within about a second by the sign that the screen goes on by
-// itself, where it was made, and is not made once the deed is over, when the player has long moved on. One made near
-// the deed's end is made as it ends.
-TEST_F(LongDeeds, ATapHeldLongIsAnsweredAtOnceAndNotMadeLate) {
-    for (const bool early : {true, false}) {
-        SCOPED_TRACE(early ? "early in the deed" : "near its end");
+// A tap on a thing while a long deed plays is the player's wish, as a drag is: the thing is seen to hold it until the
+// deed is over, and it is made then, however early in the deed it came. One on what the deed has moved since, as the
+// chest that it opens, would land on what the player never saw, and is not made; one on the bare set is answered
+// within about a second by the sign that the screen goes on by itself, where it was made.
+TEST_F(LongDeeds, ATapOnAThingTheDeedLeavesAsItWasIsMadeOnceTheDeedIsOver) {
+    struct Case {
+        const char* name;
+        std::string_view at;  // the thing tapped, or the bare set
+        const char* made;     // the flag that the tap would set
+        bool goesOn;
+    };
+    for (const Case& tried :
+         {Case{"the bell", "bell", "rung", false}, Case{"the chest as it opens", "chest", "chest_shut", false},
+          Case{"the bare set", "", "", true}}) {
+        SCOPED_TRACE(tried.name);
         resume("main1");
         wait();
-        const Point bell = pointOn("bell");
+        const Rect chest = gameMc["chest"].bounds();
+        const Point at = tried.at == "chest" ? Point{chest.x + chest.w * 0.8, chest.bottom() - 15}
+                         : tried.at.empty()  ? Point{80, 120}
+                                             : pointOn(tried.at);
         tap("chest");
-        wait(early ? 100ms : 1600ms);
+        wait(300ms);
         ASSERT_FALSE(gameMc.input());
-        tap(bell);
+        tap(at);
         wait(50ms);
-        EXPECT_FALSE(gameMc[endingSignName].visible()) << "a short wait is no long one yet";
-        EXPECT_TRUE(gameMc["bell"].glowing()) << "the tap is seen to be held";
-        if (early) {
-            wait(1s);
-            EXPECT_TRUE(gameMc[endingSignName].visible()) << "the screen goes on by itself";
-            EXPECT_LT(distance(gameMc[endingSignName].bounds().centre(), bell), 40);
-            EXPECT_FALSE(gameMc["bell"].glowing()) << "the bell no longer holds the tap";
+        if (tried.at == "bell") {
+            EXPECT_TRUE(gameMc["bell"].glowing()) << "the tap is seen to be held";
+        }
+        wait(1s);
+        EXPECT_EQ(gameMc[endingSignName].visible(), tried.goesOn);
+        if (tried.goesOn) {
+            EXPECT_LT(distance(gameMc[endingSignName].bounds().centre(), at), 40);
+        }
+        if (tried.at == "bell") {
+            EXPECT_TRUE(gameMc["bell"].glowing()) << "the bell still holds the tap";
         }
         wait(2500ms);
         ASSERT_TRUE(is("chest_open"));
-        EXPECT_EQ(is("rung"), !early) << "only the tap held briefly is made";
+        if (*tried.made) {
+            EXPECT_EQ(is(tried.made), tried.at == "bell");
+        }
+        EXPECT_FALSE(gameMc["bell"].glowing());
     }
 }
 

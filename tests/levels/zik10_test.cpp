@@ -125,6 +125,25 @@ TEST_F(Zik10, TheWinchKeepsItsClueButStartsAgainAtItsFirstStop) {
     EXPECT_TRUE(is("puzzlesolved35"));
 }
 
+// A pull on the lever as it is still being set in the winch, early in the setting or as it settles, is made once it
+// has settled: the disc turns on by one stop.
+TEST_F(Zik10, APullOnTheLeverWhileItIsBeingSetTurnsTheDiscOnceItHasSettled) {
+    resume("zoom12", {"i3_hit"});
+    wait();
+    const Point lever = pointOn("puz12.hit1");
+    for (const stage::Millis early : {100ms, 700ms, 1100ms}) {
+        SCOPED_TRACE(early.count());
+        resume("zoom12", {}, {3});
+        wait();
+        use(3, "puz12");
+        wait(early);
+        ASSERT_FALSE(gameMc.input());
+        tap(lever);
+        wait(2s);
+        EXPECT_EQ(gameMc["puz12.disc"].frame(), 2);
+    }
+}
+
 // The lever set in the winch has work still to do: a tap on the disc's hub is no tap on a thing that is done, and
 // never shows the tick, which would say that the winch had nothing more to give.
 TEST_F(Zik10, TheWinchWithItsLeverSetShowsNoTickAtATapOnItsDisc) {

@@ -302,7 +302,12 @@ void Game::noteLateTap() {
                             // player taps as well, is answered by that work: if it comes to nothing once the work is
                             // done, no ring says that nothing was there.
                             .onWork = showing_->deedPlaysAt(aimed),
-                            .reach = showing_->deedShowsFind(stage.clipAt(aimed, stage::InputOff::Counts))});
+                            .reach = showing_->deedShowsFind(stage.clipAt(aimed, stage::InputOff::Counts)),
+                            .inDeed = showing_->unsettled()});
+    if (const Clip& under = late_.back().under) {
+        late_.back().underWas = under.bounds();
+        late_.back().underFrame = under.frame();
+    }
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -418,10 +423,25 @@ void Game::answerTapsOfClosedView(const LateTap& first) {
     if (last && !over_ && showing_) answerBareTap(*last);
 }
 
+// A tap on a thing while a deed plays is the player's plain wish, as a drag is, however long the deed: it is made once
+// the deed is over, unless the deed has since taken that thing away, moved it or played it on, as a chest that opens,
+// when what lies there now is not what the player tapped. A tap on what takes none, as the bare set or a wall, is
+// answered as any late one is.
+bool Game::keptThroughDeed(const LateTap& tap) const {
+    if (!tap.inDeed || !tap.afterBlock || !(tap.held || tap.aimedAt || tap.onWork) || !tap.under ||
+        tap.under == context_.gameMc || !tap.under.showing() || tap.under.frame() != tap.underFrame)
+        return false;
+    const Rect now = tap.under.bounds();
+    constexpr double still = 2;
+    return std::abs(now.x - tap.underWas.x) <= still && std::abs(now.y - tap.underWas.y) <= still &&
+           std::abs(now.w - tap.underWas.w) <= still && std::abs(now.h - tap.underWas.h) <= still;
+}
+
 // Taps that input has kept waiting too long while a deed plays out: each is answered where it was made, by the sign
 // that the screen goes on by itself, and is dropped. A tap waits from when the one before it was made, if later. A
 // board's own moves, as a miss that lies face up a while, and the level's own short motions keep theirs: the player
-// plays ahead of them, and each tap is made in its turn. So does an item carried out of the side bar to its place.
+// plays ahead of them, and each tap is made in its turn. So does an item carried out of the side bar to its place,
+// and a tap on a thing that the deed leaves as it was.
 void Game::answerHeldTaps() {
     if (late_.empty() || gate_.open() || !showing_ || !showing_->unsettled()) return;
     const Millis now = context_.stage.now();
@@ -430,7 +450,7 @@ void Game::answerHeldTaps() {
     // twice, and one on the thing at work, are answered by the deed itself.
     const auto expired = [this, now](const LateTap& tap) {
         return tap.item == 0 && !tap.duringFlight && tap.afterBlock && !tap.onWork && now - tap.when > lateTapHeld &&
-               !(tap.aimedAt && showing_->leadsOut(tap.aimedAt));
+               !(tap.aimedAt && showing_->leadsOut(tap.aimedAt)) && !keptThroughDeed(tap);
     };
     std::vector<LateTap> dropped;
     for (const LateTap& tap : late_)
@@ -488,7 +508,9 @@ void Game::deliverLateTap() {
         // One on a find that the work showed coming, as a key seen through a safe's swinging door, is the player's
         // reach for it, and is made on it now that it is offered.
         if (!drag && tap.onWork && !tap.held && !tap.reach && !(tap.under && tap.under.contains(target))) return next();
-        if (!own || (!tap.reach && !carries && stage.now() - tap.when > lateTapKept)) {
+        // So is a tap on a thing that the deed it waited for has left as it was, and that takes it now.
+        const bool kept = !drag && keptThroughDeed(tap) && tap.under.contains(target);
+        if (!own || (!tap.reach && !carries && !kept && stage.now() - tap.when > lateTapKept)) {
             // One on the bare set is answered as any tap there is, however late, if it was aimed there too; one whose
             // thing has gone since, as a key that the move it waited for took, was answered by that move.
             if (!drag && target == context_.gameMc) {

@@ -196,6 +196,9 @@ private:
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
     struct LateTap;
+    // Whether a tap made while a deed played lies on a thing that is still there, as it was, so that it is made once
+    // the deed is over, however long that took.
+    bool keptThroughDeed(const LateTap& tap) const;
     void answerTapsOfClosedView(const LateTap& first);
     stage::Clip thingTappedAt(Point at, stage::InputOff off) const;
     // The part that a tap there will press once the deed that plays now is done, as a button still easing into the
@@ -255,6 +258,9 @@ private:
         bool afterBlock = false;    // pressed after input went off, and so not the tap that started what plays
         bool onWork = false;        // made on a thing at work, which answers it: it never rings as a tap on nothing
         bool reach = false;         // made on a find that the work shows coming: the player's reach for it
+        bool inDeed = false;        // made while a deed played out on its screen
+        Rect underWas;              // where what would have taken it stood as it was made, and the frame it showed
+        int underFrame = 0;
     };
     std::deque<LateTap> late_;
     // A press made while input was off, as an item flew to the side bar: where it came down, and the item that the

@@ -886,6 +886,16 @@ Fitting bigButton(const Material& material, bool atOnce) {
     };
 }
 
+Fitting tapToOpen() {
+    return [](Mount& mount) {
+        if (const std::string& target = mount.task<Click>().target; !target.empty())
+            mount.clip.put(Picture().hitArea(box(mount.area)), target).until(mount.rest);
+        cueTap(mount, mount.area.centre() + Point{10, 10});
+        mount.acted = mount.first + 2;
+        mount.hint = Picture().hitArea(box(mount.area));
+    };
+}
+
 Fitting worked(Picture item, double turn, Point pivot, double size) {
     return worked(Jointed{.turning = std::move(item), .pivot = pivot}, turn, size);
 }

@@ -148,6 +148,11 @@ Fitting draggedOff(art::Picture cover, double size, Point aside);
 // outline beside it, the machine is otherwise passed by as scenery.
 Fitting bigButton(const art::Material& material = art::ruby, bool atOnce = false);
 
+// A thing that opens at a touch, as a ball that parts or a folder that falls open, with nothing on it that says so: the
+// pointing hand does, on the middle of the thing itself, and the whole of its area takes the tap. The prop does the
+// rest, opening at once.
+Fitting tapToOpen();
+
 // The item of the drop before stands where it went in, and a tap works it: it swings by `turn` degrees about `pivot`,
 // in the item's own units, as a lever is pulled down, and the prop opens. It stands as the drop's `inlay` of `size`
 // left it, so that the item that went in is plainly what the tap is for.

@@ -369,14 +369,6 @@ Fitting pouredIntoTheBasin() {
     };
 }
 
-// Nothing on a thing that opens at a touch says so, so the pointing hand does, on the middle of the thing itself.
-Fitting tapToOpen() {
-    return [](Mount& mount) {
-        cueTap(mount, mount.area.centre() + Point{10, 10});
-        mount.hint = Picture().hitArea(box(mount.area));
-    };
-}
-
 // The marble ball, large, with the fine seam round its middle where its two halves meet; a tap parts them, the upper
 // lifting away, and what it holds lies in the lower.
 Prop splitBall() {
@@ -460,10 +452,15 @@ void drawWinch(Mount& mount, const Code& code) {
     }
     mount.clip.put(flipbook(faces), winchDisc).at(centre);
     mount.clip.put(Picture().solid(svg("M-8-112L8-112L0-98Z"), ruby, 1.5)).at(centre);
+    // One lever for each stop, at the same place: the board shows the one of the stop that the disc stands at. Until
+    // it does, as the lever is being set, only the first shows, so that a pull made meanwhile is on the lever that
+    // stays.
     for (int hit = 1; hit <= winchPositions; ++hit) {
-        mount.clip
-            .put(Picture().add(items::lever(quarryRed), {}, 0.8, 90).hitArea(box(around({}, 90, 70))), winchHit(hit))
-            .at(centre + Point{130, 40});
+        Layer& lever = mount.clip
+                           .put(Picture().add(items::lever(quarryRed), {}, 0.8, 90).hitArea(box(around({}, 90, 70))),
+                                winchHit(hit))
+                           .at(centre + Point{130, 40});
+        if (hit > 1) lever.hidden();
     }
     mount.hint = lookHint(Picture().fit(clueRow(code), around({}, 140, 60)));
 }

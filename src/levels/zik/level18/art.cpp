@@ -372,9 +372,7 @@ void drawBrig(LevelArt& art) {
 void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner1", {jewelBox(ruby, gold).showing(art.goal("zoom19"))});
     // The paper is blank until it is tapped, and the tap cue says so.
-    art.view("iner2", {note().showing(studClue()), Fitting([](Mount& mount) {
-                           cueTap(mount, mount.area.centre() + Point{10, 10});
-                       })});
+    art.view("iner2", {note().showing(studClue()), tapToOpen()});
     art.view("iner3", {book(painted(0x7A2430), gold).showing(cluePart(codes.cabinLock, {0, 1}, true))});
     art.view("iner4", {puzzleBox(walnut, brass), keyBoard(codes.boxTiles)});
     art.view("iner5", {book(seaBlue, gold).showing(cluePart(codes.cabinLock, {2}, true))});

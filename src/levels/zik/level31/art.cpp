@@ -170,16 +170,6 @@ void drawItems(LevelArt& art) {
 
 // ---- The forecourt
 
-// A tap on the thing itself opens it; the prop does the rest.
-Fitting tapToOpen() {
-    return [](Mount& mount) {
-        mount.clip.put(Picture().hitArea(box(mount.area)), mount.task<Click>().target).until(mount.rest);
-        cueTap(mount, mount.area.centre() + Point{10, 10});
-        mount.acted = mount.first + 2;
-        mount.hint = Picture().hitArea(box(mount.area));
-    };
-}
-
 // The wanted notice that brought Zik here.
 Picture wanted() {
     return Picture().add(people::bust(fugitive, {.mood = people::Mood::Sly}), {0, 40}, 0.9);
