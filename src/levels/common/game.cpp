@@ -1200,10 +1200,9 @@ void Game::ringRefusal(Point at, bool early) {
 
 // The red of a refused drop, on the thing, its place and the item's slot, would read as the answer to the next touch.
 void Game::putOutRefusal() {
-    const auto red = [](const Clip& lit) { return lit && lit.glow() && lit.glow()->color == refusalColour; };
-    if (red(refusedThing_)) putOut(refusedThing_);
+    if (litIn(refusedThing_, refusalColour)) putOut(refusedThing_);
     refusedThing_ = {};
-    if (red(litPlace_)) {
+    if (litIn(litPlace_, refusalColour)) {
         placeLight_.cancel();
         putOut(litPlace_);
     }

@@ -475,7 +475,7 @@ void Strip::refuseIn(const Clip& slot) {
 void Strip::putOutRefusals() {
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         const Clip& slot = slots_[index];
-        if (!slot.glow() || slot.glow()->color != refusalColour) continue;
+        if (!litIn(slot, refusalColour)) continue;
         refusals_[index]->cancel();
         putOut(slot);
     }

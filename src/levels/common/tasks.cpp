@@ -448,7 +448,10 @@ void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Mill
     scope.after(170ms, [lit] { lit(0); });
     scope.after(300ms, [lit] { lit(1); });
     const stage::Millis end = std::max(holds, stage::Millis{470ms});
-    if (!fades) return scope.after(end, [lit] { lit(0); });
+    if (!fades) {
+        scope.after(end, [lit] { lit(0); });
+        return;
+    }
     // It dims as the signs of the screen fade, in the same time, and is out when the hold is over.
     constexpr int steps = 4;
     for (int step = 1; step <= steps; ++step) {
@@ -467,6 +470,11 @@ void putOut(const Clip& thing) {
     if (!thing) return;
     ++lights()[thing.path()];
     thing.setGlow(std::nullopt);
+}
+
+bool litIn(const Clip& thing, movie::Color color) {
+    const std::optional<stage::Glow> glow = thing.glow();
+    return glow && glow->color.r == color.r && glow->color.g == color.g && glow->color.b == color.b;
 }
 
 void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds, bool fades) {

@@ -54,6 +54,8 @@ inline constexpr stage::Millis badgeAnswers{1500};
 
 // Ends a thing's light at once, and what is left of its flashes.
 void putOut(const stage::Clip& thing);
+// Whether it is lit in that colour now, also as the light dims.
+bool litIn(const stage::Clip& thing, movie::Color color);
 
 // How many flashes have been started so far: a tap that started none, and changed nothing else, was answered by
 // nothing.
