@@ -148,12 +148,24 @@ Picture veiled(const Picture& badge) {
     return Picture()
         .add(badge)
         .fill(circle({}, 40), ink.faded(0.4))
-        .ball({26, 26}, 22, ebony, 2)
-        .text("?", around({26, 27}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans});
+        .ball(badgeAskAt, 22, ebony, 2)
+        .text("?", around(badgeAskAt + Point{0, 1}, 40, 40), {.size = 36, .color = paper.light, .face = Face::Sans});
 }
 
 ClipArt clueBadge(const Picture& motif) {
-    return flipbook({veiledBadge(motif), motifBadge(motif)});
+    ClipArt badge = flipbook({veiledBadge(motif), motifBadge(motif)});
+    if (motif.empty()) return badge;
+    // In the blue of "this first", which no no wears: the answer says "not yet", never "wrong".
+    const Color blue = rgb(0x4FB6EC);
+    const Picture ring = Picture().stroke(circle({}, 50), blue, 7).stroke(circle({}, 50), paper.light.faded(0.8), 2.5);
+    const Picture ask = Picture()
+                            .fill(circle({}, 22), blue)
+                            .stroke(circle({}, 22), paper.light, 3)
+                            .text("?", around({0, 1}, 40, 40),
+                                  {.size = 38, .color = paper.light, .face = Face::Sans, .outline = ink.faded(0.5)});
+    badge.put(ring, badgeRingName).hidden().untouchable();
+    badge.put(ask, badgeAskName).at(badgeAskAt).on(1).hidden().untouchable();
+    return badge;
 }
 
 Picture clueRow(const Code& code) {

@@ -53,6 +53,11 @@ Picture veiledBadge(const Picture& motif);
 // The veil over a badge already drawn.
 Picture veiled(const Picture& badge);
 // Both, as a clip of two frames, veiled and then lit: the badge of what waits for a clue, held to the clue's flag.
+// While veiled, it holds two hidden children for the answer that it gives to a try made before the clue is found: the
+// "?" drawn again, bright, around its own centre at `badgeAskAt`, to swell, and a ring round the badge, to go out.
 ClipArt clueBadge(const Picture& motif);
+inline constexpr const char* badgeAskName = "mcAsk";
+inline constexpr const char* badgeRingName = "mcRing";
+inline constexpr Point badgeAskAt{26, 26};
 
 }  // namespace vantorels::art

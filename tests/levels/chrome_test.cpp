@@ -6,9 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include "art/picture.h"
 #include "art/texts.h"
+#include "levels/common/art/fittings.h"
 #include "levels/common/art/how_to_play.h"
 #include "levels/common/strip_layout.h"
+#include "levels/common/tasks.h"
 #include "levels/qo/framework/art.h"
 #include "levels/zik/framework/art.h"
 #include "movie/language.h"
@@ -141,6 +144,17 @@ TEST(Chrome, HowToPlayShowsTheDotsOfATapThatWaits) {
         EXPECT_TRUE(draws(*tile, *endingSignMiddle().shape()));
         EXPECT_FALSE(draws(*captioned(*howTo, art::translated("howto_ring", "english")), *endingSign().shape()));
     }
+}
+
+// "This first" is said on a place as play says it there: the blue ring on the empty place, lit from within as the game
+// lights a place, and the bubble that shows what comes first.
+TEST(Chrome, HowToPlayShowsThisFirstOnAnEmptyPlace) {
+    const movie::TimelinePtr howTo = howToPlay(StripLayout::Column).timeline();
+    const movie::Timeline* tile = captioned(*howTo, art::translated("howto_first", "english"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(draws(*tile, *litHollowFor(art::icon("key", art::gold), placeLightColour).shape()));
+    EXPECT_TRUE(draws(*tile, *firstSign().shape()));
+    EXPECT_TRUE(draws(*tile, *firstBubble().shape()));
 }
 
 TEST(Chrome, TheScrollRangeBringsTheLastSlotUnderThePointer) {

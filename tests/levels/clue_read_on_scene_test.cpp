@@ -53,10 +53,19 @@ void check(const Case& one) {
     test::LevelRig rig(one.make, one.room(), one.draw());
     rig.resume(one.lock, one.before);
     rig.wait();
+    const std::string lock = std::string(one.dials).substr(0, std::string(one.dials).find('.'));
+    const stage::Clip badge = rig[lock + "." + Lock::clueBadge];
+    // Round the badge, with room for what goes out from it.
+    const Rect rest = badge.bounds();
+    const Rect round = around(rest.centre(), rest.w * 2, rest.h * 2);
     const int refused = rig.timesPlayed("refused");
     const int flashes = flashesStarted();
     rig.turnDials(one.dials, one.answer);
-    rig.tap(std::string(one.dials).substr(0, std::string(one.dials).find('.')) + "." + one.handle);
+    const render::Image plain = rig.paintedArea(round);
+    rig.tap(lock + "." + one.handle);
+    // Plain enough to be seen in a look taken a while after, though the badge is small.
+    rig.wait(700ms);
+    EXPECT_GT(test::apart(rig.paintedArea(round), plain), 0.07) << "the badge answers plainly";
     EXPECT_TRUE(rig.glowingOver(refusalColour, 2s).empty());
     EXPECT_EQ(rig.timesPlayed("refused"), refused);
     EXPECT_GT(flashesStarted(), flashes) << "the badge answers";

@@ -506,14 +506,26 @@ TEST_F(LaterStates, AnEarlierStateMadeElsewhereAnswersThisFirst) {
     EXPECT_FALSE(gameMc[firstSignName].visible());
 }
 
-// A refusal's red is gone within about a second, and is still there in a glance at 700 ms.
-TEST_F(EarlyDrops, ARefusalsRedIsShortButSeen) {
+// A refusal's red holds, on the item's slot and on what refused it, through a look taken well after the item has slid
+// home, and then goes; the next touch puts it out at once, as it is no answer to that touch.
+TEST_F(EarlyDrops, ARefusalsRedHoldsAWhileAndGoesAtTheNextTouch) {
     resume("main1", {tape.flag}, {tape.id});
+    const stage::Clip door = gameMc["door"];
     use(tape.id, "door");
-    wait(700ms);
+    wait(1300ms);
     EXPECT_TRUE(lit(slot(0), refusalColour));
-    wait(500ms);
+    EXPECT_TRUE(lit(door, refusalColour));
+    wait(800ms);
     EXPECT_FALSE(slot(0).glowing());
+    EXPECT_FALSE(door.glowing());
+
+    use(tape.id, "door");
+    wait(500ms);
+    ASSERT_TRUE(lit(door, refusalColour));
+    stage.pointerPress({400, 60});
+    EXPECT_FALSE(slot(0).glowing());
+    EXPECT_FALSE(door.glowing());
+    stage.pointerRelease({400, 60});
 }
 
 // A scene whose copy shows the bell rung leads on as its close-up does, a moment later, with input off meanwhile;

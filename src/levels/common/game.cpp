@@ -188,7 +188,8 @@ void Game::answerPlace(const Clip& place, movie::Color color, bool jiggles) {
     // Over a rim that is lit already, as a place that has just come to want its item is, the same light would change
     // nothing: the answer starts with a deeper flash of the same light, so that the tap is seen to be heard.
     const std::optional<stage::Glow> before = place.glow();
-    lightRim(placeLight_, place, color, color == refusalColour ? refusalShows : wantShows);
+    const bool refused = color == refusalColour;
+    lightRim(placeLight_, place, color, refused ? dropRefusalShows : wantShows, refused);
     if (before && before->inner)
         place.setGlow(stage::Glow{.color = before->color, .blur = before->blur * 1.8, .inner = true});
     if (jiggles) shake(place);
@@ -1217,7 +1218,8 @@ void Game::refuse() {
     if (thing) {
         // A place in it lit to ask for its item goes dark: its light beside the red would read as a yes.
         if (const Clip place = thing.find(emptyPlaceName)) putOut(place);
-        pulse(scope_, thing, refusalColour, refusalShows);
+        pulse(scope_, thing, refusalColour, dropRefusalShows, true);
+        refusedThing_ = thing;
         if (const Clip place = showing_->emptyPlaceAt(at); place && thing.contains(place) && place != thing)
             answerPlace(place, refusalColour, false);
         return;
@@ -1235,11 +1237,23 @@ void Game::ringRefusal(Point at, bool early) {
         pulse(rings_, context_.gameMc.find(name), refusalColour, refusalShows);
 }
 
+// The red of a refused drop, on the thing, its place and the item's slot, would read as the answer to the next touch.
+void Game::putOutRefusal() {
+    if (litIn(refusedThing_, refusalColour)) putOut(refusedThing_);
+    refusedThing_ = {};
+    if (litIn(litPlace_, refusalColour)) {
+        placeLight_.cancel();
+        putOut(litPlace_);
+    }
+    strip_.putOutRefusals();
+}
+
 // What the press found, so that its tap can tell whether anything answered it: a light, a sound, a chalked outline, a
 // move that plays, a step of progress or another screen.
 void Game::notePress() {
     // A thing that answers the finger coming down has answered before the press reaches here: a bubble that it opened
     // is the answer to this press, and stays.
+    putOutRefusal();
     if (firstWhatOpened_ != context_.stage.now()) {
         rings_.cancel();
         for (const std::string_view name : {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName})

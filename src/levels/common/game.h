@@ -172,6 +172,7 @@ private:
     // The red ring of a no where the item was let go; for a right item too early, the blue ring of "this first".
     void ringRefusal(Point at, bool early = false);
     void notePress();
+    void putOutRefusal();
     bool answeredSincePress() const;
     void answerBareTap(Point at);
     bool answerByPlace(Point at);
@@ -221,6 +222,7 @@ private:
     stage::Scope cue_;         // the wait for the player to hesitate
     stage::Scope placeLight_;  // the light of the place last answered
     stage::Clip litPlace_;
+    stage::Clip refusedThing_;            // lit red by the last refused drop
     std::optional<FirstWhat> firstWhat_;  // of the right item last let go too early
     stage::Scope rings_;                  // the ring of a tap that met nothing
     // When the bubble of what comes first last opened: one opened by the press that is being noted is its answer.

@@ -218,9 +218,8 @@ void Board::refuse(const stage::Clip& place, Millis holds) {
     if (clueFound() && !powered()) return answerEarly(place);
     const stage::Clip badge = clueFound() ? stage::Clip{} : clip().find(Lock::clueBadge);
     if (!badge || !badge.showing()) return Play::refuse(place, holds);
-    pulse(scope(), badge, wantColour, holds);
     if (!badgeHome_) badgeHome_ = badge.position();
-    jiggle(scope(), badge, *badgeHome_);
+    answerByBadge(scope(), badge, *badgeHome_);
 }
 
 void Board::refuseTry(const stage::Clip& handle, Point home, const std::vector<stage::Clip>& tried) {

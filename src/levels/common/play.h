@@ -15,6 +15,9 @@ namespace vantorels::levels {
 // How long a refusal stays in sight: long enough for a glance after the item has shaken back, and gone before the
 // player reaches for the next, so that it is never read as the answer to that one.
 inline constexpr Millis refusalShows{1200};
+// How long the red of a refused drop stays on what refused it: through a look taken once the item has slid home, and
+// dimming only at its end. It goes out as the next touch begins, which it would otherwise seem to answer.
+inline constexpr Millis dropRefusalShows{1800};
 // How long a place that wants something, or a thing that asks for a tap, stays lit when it is asked what it wants.
 inline constexpr Millis wantShows{2500};
 // How long the outline of what a place wants stays full before it fades: long enough to be read as an item's.

@@ -71,6 +71,10 @@ struct Sockets {
 // Dials to be turned to an answer. A dial of F frames shows the values 1 to F - 1.
 struct Lock {
     static constexpr const char* clueBadge = "mcClue";  // an optional child: frame 1 while the clue is missing, else 2
+    // Optional hidden children of the badge, for its answer to a try made while the clue is missing: its "?" drawn
+    // bright, to swell, and a ring round it, to go out.
+    static constexpr const char* badgeAsk = "mcAsk";
+    static constexpr const char* badgeRing = "mcRing";
     static constexpr const char* facesInTurn = "mcFaces";  // an optional child: the faces of its dials, in turn
     // A lock whose dials hold more than one set lists each: the first is `facesInTurn`, the next "mcFaces2" and on.
     static std::string listing(int nth) { return facesInTurn + (nth > 1 ? std::to_string(nth) : std::string()); }

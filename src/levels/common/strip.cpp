@@ -469,16 +469,25 @@ void Strip::giveBack(const Item& item, std::optional<Drawn> atWork) {
 }
 
 void Strip::refuseIn(const Clip& slot) {
-    lightIn(slot, refusalColour, refusalShows);
+    lightIn(slot, refusalColour, dropRefusalShows, true);
 }
 
-void Strip::lightIn(const Clip& slot, movie::Color color, stage::Millis holds) {
+void Strip::putOutRefusals() {
+    for (std::size_t index = 0; index < slots_.size(); ++index) {
+        const Clip& slot = slots_[index];
+        if (!litIn(slot, refusalColour)) continue;
+        refusals_[index]->cancel();
+        putOut(slot);
+    }
+}
+
+void Strip::lightIn(const Clip& slot, movie::Color color, stage::Millis holds, bool fades) {
     const auto index = std::ranges::find(slots_, slot) - slots_.begin();
     if (index == std::ssize(slots_)) return;
     refusals_[index]->cancel();
     const auto item = shownIn(static_cast<int>(index));
     refusedFor_[index] = item ? item->id : 0;
-    pulse(*refusals_[index], slot, color, holds);
+    pulse(*refusals_[index], slot, color, holds, fades);
 }
 
 void Strip::lift(const Item& item) {

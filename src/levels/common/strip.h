@@ -84,6 +84,8 @@ public:
 
     // The item's slot lights for a while, as what is wanted first.
     void light(const Item& item, movie::Color color);
+    // The red of a refused drop goes from every slot that shows it.
+    void putOutRefusals();
     // The item rises a little in its slot and settles back, as a thing lifted and put down: what a tap on an item that
     // holds nothing to look into says, that it is a thing to take along and use, not a thing to read.
     void lift(const Item& item);
@@ -125,7 +127,7 @@ private:
     // The slot says no in red, for the item that it shows.
     void refuseIn(const stage::Clip& slot);
     // The slot lights in that colour for a while, for the item that it shows.
-    void lightIn(const stage::Clip& slot, movie::Color color, stage::Millis holds);
+    void lightIn(const stage::Clip& slot, movie::Color color, stage::Millis holds, bool fades = false);
     // The slot under that point, other than the one that is carried there.
     std::optional<int> slotAt(Point point, const stage::Clip& carried) const;
     void backHome();

@@ -433,18 +433,31 @@ std::map<std::string, int>& lights() {
     return latest;
 }
 
-void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Millis holds) {
+void flash(stage::Scope& scope, const Clip& place, stage::Glow glow, stage::Millis holds, bool fades) {
     if (!place) return;
     ++flashes;
     const std::string path = place.path();
     const int light = ++lights()[path];
-    const auto lit = [place, glow, path, light](bool on) {
-        if (lights()[path] == light) place.setGlow(on ? std::optional(glow) : std::nullopt);
+    const auto lit = [place, glow, path, light](double strength) {
+        if (lights()[path] != light) return;
+        stage::Glow dimmed = glow;
+        dimmed.color = glow.color.faded(strength);
+        place.setGlow(strength > 0 ? std::optional(dimmed) : std::nullopt);
     };
-    lit(true);
-    scope.after(170ms, [lit] { lit(false); });
-    scope.after(300ms, [lit] { lit(true); });
-    scope.after(std::max(holds, stage::Millis{470ms}), [lit] { lit(false); });
+    lit(1);
+    scope.after(170ms, [lit] { lit(0); });
+    scope.after(300ms, [lit] { lit(1); });
+    const stage::Millis end = std::max(holds, stage::Millis{470ms});
+    if (!fades) {
+        scope.after(end, [lit] { lit(0); });
+        return;
+    }
+    // It dims as the signs of the screen fade, in the same time, and is out when the hold is over.
+    constexpr int steps = 4;
+    for (int step = 1; step <= steps; ++step) {
+        const double strength = 1 - static_cast<double>(step) / steps;
+        scope.after(end - ringFades + ringFades * step / steps, [lit, strength] { lit(strength); });
+    }
 }
 
 }  // namespace
@@ -459,17 +472,63 @@ void putOut(const Clip& thing) {
     thing.setGlow(std::nullopt);
 }
 
-void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
-    flash(scope, place, {.color = color, .blur = 9}, holds);
+bool litIn(const Clip& thing, movie::Color color) {
+    const std::optional<stage::Glow> glow = thing.glow();
+    return glow && glow->color.r == color.r && glow->color.g == color.g && glow->color.b == color.b;
 }
 
-void lightRim(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds) {
+void pulse(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds, bool fades) {
+    flash(scope, place, {.color = color, .blur = 9}, holds, fades);
+}
+
+void answerByBadge(stage::Scope& scope, const Clip& badge, Point home) {
+    if (!badge) return;
+    pulse(scope, badge, wantColour, badgeAnswers);
+    jiggle(scope, badge, home);
+    const Clip ask = badge.find(Lock::badgeAsk);
+    const Clip ring = badge.find(Lock::badgeRing);
+    if (!ask || !ring) return;
+    // A later answer takes over what is left of this one.
+    static std::map<std::string, int> latest;
+    const std::string path = badge.path();
+    const int answer = ++latest[path];
+    const auto current = [path, answer] { return latest[path] == answer; };
+    const auto rest = [ask, ring] {
+        ask.hide();
+        ask.setScale(1);
+        ring.hide();
+    };
+    scope.onEnd(rest);
+    ask.setScale(1);
+    ask.show();
+    scope.tween(ask, {.scale = 1.7, .time = 180ms, .ease = Ease::QuadOut});
+    constexpr int rings = 3;
+    constexpr stage::Millis ringGoes = badgeAnswers / rings;
+    for (int nth = 0; nth < rings; ++nth) {
+        scope.after(ringGoes * nth, [&scope, ring, current, ringGoes] {
+            if (!current()) return;
+            ring.setScale(1);
+            ring.setAlpha(1);
+            ring.show();
+            scope.tween(ring, {.scale = 1.9, .alpha = 0, .time = ringGoes, .ease = Ease::QuadOut});
+        });
+    }
+    scope.after(badgeAnswers - 300ms, [&scope, ask, current] {
+        if (current()) scope.tween(ask, {.scale = 1, .time = 300ms, .ease = Ease::QuadIn});
+    });
+    scope.after(badgeAnswers, [current, rest] {
+        if (current()) rest();
+    });
+}
+
+void lightRim(stage::Scope& scope, const Clip& place, movie::Color color, stage::Millis holds, bool fades) {
     // As deep as a hollow's chalk rim is wide where it is seen, so that the light stays on the rim: one that filled a
     // narrow hollow would show it as a thing lit up, a rod or a key to take. On a small copy of a prop in its scene
     // the rim is a hairline, and the light keeps a depth of its own on the screen, so that it is seen there too.
     const double scale = distance(place.toStage({0, 0}), place.toStage({1, 0}));
     const double blur = std::clamp(rimWidth * scale, rimLeast, rimBlur);
-    flash(scope, place, {.color = color == wantColour ? placeLightColour : color, .blur = blur, .inner = true}, holds);
+    flash(scope, place, {.color = color == wantColour ? placeLightColour : color, .blur = blur, .inner = true}, holds,
+          fades);
 }
 
 std::function<void(Play&)> shutUntil(std::string clip, Needs opened, std::string opener) {

@@ -40,12 +40,22 @@ inline constexpr movie::Color nextWantColour = movie::rgb(0xFFE08A);
 // The light of a right answer that opens its lock only after a wait: the dials say at once that they are right.
 inline constexpr movie::Color rightColour = movie::rgb(0x7CE08A);
 // Answers a tap on a place that waits for an item: its rim glows twice. Two short flashes; with `holds`, the light then
-// stays on until that time has passed since the first.
+// stays on until that time has passed since the first, and goes out then, or where it `fades`, dims over its last
+// `ringFades`, as the signs of the screen do.
 void pulse(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,
-           stage::Millis holds = stage::Millis{0});
+           stage::Millis holds = stage::Millis{0}, bool fades = false);
+
+// The answer of a lock whose clue is unseen to any try, right or wrong: its badge says what is missing, plainly at any
+// size of lock, and still in a picture taken a moment after. Its "?" swells and brightens, a ring goes out from the
+// badge again and again, and the badge lights and jerks from `home`, all in the blue of "this first", never in the red
+// of a no. A badge drawn without the bright "?" and the ring only lights and jerks.
+void answerByBadge(stage::Scope& scope, const stage::Clip& badge, Point home);
+inline constexpr stage::Millis badgeAnswers{1500};
 
 // Ends a thing's light at once, and what is left of its flashes.
 void putOut(const stage::Clip& thing);
+// Whether it is lit in that colour now, also as the light dims.
+bool litIn(const stage::Clip& thing, movie::Color color);
 
 // How many flashes have been started so far: a tap that started none, and changed nothing else, was answered by
 // nothing.
@@ -54,7 +64,7 @@ int flashesStarted();
 // Lights the rim of a place that waits for an item, as `pulse` does, but from within its outline: the chalk brightens
 // and nothing glows round it, as round a thing to take.
 void lightRim(stage::Scope& scope, const stage::Clip& place, movie::Color color = wantColour,
-              stage::Millis holds = stage::Millis{0});
+              stage::Millis holds = stage::Millis{0}, bool fades = false);
 // The light of that rim, which nothing else wears: no deeper than the rim of a hollow drawn by the kit, in its own
 // units, and than `rimBlur` on the stage; and never shallower on the stage than `rimLeast`, however small the place
 // is drawn.

@@ -90,8 +90,7 @@ void PressSequence::play(Board& board) const {
             const bool wrong = mistaken && board.clueFound() && board.powered();
             const Clip badge = board.clip().find(Lock::clueBadge);
             if (mistaken && !board.clueFound() && style_.refusesWrong && badge) {
-                pulse(board.scope(), badge, wantColour, refusalShows);
-                jiggle(board.scope(), badge, badgeHome);
+                answerByBadge(board.scope(), badge, badgeHome);
             }
             if (mistaken && board.clueFound() && !board.powered()) board.answerEarly(button);
             entered = rules_.after(entered, number);
@@ -167,10 +166,7 @@ void PressSequence::refuseUnlessSolved(Board& board, const Clip& last, Point lam
         board.playsound(board.sounds().refused);
         const Clip lamps = board.clip().find(progress);
         if (lamps) jiggle(board.scope(), lamps, lampsHome);
-        if (const Clip badge = board.clip().find(Lock::clueBadge)) {
-            pulse(board.scope(), badge, wantColour, refusalShows);
-            jiggle(board.scope(), badge, badgeHome);
-        }
+        if (const Clip badge = board.clip().find(Lock::clueBadge)) answerByBadge(board.scope(), badge, badgeHome);
         raiseAll(board.clip());
     });
 }

@@ -19,6 +19,9 @@ namespace {
 
 using namespace art;
 
+// The badge's answer finds the children that the badge is drawn with.
+static_assert(std::string_view(Lock::badgeAsk) == badgeAskName && std::string_view(Lock::badgeRing) == badgeRingName);
+
 const Picture& wanted(Mount& mount) {
     const Picture& item = mount.items[mount.task<Drop>().items.front()];
     mount.hint = item;

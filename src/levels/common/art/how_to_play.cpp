@@ -292,29 +292,21 @@ Picture refusalTile() {
 }
 
 // The right item let go before its time goes back, as in play, with no red, for it is the right place: the blue ring
-// of "this first" where it was let go, the lock lit blue from within as a thing that waits is, and what must come
-// first in the same blue, here the lock's badge, whose clue is still to be found.
+// of "this first" where it was let go, on the empty place lit blue from within as a place that waits is, and beside it
+// the blue bubble that shows what must come first, here a crowbar.
 Picture firstTile() {
     const Picture key = icon("key", gold);
-    constexpr Point lock{104, 29};
-    constexpr Point badge{139, 18};
-    constexpr Point turn{66, 30};
+    constexpr Point place{92, 34};
+    constexpr double placeScale = 0.4;
+    constexpr Point turn{54, 32};
+    constexpr Point bubble{132, 22};
+    constexpr double bubbleScale = 0.56;
     Picture tile = tileGround();
-    constexpr double badgeScale = 0.3;
-    const Picture veiled = veiledBadge(icon("anchor", ink));
-    // Lit from within at its edge, as the places are in the steps above.
-    constexpr double lockScale = 0.46;
-    constexpr double lit = 0.9;
-    tile.add(safe().silhouette(placeLightColour), lock, lockScale).add(safe(), lock, lockScale * lit);
-    // The light hugs the badge as it does in play, fading outwards from its edge.
-    const Picture halo = veiled.silhouette(wantColour);
-    for (const auto& [reach, alpha] : {std::pair{6.5, 0.22}, {4.5, 0.35}, {2.5, 0.55}})
-        for (int angle = 0; angle < 360; angle += 30)
-            tile.add(halo, Pose{badge.x + polar(reach, angle).x, badge.y + polar(reach, angle).y, badgeScale,
-                                badgeScale, 0, alpha});
-    tile.add(veiled, badge, badgeScale)
-        .add(firstSign(), lock + Point{-12, 3}, 0.6)
-        .add(key, {40, 38}, 0.3, -20)
+    tile.add(litPlace(key), place, placeScale)
+        .add(firstSign(), place, 0.62)
+        .add(firstBubble(), bubble, bubbleScale)
+        .fit(icon("crowbar", steel), around(bubble, firstBubbleRadius * 1.2 * bubbleScale))
+        .add(key, {28, 40}, 0.3, -20)
         .stroke(arc(turn, 15, 205, 335), ui::cream, 1.6)
         .fill(regularPolygon(turn + polar(15, 205), 3.4, 3, 205 - 90), ui::cream);
     return tile;

@@ -151,10 +151,7 @@ Fitting keyBoard(Code code, KeyBoard board) {
             const Picture plain = motifBadge(code.motif);
             const double scale = badge->h / plain.bounds().h;
             const bool waits = !mount.task<Solve>().clue.empty();
-            ClipArt shown(2);
-            shown.put(veiledBadge(code.motif)).on(1);
-            shown.put(plain).on(2);
-            mount.clip.put(shown, Lock::clueBadge)
+            mount.clip.put(clueBadge(code.motif), Lock::clueBadge)
                 .at(badge->centre() - plain.bounds().centre() * scale, scale)
                 .startsOn(waits ? 1 : 2)
                 .untouchable();
