@@ -65,14 +65,4 @@ void addSwapRule(Picture& goal, const SwapRule& rule) {
     goal.add(card, Point{above.centre().x, above.bottom() + 12 * scale + height * scale / 2}, scale);
 }
 
-void addTradeRule(Picture& goal, const Picture& one, const Picture& other) {
-    constexpr double ruleWidth = 270;
-    constexpr double ruleHeight = 180;
-    const Rect above = goal.bounds();
-    const double scale = above.w / ruleWidth;
-    const Picture card =
-        Picture().plate(around({}, ruleWidth, ruleHeight), paper.darker(0.1), 10, 1.5).add(tradeRule(one, other));
-    goal.add(card, Point{above.centre().x, above.bottom() + 12 * scale + ruleHeight * scale / 2}, scale);
-}
-
 }  // namespace vantorels::levels

@@ -19,8 +19,4 @@ struct SwapRule {
 // laid on its own card under the goal on `goal`, as wide as the goal.
 void addSwapRule(art::Picture& goal, const SwapRule& rule);
 
-// For a board where any two tokens change places: two of them, `one` and `other` (100 units across), each tapped and
-// trading places, laid on its own card under the goal on `goal`, as wide as the goal.
-void addTradeRule(art::Picture& goal, const art::Picture& one, const art::Picture& other);
-
 }  // namespace vantorels::levels
