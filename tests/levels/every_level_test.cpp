@@ -1,4 +1,5 @@
 // What must hold of every level's table and movie.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -16,8 +17,10 @@
 #include "levels/common/art/inventory_strip.h"
 #include "levels/common/room.h"
 #include "levels/level_rig.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/pair_match.h"
+#include "levels/puzzles/swap.h"
 #include "levels/puzzles/tile_puzzle.h"
 #include "render/painter.h"
 #include "stage/node.h"
@@ -518,6 +521,61 @@ TEST_P(BuiltLevel, NoPictureOfABoardIsAnotherTurned) {
             }
         }
     });
+}
+
+// Whether two pictures are drawn mark for mark alike, wherever they stand.
+bool drawnAlike(const movie::Shape& one, const movie::Shape& other) {
+    const auto alike = movie::Overloaded{
+        [](const movie::Fill& a, const movie::Fill& b) {
+            return a.path == b.path && a.paint == b.paint && a.evenOdd == b.evenOdd;
+        },
+        [](const movie::Stroke& a, const movie::Stroke& b) {
+            return a.path == b.path && a.paint == b.paint && a.width == b.width;
+        },
+        [](const movie::Text& a, const movie::Text& b) { return a.text == b.text && a.style == b.style; },
+        [](const movie::Group& a, const movie::Group& b) {
+            return a.matrix == b.matrix && a.alpha == b.alpha && drawnAlike(*a.shape, *b.shape);
+        },
+        [](const auto&, const auto&) { return false; }};
+    return one.marks().size() == other.marks().size() &&
+           std::ranges::equal(one.marks(), other.marks(),
+                              [&](const movie::Mark& a, const movie::Mark& b) { return std::visit(alike, a, b); });
+}
+
+// Whether `part` is drawn somewhere in `shape`, at any size.
+bool drawnIn(const movie::Shape& shape, const movie::Shape& part) {
+    if (drawnAlike(shape, part)) return true;
+    return std::ranges::any_of(shape.marks(), [&](const movie::Mark& mark) {
+        const auto* group = std::get_if<movie::Group>(&mark);
+        return group && drawnIn(*group->shape, part);
+    });
+}
+
+// A board on which any two tiles trade places has no tracks and no empty place to say so: its goal's card shows the
+// rule beside the goal, two tiles tapped and trading places. Without it a player took the goal for an order of taps.
+TEST_P(BuiltLevel, EveryBoardWhereAnyTwoTradePlacesShowsItsRuleOnItsCard) {
+    const Room room = resolved(GetParam().room());
+    const std::vector<TileBoardAt> boards = tileBoardsOf(room);
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    const movie::ShapePtr arrows = tradeArrows().shape();
+    for (const TileBoardAt& board : boards) {
+        const auto* swap = dynamic_cast<const Swap*>(board.puzzle);
+        if (!swap || !swap->rules().anyTwo()) continue;
+        gameMc.gotoAndStop(board.screen->label);
+        const stage::Clip clip = gameMc[board.fixture->clip];
+        const movie::Timeline* timeline = timelineOf(movie, root, clip);
+        ASSERT_TRUE(timeline) << board.screen->label;
+        const int rest = board.phase->rest.frame;
+        const auto card = std::ranges::find_if(timeline->children, [&](const movie::Placement& child) {
+            return child.name == Solve::goalCard && child.firstFrame <= rest && rest <= child.lastFrame;
+        });
+        if (card == timeline->children.end()) continue;  // a board with no card of its goal
+        const auto* shape = std::get_if<movie::ShapePtr>(&card->symbol);
+        ASSERT_TRUE(shape) << board.screen->label;
+        EXPECT_TRUE(drawnIn(**shape, *arrows)) << board.screen->label << ": the card shows no rule of the swap";
+    }
 }
 
 // A lock is opened by the faces that its dials show, and so are coupled dials, which buttons turn: no two faces of one

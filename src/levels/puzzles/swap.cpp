@@ -11,6 +11,14 @@ bool SwapRules::allows(int first, int second) const {
     return first != second && (links.empty() || linked(links, first, second));
 }
 
+bool SwapRules::anyTwo() const {
+    if (intoGapOnly) return false;
+    for (int first = 1; first <= std::ssize(start); ++first)
+        for (int second = first + 1; second <= std::ssize(start); ++second)
+            if (!allows(first, second)) return false;
+    return true;
+}
+
 bool SwapRules::solved(const Layout& layout) const {
     return layout == goal || std::ranges::find(alsoGoals, layout) != alsoGoals.end();
 }

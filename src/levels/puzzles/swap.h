@@ -26,6 +26,8 @@ struct SwapRules {
     std::string confirm;            // a button that has the layout judged; with none, it is judged after every swap
 
     bool allows(int first, int second) const;
+    // Any two tiles change places, wherever they lie: the board's whole rule is a tap on one and a tap on another.
+    bool anyTwo() const;
     bool solved(const Layout& layout) const;
 };
 

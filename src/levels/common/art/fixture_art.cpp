@@ -179,6 +179,7 @@ private:
         acted_.push_back(std::clamp(mount.acted, mount.rest, mount.end - 1));
         result_.hints.push_back(phase.hint == 0 ? mount.hint : withSign(phase, mount, inside, drawn));
         result_.goals.push_back(mount.goal);
+        result_.rules.push_back(mount.rule);
         result_.comesIn.push_back(index > 0 ? std::pair{acted_[index - 1] + 1, end(index - 1)}
                                             : std::pair{mount.rest, mount.rest});
         result_.badges.push_back(mount.badge);

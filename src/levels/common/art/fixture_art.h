@@ -15,6 +15,7 @@ struct FixtureArt {
     art::ClipArt clip;                // in the prop's coordinates; the close-up and the scene's copy alike
     std::vector<art::Picture> hints;  // by phase
     std::vector<art::Picture> goals;
+    std::vector<art::Picture> rules;  // by phase: what its card shows under the goal, if anything
     // By phase: the frame from which its fitting is in sight, and the one by which it has faded fully in, where a
     // deed before it brings it.
     std::vector<std::pair<int, int>> comesIn;

@@ -81,6 +81,17 @@ void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, doub
     }
 }
 
+// The goal, and under it the board's rule on a plate of its own, as wide as the goal.
+Picture withRule(const Picture& goal, const Picture& rule) {
+    if (rule.empty()) return goal;
+    const Rect above = goal.bounds();
+    const Rect drawn = rule.bounds().inset(-14);
+    const double scale = above.w / drawn.w;
+    const Picture plate = Picture().plate(drawn, paper.darker(0.1), 10, 1.5).add(rule);
+    return Picture(goal).add(plate, Point{above.centre().x, above.bottom() + 12 * scale} - drawn.at(0.5, 0) * scale,
+                             scale);
+}
+
 // A wide goal, such as a long row of tiles, would shrink to a strip on the square card: the card widens to the left
 // as far as the prop leaves room, and is no taller than the goal needs. It keeps within the view's frame.
 Rect cardFor(const Picture& goal, double leftmost, double rightmost) {
@@ -700,7 +711,8 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
         std::vector<Rect> cards;
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
             if (drawn.goals[index].empty()) continue;
-            const Rect at = cardFor(drawn.goals[index], pose.matrix()(reach).right() + 12, frame.right());
+            const Picture goal = withRule(drawn.goals[index], drawn.rules[index]);
+            const Rect at = cardFor(goal, pose.matrix()(reach).right() + 12, frame.right());
             cards.push_back(at);
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
@@ -729,7 +741,7 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
             };
             if (!phase.clue().empty() || (solve && !solve->goalFound.empty()))
                 lay(badged(Picture(card).text("?", at, {.size = 96, .color = paper.dark})), Solve::askedCard);
-            lay(card.fit(drawn.goals[index], at.inset(13)), Solve::goalCard);
+            lay(card.fit(goal, at.inset(13)), Solve::goalCard);
         }
         listFaces(drawn, fixture, subject.prop, pose, pose.matrix()(reach), frame, cards);
         cueClicks(drawn, fixture, subject.prop, scale);

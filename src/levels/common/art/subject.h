@@ -51,6 +51,7 @@ struct Mount {
 
     art::Picture hint;  // for the fitting to fill in: the item needed, the answer or the goal
     art::Picture goal;  // if there is one, it is shown on a card beside the prop
+    art::Picture rule;  // how the board is played, where its goal alone does not say: the card shows it under the goal
     // The badge that the goal shares with the clue that gives it away: the card shows it veiled, by its "?", until the
     // clue is found, so that the player knows what to look for. The fitting puts it on the goal too.
     art::Picture badge;

@@ -34,6 +34,33 @@ Picture ghostOf(const Picture& thing) {
     return Picture().add(thing.shape(), Matrix{}, 0.35);
 }
 
+Picture tradeArrows() {
+    // Each arrow bows out from one place and comes down on the other, its head along the bow where it lands.
+    const auto bowed = [](Point from, Point bend, Point to) {
+        const Point way = to - bend;
+        const Point along = way * (1 / distance(to, bend));
+        const Point across{-along.y, along.x};
+        const Point tip = to + along * 8;
+        const Path head = polygon({tip, to - along * 12 + across * 12, to - along * 12 - across * 12});
+        const Point end = to - along * 6;
+        Path bow;
+        bow.moveTo(from).curveTo(from + (bend - from) * (2.0 / 3), end + (bend - end) * (2.0 / 3), end);
+        return Picture().stroke(bow, ink, 10).stroke(head, ink, 5).stroke(bow, lemon.light, 5).fill(head, lemon.light);
+    };
+    return Picture().add(bowed({-72, -48}, {0, -108}, {68, -52})).add(bowed({72, 48}, {0, 108}, {-68, 52}));
+}
+
+Picture tradeRule(const Picture& one, const Picture& other) {
+    constexpr double apart = 76;
+    return Picture()
+        .add(one, {-apart, 0}, 0.84)
+        .add(other, {apart, 0}, 0.84)
+        .add(tradeArrows())
+        .add(tapNumber("1", {}), {-apart - 10, 4}, 1.9)
+        .add(tapNumber("2", {}), {apart - 10, 4}, 1.9)
+        .add(pressingHand(0.55), {apart + 18, 22});
+}
+
 Picture pressEachRule(const Picture& key) {
     constexpr double pitch = 40;
     const auto row = [&](Point first) {

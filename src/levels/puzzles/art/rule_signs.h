@@ -20,6 +20,13 @@ art::Picture refusedCross(double size = 28);
 // A faint copy of a thing where it stood before the move a rule shows.
 art::Picture ghostOf(const art::Picture& thing);
 
+// Two pieces that trade places: each tapped in turn (1, 2), the hand on the second, and a curved arrow from each to
+// where the other stood, one over and one under. `one` and `other` are 100 units across; the picture is about 260 units
+// across and 170 high, about its middle.
+art::Picture tradeRule(const art::Picture& one, const art::Picture& other);
+// The two curved arrows of that picture, between places 152 units apart, with nothing else.
+art::Picture tradeArrows();
+
 // Keys pressed one at a time, in turn, and not swept over in one stroke: three of `key` (100 units across) in a row,
 // each numbered with its tap and the hand on the first; and the same row swept by the hand, its stroke crossed out.
 // The picture is 320 units across and 60 high, the two apart by a gap in its middle as wide as it is high, where the

@@ -5,6 +5,7 @@
 
 #include "art/ui.h"
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/swap.h"
 
@@ -155,6 +156,16 @@ Fitting tileBoard(TileBoard board) {
         if (board.columns > 0 && dynamic_cast<const Swap*>(&puzzle))
             putSwapSigns(mount.clip, laid, puzzle.links(), mount.rest);
         mount.hint = mount.goal;
+        // Where any two tiles change places, the card says so under the goal, with the first two tiles that the board
+        // starts with: the goal alone was taken for the order in which to tap them, and tiles in the goal's order, such
+        // as numbered bells, read as the same again.
+        if (const auto* swap = dynamic_cast<const Swap*>(&puzzle); swap && swap->rules().anyTwo()) {
+            std::vector<int> two;
+            for (const int picture : puzzle.start())
+                if (!puzzle.blank(picture) && std::ranges::find(two, picture) == two.end() && two.size() < 2)
+                    two.push_back(picture);
+            if (two.size() == 2) mount.rule = tradeRule(faces.at(two[0] - 1), faces.at(two[1] - 1));
+        }
     };
 }
 

@@ -148,6 +148,7 @@ Fitting portraitBoard() {
         board.area = Rect{area.x, area.y, area.w, area.w / 2};
         tileBoard({.faces = byPicture(cutUp(queenPortrait(), 4, 2), swap.goal()), .columns = 4}).draw()(board);
         mount.goal = board.goal;
+        mount.rule = board.rule;
         mount.hint = board.hint;
         // Judged whole, the portrait lights up at once, as its reward comes out of it.
         mount.clip.put(Picture().fill(box(board.area), white.faded(0.45)))
