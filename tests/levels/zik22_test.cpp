@@ -6,6 +6,7 @@
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level22/puzzles.h"
 #include "levels/zik/level22/room.h"
+#include "render/overlap.h"
 
 namespace vantorels::levels::zik::level22 {
 
@@ -64,11 +65,14 @@ TEST_F(Zik22, TheShaftIsShutUntilTheBallHasTurnedTheGateAndTheWallsStopIt) {
     EXPECT_FALSE(is("puzzlesolved25"));
 }
 
-TEST_F(Zik22, ACrashOnTheLaptopLightsThePostThatHitAndPutsTheRunnerBackAtTheStart) {
+// The crash shows its cause: every post stands where it was at the blow, the one that struck lit and on the wreck,
+// until the run starts over.
+TEST_F(Zik22, ACrashHoldsThePostThatHitOnTheWreckUntilTheRunStartsOver) {
     resume("zoom15");
     const stage::Clip runner = gameMc["laptop.player"];
+    const auto post = [&](int bar) { return gameMc["laptop." + LaptopDodge::barName(bar)]; };
     // Held from this moment, the runner meets the first bar as it crosses the runner's line.
-    while (gameMc["laptop.F1"].frame() != 10) stage.advance(10ms);
+    while (post(1).frame() != 10) stage.advance(10ms);
     const Point arrow = pointOn("laptop.S2");
     stage.pointerMove(arrow);
     stage.pointerPress(arrow);
@@ -79,15 +83,48 @@ TEST_F(Zik22, ACrashOnTheLaptopLightsThePostThatHitAndPutsTheRunnerBackAtTheStar
     }
     stage.pointerRelease(arrow);
     ASSERT_TRUE(crashed);
-    // The post that struck it lights up; the others stay as they were.
-    EXPECT_TRUE(gameMc["laptop.F1"].glowing());
-    EXPECT_FALSE(gameMc["laptop.F2"].glowing());
+    const int struckAt = post(1).frame();
+    stage.advance(600ms);
+    for (int bar = 1; bar <= 4; ++bar) EXPECT_EQ(post(bar).frame(), struckAt) << bar;
+    EXPECT_TRUE(render::overlapsByPixel(runner, post(1)));
+    EXPECT_TRUE(post(1).glowing());
+    EXPECT_FALSE(post(2).glowing());
     EXPECT_GT(runner.position().x, DodgeCourse::start.x);
-    wait(900ms);
+    wait(300ms);
     EXPECT_EQ(runner.frame(), 1);
     EXPECT_EQ(runner.position(), DodgeCourse::start);
-    EXPECT_FALSE(gameMc["laptop.F1"].glowing());
+    EXPECT_FALSE(post(1).glowing());
+    EXPECT_NE(post(1).frame(), struckAt) << "the posts sweep again";
+    // The wreck was struck once: the run is not started over again behind the player's back.
+    stage.pointerPress(arrow);
+    stage.advance(500ms);
+    stage.pointerRelease(arrow);
+    EXPECT_GT(runner.position().x, DodgeCourse::start.x + 30);
     EXPECT_FALSE(is("puzzlesolved26"));
+}
+
+// The calm stretches of the line are safe: a boat that waits anywhere in one is never struck, but a nose put past
+// its end is.
+TEST_F(Zik22, TheBoatMayWaitInACalmStretchButNotPastItsEnd) {
+    // The boat's picture reaches this far behind its middle and ahead of it.
+    constexpr double stern = 12, bow = 13;
+    for (int stretch = 0; stretch < DodgeCourse::berths; ++stretch) {
+        const Rect berth = DodgeCourse::berth(stretch);
+        for (const auto& [x, safe] : {std::pair{berth.x + stern, true}, std::pair{berth.right() - bow, true},
+                                      std::pair{berth.right() - bow + 8, false}}) {
+            if (x < DodgeCourse::leftLimit) continue;
+            resume("zoom15");
+            const stage::Clip runner = gameMc["laptop.player"];
+            runner.setPosition({x, DodgeCourse::start.y});
+            bool crashed = false;
+            // A whole round of the posts, and more.
+            for (int step = 0; step < 150 && !crashed; ++step) {
+                stage.advance(17ms);
+                crashed = runner.frame() == 2;
+            }
+            EXPECT_EQ(crashed, !safe) << "stretch " << stretch << " at " << x;
+        }
+    }
 }
 
 TEST_F(Zik22, AnArrowLooksPressedWhileHeldAndEvenATapMovesTheBoat) {
@@ -235,6 +272,30 @@ TEST_F(Zik22, TheLaptopsCardShowsTheKeyHeldDownWhileTheBoatSails) {
     const int before = card.frame();
     wait(500ms);
     EXPECT_NE(card.frame(), before) << "it plays on its own, with no key pressed";
+}
+
+// Below the held key the card draws the posts' rule in pictures: the strike, crossed out in red, and the pass, ticked
+// in green.
+TEST_F(Zik22, TheLaptopsCardDrawsTheStrikeCrossedAndThePassTicked) {
+    resume("zoom15");
+    const auto redPixels = [](const render::Image& image) {
+        int red = 0;
+        for (const std::uint32_t pixel : image.pixels) {
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (r > 150 && r > g + 80 && r > b + 80) ++red;
+        }
+        return red;
+    };
+    const stage::Clip strike = gameMc["laptop.keysCard.strike"];
+    const stage::Clip pass = gameMc["laptop.keysCard.pass"];
+    ASSERT_TRUE(strike && strike.showing());
+    ASSERT_TRUE(pass && pass.showing());
+    const render::Image struck = paintedArea(strike.bounds());
+    const render::Image passed = paintedArea(pass.bounds());
+    EXPECT_EQ(test::greenPixels(struck), 0);
+    EXPECT_GT(test::greenPixels(passed), 10);
+    EXPECT_GT(redPixels(struck), redPixels(passed) + 20) << "the cross";
+    EXPECT_LT(strike.bounds().right(), pass.bounds().x) << "side by side, apart";
 }
 
 TEST_F(Zik22, TheSixthWheelTakesInputAwayAndEndsTheLevel) {

@@ -102,6 +102,18 @@ Picture openBlade() {
     return Picture().add(knifeBlade(), posed(knifePivot, 1, 320));
 }
 
+// The blade as it is carried, 100 units across.
+Picture loneBlade() {
+    return Picture().fit(openBlade(), around({}, 100));
+}
+
+// Rope tied in a cross, with the blade's hollow laid along the knot's upper side, where it would go in: the knot
+// says what cuts it from the first look. The blade is set down on its hollow, as large and as turned.
+constexpr Pose bladeOnKnot = posed({0, -44}, 1, -45);
+Fitting cutByTheBlade() {
+    return tool(Motion::Cut, ropes().add(hollowFor(loneBlade()), bladeOnKnot), bladeOnKnot);
+}
+
 Picture shutKnife() {
     return Picture().dropShadow(box(knifeHandle, 42), 6).add(knifeBacks()).add(knifeFront());
 }
@@ -155,7 +167,7 @@ void drawItems(LevelArt& art) {
     art.item(yellowButton, items::tile(Outline::Star, lemon, "sun"));
     art.item(scroll, icon("tied-scroll", paper));
     art.item(knife1, Picture().fit(Picture().add(shutKnife(), {}, 1, -24), around({}, 100)));
-    art.item(knife2, Picture().fit(openBlade(), around({}, 100)));
+    art.item(knife2, loneBlade());
 }
 
 // ---- Places
@@ -409,7 +421,7 @@ void drawGrainLoft(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom37", {520, 215}, 56, millSheet(cluePart(codes.chest, {2})));
     scene.onWall("zoom40", {625, 225}, 56, millSheet(clueRow(codes.threeKeys)));
     scene.onFloor("zoom38", {120, 445}, 90, {chest(oak, brass), dials(codes.chest)});
-    scene.onFloor("zoom39", {590, 445}, 90, {sack(painted(0xCDB88E)), tool(Motion::Cut, ropes())});
+    scene.onFloor("zoom39", {590, 445}, 90, {sack(painted(0xCDB88E)), cutByTheBlade()});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 
@@ -421,7 +433,7 @@ void drawSluiceVault(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom46", {150, 160}, 66, {keypad(iron), keyBoard(codes.threeKeys)});
     scene.on("zoom45", shelf[0], 0.5, 62, {strongbox(), dials(codes.strongbox)});
     scene.onFloor("zoom47", {90, 445}, 100, {locker(painted(0x4A3A3A)), dials(codes.cellarLocker)});
-    scene.onFloor("zoom44", {560, 445}, 90, {crate(pine, iron), tool(Motion::Cut, ropes())});
+    scene.onFloor("zoom44", {560, 445}, 90, {crate(pine, iron), cutByTheBlade()});
     scene.onFloor("zoom42", {660, 452}, 60, bucket(copper));
     scene.passage("main2", {359, 446}, Sign::Up);
 }

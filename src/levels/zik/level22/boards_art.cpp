@@ -6,6 +6,7 @@
 
 #include "art/props/parts.h"
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/zik/level22/puzzles.h"
 
 namespace vantorels::levels::zik::level22 {
@@ -161,11 +162,19 @@ Picture arrowKey(bool left, bool pressed) {
     return key.add(arrow, {0, pressed ? 3.0 : 0.0});
 }
 
+// The boat struck by a post: heeled over and holed, with the splash of the blow at its bow.
+Picture wreckedBoat() {
+    return Picture()
+        .fill(star({6, -2}, 6, 14, 8), white.faded(0.85))
+        .fill(star({6, -2}, 5, 9, 5), ruby.light)
+        .add(boat(), Point{-2, 2}, 1, -24);
+}
+
 // A card stuck flat on the deck between the keys, printed with how they work and what they are for, and lit from
 // inside as the laptop's screen is, so that it can move. Above: a finger kept down on the key, a ring filling round
-// it and a clock hand sweeping for as long as it stays there, and the boat sailing on all the while. Below: the post
-// bobs across the boat's line on its own, whatever the keys do, and the boat slips through while it is away, on to
-// the flag.
+// it and a clock hand sweeping for as long as it stays there, and the boat sailing on all the while. Below, the rule
+// of the posts, each beside the other: a post across the boat's line strikes the boat, no; the boat passes the ring
+// while its post is away up its groove, yes.
 ClipArt keysCard() {
     constexpr int frames = 72;
     const Rect card = around({}, 90, 60);
@@ -176,19 +185,41 @@ ClipArt keysCard() {
         for (double x = from; x < to; x += 6) on.stroke(line({x, y}, {x + 3, y}), ink.faded(0.6), 1.4);
     };
     // The key is drawn as the deck shows it, so that it is not read as a button of its own to look for.
-    const Point key{-31, -12};
+    const Point key{-31, -13};
     sign.add(arrowKey(false, true), key, 0.3);
     sign.add(ui::pointingHand(0.22), key + Point{2, 2});
-    const Point clock{-9, -12};
+    const Point clock{-9, -13};
     sign.fill(circle(clock, 7), paper.base).stroke(circle(clock, 7), ink, 1.2);
-    trail(sign, 0, 30, -12);
-    const double y = 14;
-    trail(sign, -38, 26, y);
-    sign.add(boat(), {-30, y}, 0.6);
-    sign.stroke(line({30, y + 8}, {30, y - 9}), ink, 1.4)
-        .fill(polygon({{30, y - 9}, {40, y - 6}, {30, y - 3}}), emerald.base);
+    trail(sign, 0, 30, -13);
+    sign.stroke(line({0, 4}, {0, 26}), ink.faded(0.35), 1);
     ClipArt shown(frames);
     shown.put(sign);
+    // One post's crossing of the line, as the screen draws it: its groove, its ring and the post where it stands.
+    const double y = 15;
+    const auto crossing = [&](double x) {
+        Picture at;
+        at.stroke(line({x, y - 15}, {x, y + 9}), pondWater.darker(0.2).base.faded(0.5), 4);
+        trail(at, x - 16, x + 15, y);
+        at.stroke(circle({x, y}, 8), ruby.base, 1.2);
+        return at;
+    };
+    const auto post = [](Point at) { return Picture().roller(box(around(at, 6, 9), 2), boardWood.lighter(0.1), 0.8); };
+    // No: the post across the line, on the struck boat's bow.
+    const double struck = -21;
+    shown.put(Picture()
+                  .add(crossing(struck))
+                  .add(wreckedBoat(), {struck - 7, y}, 0.6)
+                  .add(post({struck, y}))
+                  .add(refusedCross(11), {struck + 12, y - 7}),
+              "strike");
+    // Yes: the post away up its groove, the boat going through its ring.
+    const double passed = 19;
+    shown.put(Picture()
+                  .add(crossing(passed))
+                  .add(post({passed, y - 13}))
+                  .add(boat(), {passed, y}, 0.6)
+                  .add(tickMark(emerald.base), {passed + 14, y - 7}, 0.3),
+              "pass");
     for (int frame = 1; frame <= frames; ++frame) {
         const double held = static_cast<double>(frame) / frames;
         Picture now;
@@ -197,21 +228,10 @@ ClipArt keysCard() {
         now.stroke(line(clock, clock + Point{std::sin(held * 2 * std::numbers::pi) * 5.5,
                                              -std::cos(held * 2 * std::numbers::pi) * 5.5}),
                    ruby.base, 1.4);
-        now.add(boat(), {4 + 28 * held, -12}, 0.6);
-        // The post keeps its own time, twice round while the key is held once.
-        const double bob = std::sin(held * 4 * std::numbers::pi) * 10;
-        now.fill(box(around({-2, y + bob}, 6, 8), 2), boardWood.base).stroke(circle({-2, y}, 5), ruby.base, 1.2);
+        now.add(boat(), {4 + 28 * held, -13}, 0.6);
         shown.put(now).on(frame);
     }
     return shown.autoplay();
-}
-
-// The boat struck by a post: heeled over and holed, with the splash of the blow at its bow.
-Picture wreckedBoat() {
-    return Picture()
-        .fill(star({6, -2}, 6, 14, 8), white.faded(0.85))
-        .fill(star({6, -2}, 5, 9, 5), ruby.light)
-        .add(boat(), Point{-2, 2}, 1, -24);
 }
 
 }  // namespace
@@ -301,7 +321,15 @@ Fitting dodgeGame(Picture wonScreen) {
             sky.stroke(svg("M0 0q4-3 8 0t8 0").transformed({.tx = at.x, .ty = at.y}), white.faded(0.35), 1.2);
         }
         sky.stroke(line({screen.x + 8, DodgeCourse::start.y}, {screen.right() - 8, DodgeCourse::start.y}),
-                   emerald.base.faded(0.35), 2);
+                   emerald.base.faded(0.2), 2);
+        // Where the boat may wait, clear of every post: calm water, edged in green, the line bright along it.
+        for (int stretch = 0; stretch < DodgeCourse::berths; ++stretch) {
+            const Rect berth = DodgeCourse::berth(stretch);
+            sky.fill(box(berth, berth.h / 2), pondWater.lighter(0.25).base)
+                .stroke(box(berth, berth.h / 2), emerald.base.faded(0.55), 1.5)
+                .stroke(line(berth.at(0, 0.5) + Point{6, 0}, berth.at(1, 0.5) - Point{6, 0}), emerald.base.faded(0.7),
+                        2);
+        }
         // Each post swings in a groove of its own across the boat's line; where it crosses, the line is marked.
         for (const double x : DodgeCourse::bars) {
             const double top = DodgeCourse::barY(1) - DodgeCourse::barHalfHeight;

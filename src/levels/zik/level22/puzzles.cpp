@@ -245,6 +245,14 @@ double DodgeCourse::barY(int frame) {
     return start.y - swing * std::cos(2 * std::numbers::pi * (frame - 1) / period);
 }
 
+Rect DodgeCourse::berth(int stretch) {
+    // Clear of the post's edge and its outline by as much again as the outline is thick.
+    constexpr double clearance = barHalfWidth + 4;
+    const double from = stretch == 0 ? screen.x + 8 : bars.at(stretch - 1) + clearance;
+    const double to = bars.at(stretch) - clearance;
+    return {from, start.y - runnerHalfHeight - 4, to - from, 2 * runnerHalfHeight + 8};
+}
+
 namespace {
 
 class Dodge {
@@ -256,7 +264,6 @@ public:
         scope.onPress(key(true), [this] { hold(&left_); });
         scope.onPress(key(false), [this] { hold(&right_); });
         scope.on(board_.gameMc(), stage::Pointer::Release, [this](const stage::PointerEvent&) { letGo(); });
-        for (int bar = 1; bar <= 4; ++bar) clip_[LaptopDodge::barName(bar)].play();
         scope.everyFrame([this] { frame(); });
         restart();
     }
@@ -296,6 +303,7 @@ private:
         release();
         runner_.gotoAndStop(1);
         runner_.setPosition(DodgeCourse::start);
+        for (int bar = 1; bar <= 4; ++bar) clip_[LaptopDodge::barName(bar)].play();
     }
 
     void frame() {
@@ -320,8 +328,12 @@ private:
         for (int bar = 1; bar <= 4; ++bar) {
             const Clip post = clip_[LaptopDodge::barName(bar)];
             if (!on(runner_, post)) continue;
-            // The post that struck the boat flashes until the run starts again, so that the crash says what hit it.
-            if (runner_.frame() == 1) flash(post);
+            if (runner_.frame() == 2) return;
+            // Every post stops where it stands at the blow, and the one that struck the boat flashes on it, until the
+            // run starts again: the crash shows what hit the boat, and where. The posts standing still, the wreck
+            // stays in touch with the post, so only the blow itself brings the run start.
+            for (int other = 1; other <= 4; ++other) clip_[LaptopDodge::barName(other)].stop();
+            flash(post);
             runner_.gotoAndStop(2);
             board_.scope().after(DodgeCourse::again, [this] {
                 restart();

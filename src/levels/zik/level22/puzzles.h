@@ -78,6 +78,10 @@ struct DodgeCourse {
 
     // Where a bar stands on a frame of its timeline, counted from 1: at the top on frame 1.
     static double barY(int frame);
+    // The stretches of the boat's line where the whole boat lies clear of every post's sweep, so that it may wait
+    // there as long as it likes: the first before the first post, then one between each post and the next.
+    static constexpr int berths = 4;
+    static Rect berth(int stretch);
 };
 
 class LaptopDodge final : public Puzzle {
