@@ -805,10 +805,11 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
         "zik10 zoom23.puz23",       "zik10 zoom9.puz9",         "zik11 main1.leader1",     "zik11 zoom22.m2zm22",
         "zik13 iner3.magnet",       "zik15 iner7.iner7mc",      "zik16 zoom26.zm26_mc",    "zik17 zoom25.m3zm25",
         "zik17 zoom31.m4zm31",      "zik18 iner8.puz15",        "zik20 zoom18.m3zm18",     "zik20 zoom21.m3zm21",
-        "zik21 zoom19.zm19_mc",     "zik21 zoom22.zm22_mc",     "zik23 zoom14.puzz14",     "zik24 zoom15.puz15",
-        "zik25 zoom12.stone",       "zik27 zoom34.m3zm34",      "zik28 zoom26.m3zm26",     "zik28 zoom29.m3zm29",
-        "zik30 iner5.puz34",        "zik34 iner2.box1",         "zik34 iner3.box2",        "zik34 zoom35.box3",
-        "zik34 zoom36.box4",        "zik4 zoom22.box11",        "zik5 iner5.iner5mc",      "zik6 zoom4.m1zm4"};
+        "zik21 zoom19.zm19_mc",     "zik21 zoom22.zm22_mc",     "zik22 zoom44.m4zm44",     "zik23 zoom14.puzz14",
+        "zik24 zoom15.puz15",       "zik25 zoom12.stone",       "zik27 zoom34.m3zm34",     "zik28 zoom26.m3zm26",
+        "zik28 zoom29.m3zm29",      "zik30 iner5.puz34",        "zik34 iner2.box1",        "zik34 iner3.box2",
+        "zik34 zoom35.box3",        "zik34 zoom36.box4",        "zik4 zoom22.box11",       "zik5 iner5.iner5mc",
+        "zik6 zoom4.m1zm4"};
     const std::string level = GetParam().name;
     const Room room = resolved(GetParam().room());
     const movie::Movie movie = GetParam().draw();
