@@ -4,6 +4,7 @@
 #include <set>
 
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/zik/framework/level.h"
@@ -358,6 +359,40 @@ TEST_F(Zik35, TheStoneGridAndTheSquareBoardOpenWithThePlayerFree) {
         EXPECT_GT(gameMc[clip].frame(), 1);
         EXPECT_TRUE(gameMc.input());
     }
+}
+
+// Pixels of the card beside a board's close-up that are within `within` of `colour`.
+int cardPixelsNear(test::LevelRig& rig, movie::Color colour, int within = 40) {
+    const render::Image card = rig.paintedArea({532, 116, 172, 172});
+    int near = 0;
+    for (const std::uint32_t pixel : card.pixels) {
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        const int dr = r - colour.r, dg = g - colour.g, db = b - colour.b;
+        if (dr * dr + dg * dg + db * db < within * within) ++near;
+    }
+    return near;
+}
+
+// The square's card shows where a piece drops into its hole, ticked as the right move, beside where it does not.
+TEST_F(Zik35, TheSquaresCardTicksThePieceThatDropsIntoItsHole) {
+    resume("zoom26");
+    wait();
+    EXPECT_GT(cardPixelsNear(*this, rightColour), 12);
+}
+
+// The stones' card shows the taps themselves: the hand on the lamp first, then on its stones, then on a stone that
+// another lamp has claimed.
+TEST_F(Zik35, TheStonesCardShowsEachTapByTheHand) {
+    resume("zoom22");
+    wait();
+    const render::Image card = paintedArea({532, 116, 172, 172});
+    int cuff = 0;
+    for (const std::uint32_t pixel : card.pixels) {
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        if (b > r + 60 && b > g + 30) ++cuff;
+    }
+    // One hand's cuff shows as about a dozen such pixels at this size.
+    EXPECT_GT(cuff, 30) << "fewer than three hands";
 }
 
 // Once the sun is taken from its box, the box stays open until its close button.

@@ -2,6 +2,8 @@
 // chamber, and opens the last door onto the roof where the boy is waiting.
 #include "levels/zik/framework/art.h"
 
+#include <numbers>
+
 #include "art/kit.h"
 #include "art/places/joinery.h"
 #include "art/props/leaves.h"
@@ -34,9 +36,24 @@ constexpr Material banner = painted(0x7A2430);
 
 // ---- Items
 
+// Half a sun: half its disc, with the rays of that side, so that its place on the wall reads as half a sun too.
 Picture halfSun(bool left) {
-    const Path half = left ? svg("M0-40A40 40 0 0 0 0 40Z") : svg("M0-40A40 40 0 0 1 0 40Z");
-    return Picture().solid(half, gold, 2).icon("sun", around({left ? -18.0 : 18.0, 0}, 30), amber.dark);
+    const double from = left ? 180 : 0;
+    std::vector<Point> outline;
+    const auto at = [](double degrees, double distance) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return Point{std::sin(radians) * distance, -std::cos(radians) * distance};
+    };
+    // Five rays round its side, from the top to the bottom, where the two halves meet.
+    // The rim between the rays is round, and each ray long and thin, as a sun's are, and no gear's teeth.
+    for (int step = 0; step <= 36; ++step) {
+        const double degrees = from + 5.0 * step;
+        const int along = step % 7;
+        outline.push_back(at(degrees, along == 3 ? 44 : 25));
+    }
+    Picture half;
+    half.solid(polygon(outline), gold, 2);
+    return half.fill(sector({}, 16, 19, from, from + 180), amber.dark);
 }
 
 void drawItems(LevelArt& art) {
@@ -297,7 +314,7 @@ void drawBellChamber(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom24", {250, 440}, 96,
                   {machine(painted(0x5A4A6A), brass).showing(clueRow(codes.weatherBox)), inlay(90)});
     scene.onFloor("zoom25", {474, 452}, 84, {strongbox(steel, brass), dials(codes.weatherBox)});
-    scene.onFloor("zoom29", {604, 444}, 100, {stoneChest(stone, bronze), dials(codes.beastDoor)});
+    scene.onFloor("zoom29", {604, 444}, 100, {reliquary(stone, bronze), dials(codes.beastDoor)});
     scene.passage("main2", {359, 446}, Sign::Down);
 }
 

@@ -5,6 +5,7 @@
 
 #include "art/kit.h"
 #include "levels/common/art/fittings.h"
+#include "levels/common/tasks.h"
 #include "levels/puzzles/art/rule_signs.h"
 #include "levels/zik/level35/boards.h"
 
@@ -48,35 +49,47 @@ Picture stonePicture(bool lit) {
     return stone;
 }
 
-// The rules beneath the goal. A lamp is tapped first, and then as many of its stones as it has pips: a lamp of two
-// pips among three of its stones lights two of them.
-Picture claimRule() {
-    const Point lamp{0, 0};
-    const std::array<Point, 3> stones{{{-70, 0}, {70, 0}, {0, 62}}};
-    Picture rule;
-    for (const Point stone : stones) rule.stroke(line(lamp, stone), brass.dark, 4);
-    rule.add(lampPicture(2, true), lamp);
-    rule.add(stonePicture(true), stones[0]).add(stonePicture(true), stones[1]).add(stonePicture(false), stones[2]);
-    rule.add(tapNumber("1", {}), lamp + Point{6, -6}, 1.3);
-    rule.add(tapNumber("2", {}), stones[0], 1.3).add(tapNumber("3", {}), stones[1], 1.3);
-    return rule;
+// A stone that a lamp has claimed carries one of the lamp's pips, so that the pips are seen to be counted off.
+Picture claimedStone() {
+    return Picture().add(stonePicture(true), {}, 1.3).ball({}, 5, ebony, 1);
 }
 
-// A lit stone tapped again puts the whole board out: before, a lamp and the stone it lit; after, both dark and the
-// stone crossed in red, as the board leaves it.
-Picture startOverRule() {
-    const auto pair = [](bool lit) {
-        Picture pair;
-        pair.stroke(line({-34, 0}, {34, 0}), brass.dark, 4)
-            .add(lit ? lampPicture(1, true) : lampPicture(1, false), {-34, 0})
-            .add(stonePicture(lit), {34, 0});
-        return pair;
+// A lamp and its three stones, the lamp tapped first; then as many of its stones as it has pips, each counting one
+// off, while the one past its count stays dark.
+Picture claimRule() {
+    const std::array<Point, 3> stones{{{-62, 0}, {62, 0}, {0, 58}}};
+    const auto lampWith = [&](bool lit, int claimed) {
+        Picture picture;
+        for (const Point stone : stones) picture.stroke(line({}, stone), brass.dark, 4);
+        picture.add(lampPicture(2, lit), {});
+        for (int stone = 0; stone < 3; ++stone)
+            picture.add(stone < claimed ? claimedStone() : stonePicture(false), stones[stone],
+                        stone < claimed ? 1 : 1.3);
+        return picture;
     };
-    Picture before = pair(true);
-    before.add(ui::tapSign(), {34, 0}, 0.8);
-    Picture after = pair(false);
-    after.add(refusedCross(30), {34, 0});
-    return Picture().add(before, {-86, 0}).add(thenArrow(), {0, 0}, 1.4).add(after, {86, 0});
+    Picture first = lampWith(true, 0);
+    first.add(pressingHand(0.9), {4, 4});
+    Picture then = lampWith(true, 2);
+    then.add(pressingHand(0.9), stones[1] + Point{10, 10});
+    return Picture().add(first, {-84, 0}).add(thenArrow(), {0, 10}, 1.4).add(then, {84, 0});
+}
+
+// A stone that one lamp has claimed is not another's: tapped for a second lamp, it is refused, and the whole board
+// goes back to its start, as the board leaves it.
+Picture takenStoneRule() {
+    const auto trio = [](bool lit) {
+        Picture trio;
+        trio.stroke(line({-56, 0}, {56, 0}), brass.dark, 4)
+            .add(lampPicture(1, lit), {-56, 0})
+            .add(lampPicture(1, lit), {56, 0})
+            .add(lit ? claimedStone() : stonePicture(false), {}, lit ? 1 : 1.3);
+        return trio;
+    };
+    Picture before = trio(true);
+    before.add(pressingHand(0.9), {10, 10});
+    Picture after = trio(false);
+    after.add(refusedCross(34), {});
+    return Picture().add(before, {-96, 0}).add(thenArrow(), {0, 0}, 1.4).add(after, {96, 0});
 }
 
 Picture claimGround(const Rect& board, const std::function<Point(int)>& at) {
@@ -121,7 +134,7 @@ void drawClaimBoard(Mount& mount) {
     }
     mount.hint = goal;
     mount.goal =
-        Picture().add(goal, {-90, 0}, 0.62).add(claimRule(), {92, -22}, 1.05).add(startOverRule(), {0, 118}, 1.05);
+        Picture().add(goal, {0, -56}, 0.55).add(claimRule(), {0, 62}, 0.95).add(takenStoneRule(), {0, 182}, 0.95);
 }
 
 // ---- The turning square
@@ -252,25 +265,61 @@ Picture turnArrow(double radius, double from, double to, const Material& colour,
                       colour.base);
 }
 
-// The bottom corner of the square with its ring and hole, the ring turned so that one of its slots points out into
-// the corner: the piece in that slot falls into the hole when the hole is of its kind, and never when it is not.
-Picture cornerFall(int kind, int holeKind) {
-    const bool fits = kind == holeKind;
-    const Point slot = toward(TurningSquare::fallsFrom, slotRadius);
-    const Point hole = toward(TurningSquare::fallsFrom, slotRadius + 44);
+// An arrow from `from` to `to`, its head at `to`.
+Picture wayArrow(Point from, Point to, Color colour, double width) {
+    const Point along = (to - from) * (1 / std::hypot(to.x - from.x, to.y - from.y));
+    const Point across{-along.y, along.x};
+    const Point base = to - along * width * 2.2;
+    return Picture()
+        .stroke(line(from, base), colour, width)
+        .fill(polygon({to, base + across * width * 1.7, base - across * width * 1.7}), colour);
+}
+
+// Where two rings meet, one above the other: the piece in the upper ring's slot that points down into the link falls
+// through it into the lower ring's slot that points up.
+Picture linkFall(int kind) {
+    const Point upper{0, -ringOffset}, lower{0, ringOffset};
+    Picture rings;
+    rings.plate({-112, -200, 224, 400}, iron, 18, 3).recess({-100, -200, 200, 400}, ebony.lighter(0.1), 12);
+    rings.recess(around({}, 44, 44), ebony.darker(0.3), 10);
+    for (const Point ring : {upper, lower}) {
+        rings.ball(ring, ringRadius, walnut, 2.5).stroke(circle(ring, ringRadius - 8), brass.dark, 2);
+        for (int slot = 0; slot < 4; ++slot)
+            rings.recess(around(ring + toward(90.0 * slot, slotRadius), 38), ebony, 19);
+        rings.ball(ring, 12, brass, 1.5);
+    }
+    // Only where they meet: the lower half of the one and the upper half of the other.
+    Picture link;
+    link.within(box({-100, -100, 200, 200}), rings);
+    const Point from = upper + toward(180, slotRadius), to = lower + toward(0, slotRadius);
+    link.add(ghostOf(piecePicture(kind)), from, 1.1).add(piecePicture(kind), to, 1.1);
+    return link.add(wayArrow(from + Point{0, 12}, to - Point{0, 18}, lemon.light, 7));
+}
+
+// A corner of the square with its ring and its hole, the ring's slot pointing into the corner. At the bottom the piece
+// drops into the hole of its kind; at the top the same piece stays in its slot.
+Picture cornerSink(int kind, bool bottom) {
+    const double out = bottom ? TurningSquare::fallsFrom : 315;
+    const Point slot = toward(out, slotRadius);
+    const Point hole = toward(out, slotRadius + 44);
+    const double flip = bottom ? 1 : -1;
     Picture corner;
-    corner.within(
-        box({-120, -80, 200, 200}),
-        Picture().plate({-112, -200, 300, 312}, iron, 18, 3).recess({-100, -200, 300, 300}, ebony.lighter(0.1), 12));
+    const Rect window{-120, bottom ? -80.0 : -120.0, 200, 200};
+    corner.within(box(window), Picture()
+                                   .plate({-112, bottom ? -200.0 : -112.0, 300, 312}, iron, 18, 3)
+                                   .recess({-100, bottom ? -200.0 : -100.0, 300, 300}, ebony.lighter(0.1), 12));
     corner.ball({}, ringRadius, walnut, 2.5).stroke(circle({}, ringRadius - 8), brass.dark, 2);
     for (int at = 0; at < 4; ++at) corner.recess(around(toward(45 + 90.0 * at, slotRadius), 38), ebony, 19);
-    corner.ball(hole, 24, iron.darker(0.3), 2).add(hollowFor(piecePicture(holeKind)), hole, 0.36);
+    corner.ball(hole, 24, iron.darker(0.3), 2).add(hollowFor(piecePicture(kind)), hole, 0.36);
     corner.ball({}, 12, brass, 1.5);
-    // Where it falls from, and where to.
-    corner.add(ghostOf(piecePicture(kind)), slot, 1.1);
-    const Picture way = Picture().stroke(line(slot * 1.2, hole * 0.86), fits ? lemon.light : ruby.base, 6);
-    corner.add(way).add(piecePicture(kind), fits ? hole : slot, fits ? 0.8 : 1.1);
-    if (!fits) corner.add(refusedCross(34), (slot + hole) * 0.5);
+    if (bottom) {
+        corner.add(ghostOf(piecePicture(kind)), slot, 1.1).add(piecePicture(kind), hole, 0.8);
+        corner.add(wayArrow(slot * 1.15, hole * 0.8, lemon.light, 6));
+        corner.add(tickMark(rightColour), {44, 46 * flip}, 2.2);
+    } else {
+        corner.add(piecePicture(kind), slot, 1.1);
+        corner.add(refusedCross(36), hole);
+    }
     return corner;
 }
 
@@ -302,16 +351,18 @@ void drawSquareBoard(Mount& mount) {
     mount.clip.put(plumbLine()).at(Point{right, mount.area.at(0, 0.22).y}, 0.6);
     mount.clip.put(turnButton(true), SquareBoard::squareButton).at(Point{right, mount.area.at(0, 0.55).y});
     mount.clip.put(turnButton(false), SquareBoard::ringButton).at(Point{right, mount.area.at(0, 0.85).y});
-    // The goal: every piece in the hole of its shape. Beneath it, the rules in pictures: a piece falls from its ring
-    // into the hole at that ring's outer corner when the corner is down, and only where the hole is of its kind; and
-    // what each button turns.
+    // The goal: every piece in the hole of its shape. Beside and beneath it, the rules in pictures: how pieces fall,
+    // and what each button turns.
     Picture goal;
     for (int hole = 1; hole <= 4; ++hole) {
         const Point at = ringCentre(holes[hole].ring) * 0.6;
         goal.ball(at * 0.8, 24, iron.darker(0.3), 2).add(piecePicture(holes[hole].kind), at * 0.8);
     }
-    goal.add(cornerFall(2, 2), {146, -10}, 0.62).add(cornerFall(1, 2), {274, -10}, 0.62);
-    goal.add(pressRule(true), {154, 124}, 0.5).add(pressRule(false), {154, 228}, 0.5);
+    // Beneath the goal, the way is down: a piece falls through a link into the ring below, and drops into the hole of
+    // its kind only where that corner is at the bottom; where the corner is up, it stays in its ring.
+    goal.add(pressRule(true), {250, -50}, 0.5).add(pressRule(false), {250, 50}, 0.5);
+    goal.add(linkFall(4), {0, 168}, 0.62).add(plumbLine(), {76, 168}, 0.6);
+    goal.add(cornerSink(2, true), {170, 162}, 0.62).add(cornerSink(2, false), {300, 174}, 0.62);
     mount.goal = mount.hint = goal;
 }
 
