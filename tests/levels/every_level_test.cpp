@@ -1263,6 +1263,16 @@ TEST(HolvaneAndPrandelLevels, SaveUnderTheirCaseAndNumber) {
     }
 }
 
+// Whether a pointing hand, the one for a tap or the one for an opening, is drawn anywhere within the clip; with
+// `shownOnly`, only one that shows as it stands, and not one hidden within a part that is not shown.
+bool carriesACue(const stage::Clip& clip, bool shownOnly) {
+    for (const stage::Clip& child : clip.children()) {
+        if (shownOnly && !child.visible()) continue;
+        if (child.name() == openingCueName || child.name() == tapCueName || carriesACue(child, shownOnly)) return true;
+    }
+    return false;
+}
+
 // A paper, a case or a photo that an item's own view makes something of at a tap says so, by the pointing hand at once
 // or once the player hesitates: a view with nothing on it that asks for a tap was taken for a blank.
 TEST_P(BuiltLevel, EveryInnerViewOpenedByATapHasItsCue) {
@@ -1280,15 +1290,7 @@ TEST_P(BuiltLevel, EveryInnerViewOpenedByATapHasItsCue) {
             const stage::Clip clip = gameMc.find(fixture.clip);
             ASSERT_TRUE(clip) << screen.label << "." << fixture.clip;
             clip.gotoAndStop(first.rest.frame);
-            bool cued = false;
-            const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
-                for (const stage::Clip& child : within.children()) {
-                    if (child.name() == openingCueName || child.name() == tapCueName) cued = true;
-                    find(child);
-                }
-            };
-            find(clip);
-            EXPECT_TRUE(cued) << screen.label << "." << fixture.clip;
+            EXPECT_TRUE(carriesACue(clip, false)) << screen.label << "." << fixture.clip;
         }
     }
 }
@@ -1337,16 +1339,7 @@ TEST_P(BuiltLevel, EveryCluePaperCuesItsTapAtOnce) {
             const stage::Clip clip = gameMc.find(fixture.clip);
             ASSERT_TRUE(clip) << screen.label << "." << fixture.clip;
             clip.gotoAndStop(first.rest.frame);
-            bool shown = false;
-            const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
-                for (const stage::Clip& child : within.children()) {
-                    if (!child.visible()) continue;
-                    if (child.name() == openingCueName || child.name() == tapCueName) shown = true;
-                    find(child);
-                }
-            };
-            find(clip);
-            EXPECT_TRUE(shown) << screen.label << "." << fixture.clip;
+            EXPECT_TRUE(carriesACue(clip, true)) << screen.label << "." << fixture.clip;
         }
     }
 }
