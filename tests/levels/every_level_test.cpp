@@ -722,19 +722,6 @@ TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
     }
 }
 
-// The empty places that a clip shows, at any depth.
-std::vector<stage::Clip> showingPlaces(const stage::Clip& clip) {
-    std::vector<stage::Clip> places;
-    const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
-        for (const stage::Clip& child : within.children()) {
-            if (child.name() == emptyPlaceName && child.showing()) places.push_back(child);
-            find(child);
-        }
-    };
-    find(clip);
-    return places;
-}
-
 // An empty place is drawn as the kit draws it, a shadowed hollow in chalk, whatever it stands on: a place drawn dark
 // and solid was taken for a wheel to turn. Measured as the player sees it, by the pixels that it paints over the
 // close-up at rest: the kit's hollows, which let the ground show through their shadow, and the work that a tool's
@@ -753,7 +740,7 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
                 const stage::Clip clip = gameMc.find(fixture.clip);
                 if (!clip) continue;
                 clip.gotoAndStop(phase.rest.frame);
-                const std::vector<stage::Clip> places = showingPlaces(clip);
+                const std::vector<stage::Clip> places = test::showingPlaces(clip);
                 if (places.empty()) continue;
                 const render::Image shown = painted();
                 for (const stage::Clip& place : places) {
@@ -825,7 +812,7 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
                 const stage::Clip clip = gameMc.find(fixture.clip);
                 if (!clip) continue;
                 clip.gotoAndStop(phase.rest.frame);
-                const std::vector<stage::Clip> places = showingPlaces(clip);
+                const std::vector<stage::Clip> places = test::showingPlaces(clip);
                 if (drawnByTheirLevel.contains(level + " " + screen.label + "." + fixture.clip)) continue;
                 for (const stage::Clip& place : places) {
                     const render::Image shown = settledPainting(stage);

@@ -19,6 +19,18 @@ std::vector<std::string> words(const std::string& line) {
     return all;
 }
 
+std::vector<stage::Clip> showingPlaces(const stage::Clip& clip) {
+    std::vector<stage::Clip> places;
+    const std::function<void(const stage::Clip&)> find = [&](const stage::Clip& within) {
+        for (const stage::Clip& child : within.children()) {
+            if (child.name() == levels::emptyPlaceName && child.showing()) places.push_back(child);
+            find(child);
+        }
+    };
+    find(clip);
+    return places;
+}
+
 std::vector<int> boardTaps(const std::string& walkthrough, std::string_view label) {
     std::ifstream file(walkthrough);
     for (std::string line; std::getline(file, line);) {

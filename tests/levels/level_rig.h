@@ -53,6 +53,9 @@ std::vector<std::string> words(const std::string& line);
 // `LABEL FLAG tap CLIP: n4 n1 ...` and the indented lines that go on from it; empty if it has no such line.
 std::vector<int> boardTaps(const std::string& walkthrough, std::string_view label);
 
+// The empty places that a clip shows, at any depth.
+std::vector<stage::Clip> showingPlaces(const stage::Clip& clip);
+
 class LevelRig : private levels::LevelHost {
 public:
     using Make = std::unique_ptr<levels::LevelContainer> (*)(levels::Room);

@@ -78,5 +78,13 @@ TEST_F(PrandelLevel8, TheKeyIsSeenTurnedBeforeTheDialsCome) {
     EXPECT_TRUE(gameMc["boxmc"].find("n1"));
 }
 
+// Once the net is cut, the crate's planks keep the crowbar's chalked place, on every visit and not only as the ropes
+// fall: a place seen once and gone on the way back was taken for a crate that had changed.
+TEST_F(PrandelLevel8, TheCratesPlanksShowTheCrowbarsPlaceOnEveryVisit) {
+    resume("zoom13", {"seabed_lit", "net_cut"}, {crowbar.id});
+    wait();
+    EXPECT_THAT(test::showingPlaces(gameMc["casemc"]), testing::Not(testing::IsEmpty()));
+}
+
 }  // namespace
 }  // namespace vantorels::levels::pd::level08

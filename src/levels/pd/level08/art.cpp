@@ -518,7 +518,8 @@ void drawSeabed(LevelArt& art, const Codes& codes) {
                  {crateRack(), tileBoard({.faces = cutUp(stencilPicture(), 3, 3, pine), .columns = 3})});
     scene.onWall("zoom14", {610, 250}, 100, {holdDoor(), dials(codes.hold)});
     scene.onFloor("zoom13", {470, 470}, 120,
-                  {nettedCase(), chalkedTool(art, Motion::Cut, knife, ropes()), tool(Motion::Pry, planks())});
+                  {nettedCase(), chalkedTool(art, Motion::Cut, knife, ropes()),
+                   chalkedTool(art, Motion::Pry, crowbar, planks())});
     scene.onFloor("zoom15", {630, 470}, 100, {strongbox(iron, bellBrass), keyhole(), dials(codes.box)});
     scene.onFloor("zoom16", {290, 470}, 110, {liftingBasket(), laidInBasket()});
 
