@@ -1,8 +1,11 @@
 // The rules of Qo level 6's own mechanisms, played without a screen, and the fuse that waits for its charge.
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
@@ -613,6 +616,49 @@ TEST_F(QoLevel6, ATallyCountedRightWithoutItsChipAsksForIt) {
     resume("zoom15");
     EXPECT_EQ(gameMc["puzz15.mcPower"].frame(), ColourTally::LampDark);
     EXPECT_EQ(gameMc["puzz15.tr"].frame(), ColourTally::counterFrame(0, false));
+}
+
+// Without its chip the panel is dead from the first press: each press answers as a thing not ready, lit in chalk, and
+// the counters stay dark, showing no count that could be read as taken.
+TEST_F(QoLevel6, AnUnpoweredTallySaysSoAtTheFirstPressAndShowsNoCount) {
+    resume("zoom15");
+    wait();
+    const stage::Clip counter = gameMc["puzz15." + ColourTally::counter(0)];
+    const render::Image before = paintedArea(counter.bounds());
+    tap("puzz15.r1");
+    const std::set<std::string> lit = glowingOver(wantColour, 400ms);
+    EXPECT_TRUE(std::ranges::any_of(lit, [](const std::string& path) { return path.ends_with("puzz15.r1"); }))
+        << "the first press answers as not ready";
+    wait();
+    EXPECT_TRUE(paintedArea(counter.bounds()).pixels == before.pixels) << "the dark counter shows no count";
+
+    resume("zoom15", "circuitsymbol_hit");
+    wait();
+    const stage::Clip powered = gameMc["puzz15." + ColourTally::counter(0)];
+    const render::Image zero = paintedArea(powered.bounds());
+    tap("puzz15.r1");
+    EXPECT_TRUE(glowingOver(wantColour, 400ms).empty()) << "a powered press is simply taken";
+    EXPECT_FALSE(paintedArea(powered.bounds()).pixels == zero.pixels) << "and counted in sight";
+}
+
+// The folded printout's hand stands on the paper itself: a tap where it points opens the print.
+TEST_F(QoLevel6, ATapWhereThePrintoutsHandPointsUnfoldsIt) {
+    resume("main3", {printout.flag}, {printout.id});
+    tapInView(printout.id, {});
+    wait(50ms);
+    ASSERT_EQ(screen(), "iner3");
+    stage::Clip hand;
+    const std::function<void(const stage::Clip&)> look = [&](const stage::Clip& clip) {
+        for (const stage::Clip& child : clip.children()) {
+            if ((child.name() == tapCueName || child.name() == openingCueName) && child.showing()) hand = child;
+            look(child);
+        }
+    };
+    look(gameMc["puzin3"]);
+    ASSERT_TRUE(hand);
+    tap(hand.positionOnStage());
+    wait();
+    EXPECT_TRUE(is("puzzlesolved42"));
 }
 
 // The car's kit left running when the game was left runs again on coming back, and the door after it.
