@@ -728,6 +728,12 @@ TEST_F(QoLevel6, WhatTheCutTarpLaidBareAnswersATapWithTheRingWhereItLanded) {
 // not told wrong.
 TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
     const auto greenIn = [this](const stage::Clip& clip) { return test::greenPixels(paintedArea(clip.bounds())); };
+    // Nor is a right one taken as if the machine were live: the first answers as not ready.
+    resume("zoom20", "doorlever_hit");
+    wait();
+    tap("puzz20.c1");
+    EXPECT_TRUE(glowingOver(wantColour, 400ms).contains(gameMc["puzz20.c1"].path()));
+
     resume("zoom20", "doorlever_hit");
     wait();
     const stage::Clip lamps = gameMc["puzz20." + std::string(PressSequence::progress)];
@@ -739,7 +745,7 @@ TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
     wait(3s);
     tap("puzz20.c1");
     wait(1s);
-    EXPECT_GT(greenIn(lamps), 20) << "a right press lights its lamp";
+    EXPECT_EQ(greenIn(lamps), 0) << "a press into a dead machine lights nothing";
     for (const char* lever : {"c1", "c2", "c1"}) {
         tap(std::string("puzz20.") + lever);
         wait(1s);
