@@ -661,6 +661,17 @@ TEST_F(QoLevel6, ATapWhereThePrintoutsHandPointsUnfoldsIt) {
     EXPECT_TRUE(is("puzzlesolved42"));
 }
 
+// The buckle set into the fuse box is itself what is tapped next: a tap anywhere on it, also between its two plates,
+// works it, and the television that it switches on is shown.
+TEST_F(QoLevel6, ATapBetweenTheSetBucklesPlatesWorksIt) {
+    resume("zoom39", {"opencoin_hit"});
+    wait();
+    tap(gameMc["puzz39.h1"].bounds().centre());
+    wait();
+    EXPECT_TRUE(is("puzzlesolved22"));
+    EXPECT_EQ(screen(), "zoom40");
+}
+
 // The car's kit left running when the game was left runs again on coming back, and the door after it.
 TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
     resume("main1", {"firestick_hit", "bomb", "puzzlesolved3"}, {snowBomb.id});

@@ -330,8 +330,11 @@ Fitting pressButton(const std::string& name) {
     };
 }
 
-// The item just set into its place is itself the thing to tap next, where it lies, and not a button drawn over it.
+// The item just set into its place is itself the thing to tap next, where it lies, and not a button drawn over it. The
+// whole of it takes the tap, gaps and all: a tap between the two plates of a buckle missed it, and seemed to do
+// nothing.
 Fitting tapSetItem(Picture item, double size = 120) {
+    item.hitArea(box(item.bounds()));
     return [item = std::move(item), size](Mount& mount) {
         const Point at = mount.area.centre();
         const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
