@@ -1,8 +1,11 @@
 // The rules of Qo level 6's own mechanisms, played without a screen, and the fuse that waits for its charge.
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "levels/common/art/fixture_art.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
@@ -615,6 +618,60 @@ TEST_F(QoLevel6, ATallyCountedRightWithoutItsChipAsksForIt) {
     EXPECT_EQ(gameMc["puzz15.tr"].frame(), ColourTally::counterFrame(0, false));
 }
 
+// Without its chip the panel is dead from the first press: each press answers as a thing not ready, lit in chalk, and
+// the counters stay dark, showing no count that could be read as taken.
+TEST_F(QoLevel6, AnUnpoweredTallySaysSoAtTheFirstPressAndShowsNoCount) {
+    resume("zoom15");
+    wait();
+    const stage::Clip counter = gameMc["puzz15." + ColourTally::counter(0)];
+    const render::Image before = paintedArea(counter.bounds());
+    tap("puzz15.r1");
+    const std::set<std::string> lit = glowingOver(wantColour, 400ms);
+    EXPECT_TRUE(std::ranges::any_of(lit, [](const std::string& path) { return path.ends_with("puzz15.r1"); }))
+        << "the first press answers as not ready";
+    wait();
+    EXPECT_TRUE(paintedArea(counter.bounds()).pixels == before.pixels) << "the dark counter shows no count";
+
+    resume("zoom15", "circuitsymbol_hit");
+    wait();
+    const stage::Clip powered = gameMc["puzz15." + ColourTally::counter(0)];
+    const render::Image zero = paintedArea(powered.bounds());
+    tap("puzz15.r1");
+    EXPECT_TRUE(glowingOver(wantColour, 400ms).empty()) << "a powered press is simply taken";
+    EXPECT_FALSE(paintedArea(powered.bounds()).pixels == zero.pixels) << "and counted in sight";
+}
+
+// The folded printout's hand stands on the paper itself: a tap where it points opens the print.
+TEST_F(QoLevel6, ATapWhereThePrintoutsHandPointsUnfoldsIt) {
+    resume("main3", {printout.flag}, {printout.id});
+    tapInView(printout.id, {});
+    wait(50ms);
+    ASSERT_EQ(screen(), "iner3");
+    stage::Clip hand;
+    const std::function<void(const stage::Clip&)> look = [&](const stage::Clip& clip) {
+        for (const stage::Clip& child : clip.children()) {
+            if ((child.name() == tapCueName || child.name() == openingCueName) && child.showing()) hand = child;
+            look(child);
+        }
+    };
+    look(gameMc["puzin3"]);
+    ASSERT_TRUE(hand);
+    tap(hand.positionOnStage());
+    wait();
+    EXPECT_TRUE(is("puzzlesolved42"));
+}
+
+// The buckle set into the fuse box is itself what is tapped next: a tap anywhere on it, also between its two plates,
+// works it, and the television that it switches on is shown.
+TEST_F(QoLevel6, ATapBetweenTheSetBucklesPlatesWorksIt) {
+    resume("zoom39", {"opencoin_hit"});
+    wait();
+    tap(gameMc["puzz39.h1"].bounds().centre());
+    wait();
+    EXPECT_TRUE(is("puzzlesolved22"));
+    EXPECT_EQ(screen(), "zoom40");
+}
+
 // The car's kit left running when the game was left runs again on coming back, and the door after it.
 TEST_F(QoLevel6, TheCarLeftRunningRunsAgainOnComingBack) {
     resume("main1", {"firestick_hit", "bomb", "puzzlesolved3"}, {snowBomb.id});
@@ -682,6 +739,12 @@ TEST_F(QoLevel6, WhatTheCutTarpLaidBareAnswersATapWithTheRingWhereItLanded) {
 // not told wrong.
 TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
     const auto greenIn = [this](const stage::Clip& clip) { return test::greenPixels(paintedArea(clip.bounds())); };
+    // Nor is a right one taken as if the machine were live: the first answers as not ready.
+    resume("zoom20", "doorlever_hit");
+    wait();
+    tap("puzz20.c1");
+    EXPECT_TRUE(glowingOver(wantColour, 400ms).contains(gameMc["puzz20.c1"].path()));
+
     resume("zoom20", "doorlever_hit");
     wait();
     const stage::Clip lamps = gameMc["puzz20." + std::string(PressSequence::progress)];
@@ -693,7 +756,7 @@ TEST_F(QoLevel6, ARightCodeWithoutPowerLeavesTheLampsDark) {
     wait(3s);
     tap("puzz20.c1");
     wait(1s);
-    EXPECT_GT(greenIn(lamps), 20) << "a right press lights its lamp";
+    EXPECT_EQ(greenIn(lamps), 0) << "a press into a dead machine lights nothing";
     for (const char* lever : {"c1", "c2", "c1"}) {
         tap(std::string("puzz20.") + lever);
         wait(1s);

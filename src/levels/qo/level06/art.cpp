@@ -330,8 +330,11 @@ Fitting pressButton(const std::string& name) {
     };
 }
 
-// The item just set into its place is itself the thing to tap next, where it lies, and not a button drawn over it.
+// The item just set into its place is itself the thing to tap next, where it lies, and not a button drawn over it. The
+// whole of it takes the tap, gaps and all: a tap between the two plates of a buckle missed it, and seemed to do
+// nothing.
 Fitting tapSetItem(Picture item, double size = 120) {
+    item.hitArea(box(item.bounds()));
     return [item = std::move(item), size](Mount& mount) {
         const Point at = mount.area.centre();
         const double scale = std::min({mount.area.w * 0.92, mount.area.h * 0.92, size}) / 100;
@@ -925,18 +928,10 @@ Prop foldedPrintout(const Picture& printed) {
         .fill(svg("M-190 -132L-150 -132L-190 -92z"), paper.darker(0.18).base)
         .stroke(svg("M-150 -132L-190 -92"), paper.dark.faded(0.6), 1.5);
     const Picture inside = Picture().add(Picture().within(box(right), face), mirrored);
-    // Over the fold, an arrow that turns the half over to the right: it reads as a page still to be opened, not as
-    // a faded one.
-    const double top = page.y + page.h * 0.3;
-    const Path turn = svg("M" + std::to_string(page.x * 0.6) + " " + std::to_string(top) + "Q0 " +
-                          std::to_string(top - 90) + " " + std::to_string(-page.x * 0.55) + " " + std::to_string(top));
-    const Point tip{-page.x * 0.6, top + 4};
-    back.stroke(turn, ink.faded(0.7), 13)
-        .stroke(turn, lemon.light, 8)
-        .fill(svg("M" + std::to_string(tip.x + 10) + " " + std::to_string(tip.y + 8) + "l-34 -10l20 -26z"), lemon.light)
-        .stroke(svg("M" + std::to_string(tip.x + 10) + " " + std::to_string(tip.y + 8) + "l-34 -10l20 -26z"),
-                ink.faded(0.7), 2.5);
-    Prop prop{.body = Picture().within(box(left), face), .face = around({}, 330, 160), .cavity = around({}, 330, 160)};
+    // Its face is the folded half that the player sees, so that the hand which asks for the tap stands on the paper.
+    // No arrow is drawn over the fold: a tap opens it, and a sign of a swipe would ask for a gesture that does nothing.
+    const Rect folded{page.x + 30, page.y + 40, -page.x - 60, page.h - 80};
+    Prop prop{.body = Picture().within(box(left), face), .face = folded, .cavity = around({}, 330, 160)};
     prop.leaves.push_back({.picture = back, .hinge = {0, 0}, .open = {.scaleX = -1}, .reverse = inside});
     return prop;
 }

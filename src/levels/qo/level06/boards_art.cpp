@@ -30,12 +30,11 @@ Picture toggleFace(const Tint& tint, bool up) {
 
 // A colour's count beside the count it wants: pale while short of it, green and ticked once it is met, red and
 // crossed once it has gone past, which no further press can mend.
-// Without its power the panel counts in grey and ticks nothing: a right count then is not yet a solve.
+// Without its power the counter is dark: an unlit screen shows no count, so that nothing on it reads as taken.
 Picture counterFace(int count, int goal, bool powered = true) {
+    if (!powered) return Picture().recess(around({}, 96, 38), painted(0x0C100E), 4);
     Picture face = Picture().recess(around({}, 96, 38), painted(0x1E2A22), 4);
     const std::string tally = std::to_string(count) + "/" + std::to_string(goal);
-    if (!powered && count <= goal)
-        return face.text(tally, around({}, 90, 32), {.size = 20, .color = rgb(0x8A8F88), .bold = true});
     if (count == goal || count > goal) {
         // The tick and the cross are drawn, beside the count.
         const Color color = rgb(count > goal ? 0xF05A40 : 0x9CF07C);

@@ -42,6 +42,9 @@ void ColourTally::play(Board& board) const {
                 other.gotoAndStop(1);
                 ++counts[colour];
                 light();
+                // A panel without its power says so at the first press, and at every one after it, as a thing not
+                // ready: no one keys a whole code into a dead panel.
+                if (!board.powered()) board.answerEarly(pressed);
                 if (counts == goal && !board.solve(300ms)) board.refuse(lamp);
             });
         }

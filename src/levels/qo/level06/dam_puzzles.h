@@ -22,7 +22,7 @@ public:
         return std::string(1, colours.at(colour)) + std::to_string(index);
     }
     // The count of a colour so far, on frame count + 1; past its goal it shows that the colour is spoilt. Without power
-    // the same counts follow on from counterFrames + 1, grey and never ticked.
+    // the counter is dark, on counterFrames + 1 and after, whatever the count: it shows nothing until the chip is in.
     static std::string counter(int colour) { return std::string("t") + colours.at(colour); }
     static constexpr int counterFrames = 12;
     static int counterFrame(int count, bool powered) {
