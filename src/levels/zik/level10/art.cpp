@@ -456,10 +456,9 @@ void drawWinch(Mount& mount, const Code& code) {
     // it does, as the lever is being set, only the first shows, so that a pull made meanwhile is on the lever that
     // stays.
     for (int hit = 1; hit <= winchPositions; ++hit) {
-        Layer& lever = mount.clip
-                           .put(Picture().add(items::lever(quarryRed), {}, 0.8, 90).hitArea(box(around({}, 90, 70))),
-                                winchHit(hit))
-                           .at(centre + Point{130, 40});
+        Layer lever = mount.clip.put(
+            Picture().add(items::lever(quarryRed), {}, 0.8, 90).hitArea(box(around({}, 90, 70))), winchHit(hit));
+        lever.at(centre + Point{130, 40});
         if (hit > 1) lever.hidden();
     }
     mount.hint = lookHint(Picture().fit(clueRow(code), around({}, 140, 60)));
