@@ -50,8 +50,9 @@ void PressSequence::play(Board& board) const {
     }
     int& entered = style_.keepsEntry ? board.lasting("entered") : board.keep<int>(0);
     if (entered > 0) {
-        showEntered(board.clip(), entered, false);
-        if (style_.feedback == Feedback::Latches) {
+        const bool early = board.clueFound() && !board.powered();
+        showEntered(board.clip(), entered, false, early);
+        if (style_.feedback == Feedback::Latches && !early) {
             for (int step = 0; step < std::min<int>(entered, std::ssize(rules_.answer)); ++step)
                 board.clip().find(buttonName(rules_.answer[step])).gotoAndStop(2);
         }
@@ -59,14 +60,15 @@ void PressSequence::play(Board& board) const {
     auto& pressed = board.keep<std::vector<int>>(rules_.buttons + 1, 0);  // how often each was pressed
     int& pressesInAll = board.keep<int>(0);
     bool& raising = board.keep<bool>(false);  // the latched buttons wait to be raised after a wrong press
+    bool& enteredEarly = board.keep<bool>(false);
     const Clip lamps = board.clip().find(progress);
     const Point lampsHome = lamps ? lamps.position() : Point{};
     const Clip badge = board.clip().find(Lock::clueBadge);
     const Point badgeHome = badge ? badge.position() : Point{};
     for (int number = 1; number <= rules_.buttons; ++number) {
         const Clip button = board.clip()[buttonName(number)];
-        board.scope().onClick(button, [this, &board, &entered, &pressed, &pressesInAll, &raising, button, number, lamps,
-                                       lampsHome, badgeHome] {
+        board.scope().onClick(button, [this, &board, &entered, &pressed, &pressesInAll, &raising, &enteredEarly, button,
+                                       number, lamps, lampsHome, badgeHome] {
             if (style_.clicks) board.playsound(board.sounds().click);
             if (style_.holdsInput > 0ms) {
                 board.enablefalse();
@@ -75,6 +77,9 @@ void PressSequence::play(Board& board) const {
                 });
             }
             if (std::exchange(raising, false)) raiseAll(board.clip());
+            // What was keyed into the board before its power came was never taken: the first press after begins anew.
+            const bool early = board.clueFound() && !board.powered();
+            if (std::exchange(enteredEarly, early) && !early) entered = 0;
             const int press = ++pressed[number];
             const int pressNow = ++pressesInAll;
             // The press after a whole answer that opened nothing, as the board was not ready, begins a new entry, so
@@ -85,16 +90,26 @@ void PressSequence::play(Board& board) const {
             }
             // No press is told wrong while the clue is unseen, as the player cannot know the order yet: where the
             // board would refuse it, the clue's badge answers, and says what is missing. Nor without the power, as it
-            // may well be right: the board answers as a thing not ready, and what comes first lights.
+            // may well be right: from the first press, every one answers as a thing not ready, and what comes first
+            // lights. The entry is still counted, so that a whole code keyed in meanwhile is told that it waits.
             const bool mistaken = rules_.after(entered, number) == 0;
             const bool wrong = mistaken && board.clueFound() && board.powered();
             const Clip badge = board.clip().find(Lock::clueBadge);
             if (mistaken && !board.clueFound() && style_.refusesWrong && badge) {
                 answerByBadge(board.scope(), badge, badgeHome);
             }
-            if (mistaken && board.clueFound() && !board.powered()) board.answerEarly(button);
             entered = rules_.after(entered, number);
-            showEntered(board.clip(), entered, wrong);
+            showEntered(board.clip(), entered, wrong, early);
+            // A dead board takes nothing: its buttons spring back, as no latch holds and no count goes on.
+            if (early) {
+                button.gotoAndStop(2);
+                if (rules_.solved(entered)) return refuseUnlessSolved(board, button, lampsHome, badgeHome);
+                board.answerEarly(button);
+                board.scope().after(style_.moment, [button, press, &pressed, number] {
+                    if (pressed[number] == press) button.gotoAndStop(1);
+                });
+                return;
+            }
             if (wrong && lamps) {
                 // A wrong press is seen to be wrong, however often it comes: the lamps, lit red, shake. A while
                 // later they go dark, as the entry has, so that the board is seen to have started over by itself.
@@ -171,8 +186,10 @@ void PressSequence::refuseUnlessSolved(Board& board, const Clip& last, Point lam
     });
 }
 
-void PressSequence::showEntered(const Clip& clip, int entered, bool wrong) const {
+void PressSequence::showEntered(const Clip& clip, int entered, bool wrong, bool early) const {
     const Clip lamps = clip.find(progress);
+    // Lit lamps would say that the presses are taken: on a board not yet ready they stay dark.
+    if (early) return lamps.gotoAndStop(1);
     const int refused = static_cast<int>(rules_.answer.size()) + 3;
     lamps.gotoAndStop(wrong && lamps.frameCount() >= refused ? refused : entered + 1);
 }

@@ -57,7 +57,8 @@ public:
     // nothing, as its clue is not yet found, it shows its frame after that, if it has one, until the next press;
     // else it is back on 1. After a wrong press it shows the frame after that one, if it has one, for as long as a
     // refusal stays in sight or until the next press, so that an emptied entry reads as refused rather than as never
-    // begun, and then goes back to 1, so that the board is seen to have started over.
+    // begun, and then goes back to 1, so that the board is seen to have started over. On a board not yet ready, as its
+    // power has not come, it stays on 1 until a whole answer shows the frame after the last.
     static constexpr const char* progress = "mcEntered";
 
     explicit PressSequence(PressRules rules, PressStyle style = {});
@@ -73,7 +74,7 @@ public:
 
 private:
     void refuseUnlessSolved(Board& board, const stage::Clip& last, Point lampsHome, Point badgeHome) const;
-    void showEntered(const stage::Clip& clip, int entered, bool wrong) const;
+    void showEntered(const stage::Clip& clip, int entered, bool wrong, bool early = false) const;
     void raiseAll(const stage::Clip& clip) const;
 
     PressRules rules_;

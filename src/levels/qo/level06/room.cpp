@@ -122,29 +122,6 @@ void leverHintFollowsThePower(Play& play) {
     });
 }
 
-// The lever machine, its lever in but its power not yet come, is dead from the first pull: a first pull of the code's
-// own first lever is answered as a thing not ready, as the board itself answers any other pull and a whole code, and
-// its lamps stay dark, so that no one keys a whole code into it.
-void deadWithoutPower(Play& play) {
-    const Clip board = play.clip().find("puzz20");
-    if (!board) return;
-    const Clip lamps = board.find(PressSequence::progress);
-    bool& answered = play.keep<bool>(false);
-    for (const char* lever : {"c1", "c2"}) {
-        const Clip button = board.find(lever);
-        if (!button) continue;
-        play.scope().onClick(button, [&play, &answered, button, lamps] {
-            if (!play.is("doorlever_hit") || play.is("puzzlesolved11") || play.is("puzzlesolved61")) return;
-            if (!std::exchange(answered, true) && button.name() == "c1")
-                play.answerNotReady(button, Needs{"puzzlesolved11"});
-            // Lit lamps would say that the pulls are taken; the lamps of a code waiting whole for its power stay.
-            play.scope().after(0ms, [lamps] {
-                if (lamps && lamps.frame() > 1 && lamps.frame() < lamps.frameCount() - 1) lamps.gotoAndStop(1);
-            });
-        });
-    }
-}
-
 Solve plain(std::string solved, Needs clue = {}) {
     return {.solved = std::move(solved), .clue = std::move(clue)};
 }
@@ -277,10 +254,7 @@ std::vector<Screen> screens() {
             .after(650ms)
             .gives(orangeArrow)
             .hint(leverHint, Needs{})  // the bulb helps with the lever before its power comes, too
-            .onShow([](Play& play) {
-                leverHintFollowsThePower(play);
-                deadWithoutPower(play);
-            }),
+            .onShow(leverHintFollowsThePower),
         closeUp("zoom62", "main2"),
         closeUp("zoom63", "main2"),
         closeUp("zoom64", "main2"),
