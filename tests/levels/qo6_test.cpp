@@ -312,7 +312,11 @@ TEST_F(QoLevel6, TheSpannerCoverWaitsForItsBallAndShowsTheClueOnlyTheFirstTime) 
     const levels::Needs fitted{"spanner_hit1", "spanner_hit2", "spanner_hit3", "spanner_hit4", "puzzlesolved37"};
     resume("zoom53", fitted);
     tap("puzz53.h1");
-    EXPECT_EQ(timesPlayed("refused"), 1);
+    // It will be right once the ball is out: it is answered as not ready, never in red, and the ball lights.
+    const std::set<std::string> lit = glowingOver(wantColour, 400ms);
+    EXPECT_TRUE(lit.contains(gameMc["puzz53.h1"].path()));
+    EXPECT_TRUE(lit.contains(gameMc["puzz53.mc"].path()));
+    EXPECT_EQ(timesPlayed("refused"), 0);
     EXPECT_FALSE(is("puzzlesolved38"));
     tap("puzz53.mc");
     wait();

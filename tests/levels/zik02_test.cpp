@@ -1,4 +1,5 @@
 // What Zik level 2 refuses, and what it lets the player do again.
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
 #include "levels/zik/level02/devices.h"
@@ -54,7 +55,12 @@ TEST_F(Zik2, TheRodPropsTheShutterOnlyWhileItIsUp) {
 
 TEST_F(Zik2, ThePumpWaitsForTheVineAndRemembersOnlyAFullGauge) {
     resume("zoom25", "i10_hit");
-    tapTimes("puz25.lever1", 9);
+    tap("puz25.lever1");
+    // Held by its catch, it takes no stroke, but the pull is answered as a thing not ready, and the catch lights.
+    const std::set<std::string> lit = glowingOver(wantColour, 400ms);
+    EXPECT_TRUE(lit.contains(gameMc["puz25.lever1"].path()));
+    EXPECT_TRUE(lit.contains(gameMc["puz25.mcCatch"].path()));
+    tapTimes("puz25.lever1", 8);
     EXPECT_EQ(gameMc["puz25.q1"].frame(), 1);
 
     resume("zoom25", {"i10_hit", "puzzlesolved19"});

@@ -1,6 +1,7 @@
 #include "levels/qo/level06/room.h"
 
 #include "levels/common/statement.h"
+#include "levels/common/tasks.h"
 #include "levels/puzzles/gap_slide.h"
 #include "levels/puzzles/press_sequence.h"
 #include "levels/qo/framework/level.h"
@@ -63,11 +64,17 @@ void lightFuse(Board& board) {
     });
 }
 
-// The cover's button works once the ball that it frees has been taken; until then a press is refused.
+// The cover's button works once the ball that it frees has been taken; until then a press is answered as a thing not
+// ready, never in red, as it will be right, and the ball lights.
 void afterTheBall(Board& board) {
     const Clip button = board.clip()["h1"];
     board.scope().onClick(button, [&board, button] {
-        if (!board.is(minusBall3.flag)) return board.refuse(button);
+        if (!board.is(minusBall3.flag)) {
+            board.answerNotReady(button, Needs{minusBall3.flag});
+            if (const Clip ball = board.clip().find("mc"); ball && ball.showing())
+                pulse(board.scope(), ball, wantColour, wantShows);
+            return;
+        }
         board.playsound(board.sounds().click);
         board.solve();
     });

@@ -1,5 +1,7 @@
 #include "levels/zik/level02/devices.h"
 
+#include "levels/common/tasks.h"
+
 #include <utility>
 
 namespace vantorels::levels::zik::level02 {
@@ -26,7 +28,15 @@ void pump(Play& play, int socket, stage::Script full) {
         handle.gotoAndStop(gauge.full);
     }
     play.scope().onClick(handle, [&play, &gauge, handle, level, full = std::move(full)] {
-        if (play.is(pumpReleased) && level.frame() < gauge.full) {
+        // Held by its catch, the pump takes no stroke, but a pull on it is answered as a thing not ready, and what
+        // frees it lights.
+        if (!play.is(pumpReleased)) {
+            play.answerNotReady(handle, Needs{pumpReleased});
+            if (const Clip held = play.clip().find("mcCatch"); held && held.showing())
+                pulse(play.scope(), held, wantColour, wantShows);
+            return;
+        }
+        if (level.frame() < gauge.full) {
             handle.gotoAndStop(handle.frame() + 1);
             level.gotoAndStop(level.frame() + 1);
         }
