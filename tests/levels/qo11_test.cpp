@@ -392,20 +392,23 @@ TEST_F(QoLevel11, TheSymbolBoxTakesCirclesOnlyUntilTheStethoscopeIsSet) {
     EXPECT_EQ(inventory(), (std::vector<int>{symbolBox.id, circle2.id}));
 }
 
-TEST_F(QoLevel11, TheGearBoxsButtonSaysNoUntilItsLightGearIsTaken) {
+TEST_F(QoLevel11, TheGearBoxsButtonIsNotReadyUntilItsLightGearIsTaken) {
     resume("zoom48", {"i33_hit", "i34_hit"});
     wait();
     const std::string refused = level().room().options.sounds.refused;
     tap("box4.k1");
+    const std::set<std::string> lit = glowingOver(wantColour, 400ms);
+    EXPECT_TRUE(lit.contains(gameMc["box4.k1"].path()));
+    EXPECT_TRUE(lit.contains(gameMc["box4.obj35"].path()));
     wait(500ms);
     EXPECT_FALSE(is("puzzlesolved9"));
-    EXPECT_EQ(timesPlayed(refused), 1);
+    EXPECT_EQ(timesPlayed(refused), 0) << "it will work: no red";
     tap("box4.obj35");
     wait();
     tap("box4.k1");
     wait();
     EXPECT_TRUE(is("puzzlesolved9"));
-    EXPECT_EQ(timesPlayed(refused), 1);
+    EXPECT_EQ(timesPlayed(refused), 0);
 }
 
 TEST_F(QoLevel11, TheLicenceIsReachedThroughTheOpenedLocker) {

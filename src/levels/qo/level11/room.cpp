@@ -70,8 +70,8 @@ Solve skippable(std::string solved, Needs clue, int video, bool anyTime = false)
     return solve;
 }
 
-// Until the light gear that the box has made is taken out of its firebox, the box's button says no, and the gear
-// glows and rocks where it waits to be taken, so that the no says what is missing.
+// Until the light gear that the box has made is taken out of its firebox, the box's button answers as a thing not
+// ready, never in red, as it will work then, and the gear glows and rocks where it waits to be taken.
 void buttonWaitsForTheGear(Play& play) {
     // The button and the gear are there only once the brass gear has gone in.
     auto& wired = play.keep<bool>(false);
@@ -84,7 +84,7 @@ void buttonWaitsForTheGear(Play& play) {
         const Point home = gear ? gear.position() : Point{};
         play.scope().onPress(button, [&play, button, gear, home] {
             if (play.is(gear2.flag)) return;
-            play.refuse(button);
+            play.answerNotReady(button, Needs{gear2.flag});
             if (!gear) return;
             pulse(play.scope(), gear, wantColour, refusalShows);
             jiggle(play.scope(), gear, home);
