@@ -1,6 +1,7 @@
 // The rules of Zik level 8's own puzzles, and what its walkthrough does not reach: refusals, blind alleys and the
 // steps that are watched on another screen.
 #include "levels/common/game.h"
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/ring_turn.h"
 #include "levels/puzzles/swap.h"
@@ -253,6 +254,18 @@ TEST_F(Zik08, APortraitThatIsNotJoinedToTheChosenOneFlashesRedAndStays) {
     EXPECT_FALSE(gameMc["puzz12.i3"].glowing());
     EXPECT_EQ(gameMc["puzz12.i1"].frame(), 3);
     EXPECT_EQ(gameMc["puzz12.i3"].frame(), 6);
+}
+
+// Before the clue is read a turn lights no lamp, but it is answered all the same: the badge, or the board, says what is
+// missing, and nothing is told wrong.
+TEST_F(Zik08, AKnobTurnedBeforeTheClueIsAnswered) {
+    for (const auto& [view, knob] : {std::pair{"zoom16", "puzz16.p1"}, {"zoom23", "puzz23.p1"}}) {
+        resume(view);
+        wait();
+        tap(knob);
+        EXPECT_FALSE(glowingOver(wantColour, 400ms).empty()) << view;
+        EXPECT_EQ(timesPlayed(level().room().options.sounds.refused), 0) << view;
+    }
 }
 
 TEST_F(Zik08, TheKnobsTurnWithoutASound) {

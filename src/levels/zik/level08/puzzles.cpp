@@ -53,7 +53,8 @@ void LampPanel::play(Board& board) const {
             int& value = state.setting[control - 1];
             value = rules_.stepped(value);
             knob.gotoAndStop(value);
-            if (!board.clueFound()) return;
+            // Before the clue no lamp lights, but the turn is answered: the clue's badge says what is missing.
+            if (!board.clueFound()) return board.answerEarly(knob);
             state.lit = rules_.lit(state.setting, std::move(state.lit));
             for (const int lamp : state.lit) board.clip()[lampName(lamp)].gotoAndStop(2);
             if (std::ssize(state.lit) == rules_.lamps) board.solve();

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* slide = "zik_slide";
 constexpr const char* click = "zik_click";
 
-// Before the power is on, what it drives answers a tap: it jerks, flashes red, and the power lamp's plate glows.
+// Before the power is on, what it drives answers a tap as a thing not ready, and the power lamp's plate glows.
 std::function<void(Play&)> unpowered(std::vector<std::string> parts, std::string power) {
     return [parts = std::move(parts), power = std::move(power)](Play& play) {
         for (const std::string& part : parts) shutUntil(part, power, std::string(powerPlate))(play);
