@@ -1,6 +1,8 @@
 // What the walkthrough of Zik level 3 cannot show.
+#include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/level.h"
+#include "levels/zik/level03/displays.h"
 #include "levels/zik/level03/room.h"
 
 namespace vantorels::levels::zik::level03 {
@@ -22,6 +24,27 @@ TEST_F(Zik3, TheBookStaysUntilItsOwnLockIsOpen) {
     EXPECT_THAT(inventory(), ElementsAre(notebook.id));
     resume("main2", "puzzlesolved36", {notebook.id});
     EXPECT_THAT(inventory(), IsEmpty());
+}
+
+// Before the cold room's switch is thrown a display only climbs and never holds, but every press is answered as a thing
+// not ready, even on the right step, and none is told wrong; once it is thrown, the right step holds.
+TEST_F(Zik3, TheDisplaysAnswerEveryPressAsNotReadyUntilTheSwitchIsThrown) {
+    resume("zoom33", "powerguard_hit");
+    wait();
+    for (int press = 0; press < Displays::targets[0] - 1; ++press) {
+        tap("mc33.n1");
+        EXPECT_TRUE(glowingOver(wantColour, 400ms).contains(gameMc["mc33.n1"].path())) << "press " << press + 1;
+        wait();
+    }
+    EXPECT_EQ(gameMc["mc33.M1"].frame(), Displays::targets[0]);
+    EXPECT_EQ(timesPlayed(level().room().options.sounds.refused), 0);
+
+    resume("zoom33", {"powerguard_hit", "puzzlesolved32"});
+    wait();
+    for (int press = 0; press < Displays::targets[0] - 1; ++press) tap("mc33.n1");
+    EXPECT_TRUE(glowingOver(wantColour, 400ms).empty());
+    tap("mc33.n1");
+    EXPECT_EQ(gameMc["mc33.M1"].frame(), Displays::targets[0]) << "it holds";
 }
 
 TEST_F(Zik3, AGameSavedAfterTheLeverStillEnds) {

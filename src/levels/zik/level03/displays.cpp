@@ -22,7 +22,9 @@ void Displays::play(Board& board) const {
             if (pressed.frame() == heldFrame) return;
             shown.gotoAndStop(shown.frame() + 1);
             board.playsound(board.sounds().click);
-            if (!board.is(clue_) || shown.frame() != targets[index]) return;
+            // Until then a press is answered as a thing not ready, and what comes first lights.
+            if (!board.is(clue_)) return board.answerNotReady(pressed, clue_);
+            if (shown.frame() != targets[index]) return;
             pressed.gotoAndStop(heldFrame);
             pressed.setHandCursor(false);
             if (++held == targets.size()) board.solve();
