@@ -1,8 +1,8 @@
 #include "levels/zik/level02/devices.h"
 
-#include "levels/common/tasks.h"
-
 #include <utility>
+
+#include "levels/common/tasks.h"
 
 namespace vantorels::levels::zik::level02 {
 namespace {
