@@ -538,15 +538,17 @@ Subject fuseCabinet(const Code& clock) {
 Subject officePanel(const Code& panel) {
     const Fitting lashed = [](Mount& mount) {
         mount.clip.put(mount.items[panelKey]).at(rewardPose(mount.area, 0, 1)).until(mount.end - 1);
-        // The cord runs from corner to corner, through a ring at each end.
-        const Picture cord = ropes();
-        const Rect span = cord.bounds().inset(6);
+        // The cord runs from corner to corner, through a ring at each end. The pincers' outline, their jaws and
+        // handles chalked in, stands over the knot: a bare outline there, small on the busy knot, read as a blade.
+        const Picture tied = ropes();
+        const Picture cord = Picture().add(tied).add(
+            Picture().add(hollowFor(icon("pincers", steel))).add(chalkedIcon("pincers")), {0, -6}, 0.8, -45);
+        const Rect span = tied.bounds().inset(6);
         Picture rings;
         for (const Point end : {span.at(0, 0), span.at(1, 0), span.at(0, 1), span.at(1, 1)})
             rings.stroke(circle(end, 10), ink, 7).stroke(circle(end, 10), steel.base, 4);
         mount.clip.put(rings).at(fitting(cord.bounds(), mount.area));
-        // The pliers go to the crossing of the cord, small enough that their outline stays on the glass.
-        tool(Motion::Cut, cord, posed(cord.bounds().centre(), 0.7)).draw()(mount);
+        tool(Motion::Cut, cord).draw()(mount);
     };
     return Subject(keypad(steel), keyBoard(panel, {.columns = 4}), Fitting(lashed).kept()).opensIn(1);
 }

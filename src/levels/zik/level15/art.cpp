@@ -539,20 +539,36 @@ Picture conduits(Point from, Point to, double apart, double width) {
     return pair;
 }
 
+constexpr Point socketAt{150, 130};
+
+// A wall socket: a raised plate of pale plastic, screwed to the wall, with a round well and its two pin holes.
+Picture wallSocket() {
+    const Material plastic = painted(0xE6E0D2);
+    const Rect plate = around({}, 58);
+    Picture socket;
+    socket.dropShadow(box(plate, 9), 4).plate(plate, plastic, 9, 1.5);
+    socket.fill(circle({}, 21), plastic.darker(0.12).base).stroke(circle({}, 21), ink.faded(0.5), 1.5);
+    for (const double x : {-8.0, 8.0}) socket.ball({x, 0}, 3.6, ebony, 0);
+    for (const double y : {-21.0, 21.0}) socket.fill(box(around({0, y}, 8, 3), 1), steel.base);
+    return socket;
+}
+
 // The film set of the radio room: its cord plugs in, and its screen shows what the pendrive holds.
 Prop filmScreen() {
     const Rect screen = around({0, -30}, 360, 230);
-    Prop prop{.face = around({150, 130}, 90, 80), .cavity = screen.inset(14)};
+    // The cord's place lies below the socket, the head of its plug at the socket's face, so that the socket is
+    // still seen for what it is: an outline laid over it, on a pale square, read as a small framed picture.
+    Prop prop{.face = around(socketAt + Point{-46, 42}, 96, 84), .cavity = screen.inset(14)};
     prop.body.dropShadow(box(screen.inset(-22), 14)).plate(screen.inset(-22), walnut, 14).recess(screen, ebony, 8);
     prop.body.plate({-80, 104, 160, 26}, walnut.darker(0.2), 6);
-    prop.body.icon("electrical-socket", around({150, 130}, 70), marble);
+    prop.body.add(wallSocket(), socketAt);
     return prop;
 }
 
 // The mended cord plugged into the wall socket: the back of its plug stands in the socket's face, and the cord runs
 // from it up into the foot of the screen.
 Picture pluggedIn() {
-    const Point socket{150, 130};
+    const Point socket = socketAt;
     Picture plug;
     plug.add(tube(svg("M150 150C150 190 100 184 100 104"), 10, rubber));
     plug.dropShadow(circle(socket, 26), 4).ball(socket, 26, rubber, 2).ball(socket, 17, rubber.lighter(0.2), 1.2);

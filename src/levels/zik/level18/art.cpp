@@ -42,6 +42,16 @@ Picture rubberCup() {
         .column(art::box({-10, -50, 20, 18}, 3), brass, 1.5);
 }
 
+// The stick stood upright, its foot down in the cup's socket and its twig broken off: a straight handle as stout as a
+// plunger's. Its chalked place on the well cover, the twig's side shoot and its thin shaft in broken chalk, read as a
+// hook on a chain.
+Picture plungerPicture() {
+    return Picture()
+        .add(tube(svg("M1 40L-2 8L1-20L-2-44"), 28, walnut))
+        .stroke(svg("M-3-24l8-6M1 12l-8 5"), walnut.dark, 2.5)
+        .add(rubberCup(), {0, 84});
+}
+
 void drawItems(LevelArt& art) {
     art.item(cutter, icon("bolt-cutter", steel));
     art.items({gateKey, hatchKey}, key(brass, Bow::Trefoil));
@@ -49,8 +59,7 @@ void drawItems(LevelArt& art) {
               looseButton(paper, brass).icon("anchor", around({-5, -12}, 38), seaBlue));
     art.item(button7, looseButton(paper, ruby).icon("ship-wheel", around({-5, -12}, 40), ruby));
     art.item(plungerRubber, Picture().add(rubberCup(), {0, 10}));
-    // The stick stood upright, its foot down in the cup's socket.
-    art.item(plunger, Picture().add(items::stick(walnut), {-1, -33}, 0.62, -45).add(rubberCup(), {0, 30}, 0.62));
+    art.item(plunger, plungerPicture());
     art.item(flask, icon("round-bottom-flask", glass));
     art.item(spanner, icon("spanner", silver));
     art.item(scanner, icon("magnifying-glass", brass));

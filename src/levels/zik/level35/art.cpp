@@ -384,7 +384,7 @@ movie::Movie draw() {
                       .pipsBox = art.code("zoom12", dicePips(6), gearWheel(brass, 12)),
                       .stoneLock = art.code("zoom23", shapes(5), icon("candle-flame", amber)),
                       .weatherBox = art.code("zoom25", weather(6), valveWheel(sapphire, 4)),
-                      .beastDoor = art.code("zoom29", animals(6), icon("sun", gold)),
+                      .beastDoor = art.code("zoom29", animals(6), icon("paw-print", bronze)),
                       .bells = sequenceOf(art, "zoom16", zodiac(4), icon("crystal-ball", gold))};
     drawArmoury(art, codes);
     drawLoft(art, codes);
