@@ -1,5 +1,6 @@
 #include "levels/puzzles/art/swap_rule.h"
 
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/puzzles/art/step_rule.h"
 
 namespace vantorels::levels {
@@ -33,7 +34,7 @@ Picture tap(const char* number, Point at) {
 
 void addSwapRule(Picture& goal, const SwapRule& rule) {
     const Picture arrow = thenArrow();
-    const Picture no = Picture().stroke(svg("M-14-14L14 14M14-14L-14 14"), ruby.base, 6);
+    const Picture no = refusedCross(32);
     constexpr double top = -52;
     constexpr double bottom = 56;
     // Joined: they change over.
@@ -50,7 +51,7 @@ void addSwapRule(Picture& goal, const SwapRule& rule) {
     card.add(onTrack(rule, {0, 2, 1}, {left, bottom}))
         .add(tap("1", {left, bottom}))
         .add(tap("2", {left + 2 * pitch, bottom}))
-        .add(no, {left + 2 * pitch + 50, bottom});
+        .add(no, {left + 2 * pitch + 54, bottom});
     // On another track: no.
     if (rule.tracksApart) {
         card.stroke(line({42, 14}, {42, 98}), ink.faded(0.3), 2)
