@@ -613,6 +613,21 @@ TEST_F(QoLevel12, ABridgesButtonIsBarredOnlyWhileBothItsEndsAreAlike) {
     EXPECT_TRUE(barred.contains(3)) << "a bridge with both ends full is met";
 }
 
+// A tap made while a wheel turns is made once it stops, so a bridge's button tells from the turn's start what a tap on
+// it will do: the first wheel's turn brings a piece to the first bridge's bare outer end, and its button is barred
+// at once, not only once the pieces have come to rest.
+TEST_F(QoLevel12, ABridgesButtonShowsTheBoardThatAWheelsTurnLeaves) {
+    resume("zoom22", "Clue6_Saw");
+    wait(1s);
+    const stage::Clip button = gameMc["fzoom22_swap." + WheelBridges::bridgeName(1)][WheelBridges::button];
+    ASSERT_EQ(button.frame(), 1);
+    tap("fzoom22_swap.S1");
+    wait(50ms);
+    EXPECT_EQ(button.frame(), 3);
+    wait(1s);
+    EXPECT_EQ(button.frame(), 3);
+}
+
 // The gate's button points to the end that its piece would go to, and is barred while it can pass none: at every
 // step of the first moves of a solve.
 TEST_F(QoLevel12, TheGatesButtonShowsWhichWayItWouldPass) {
