@@ -22,6 +22,7 @@
 #include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/swap.h"
 #include "levels/puzzles/tile_puzzle.h"
+#include "levels/qo/level12/cabin_puzzles.h"
 #include "render/painter.h"
 #include "stage/node.h"
 #include "support/cramped_texts.h"
@@ -551,31 +552,53 @@ bool drawnIn(const movie::Shape& shape, const movie::Shape& part) {
     });
 }
 
+// The card of a board's goal at rest, as the close-up shows it; none for a board with no card.
+const movie::Shape* cardOf(const movie::Movie& movie, const stage::Clip& root, const stage::Clip& gameMc,
+                           const Screen& screen, const Fixture& fixture, const Phase& phase) {
+    gameMc.gotoAndStop(screen.label);
+    const movie::Timeline* timeline = timelineOf(movie, root, gameMc[fixture.clip]);
+    EXPECT_TRUE(timeline) << screen.label;
+    if (!timeline) return nullptr;
+    const int rest = phase.rest.frame;
+    const auto card = std::ranges::find_if(timeline->children, [&](const movie::Placement& child) {
+        return child.name == Solve::goalCard && child.firstFrame <= rest && rest <= child.lastFrame;
+    });
+    if (card == timeline->children.end()) return nullptr;
+    const auto* shape = std::get_if<movie::ShapePtr>(&card->symbol);
+    EXPECT_TRUE(shape) << screen.label;
+    return shape ? shape->get() : nullptr;
+}
+
 // A board on which any two tiles trade places has no tracks and no empty place to say so: its goal's card shows the
 // rule beside the goal, two tiles tapped and trading places. Without it a player took the goal for an order of taps.
-TEST_P(BuiltLevel, EveryBoardWhereAnyTwoTradePlacesShowsItsRuleOnItsCard) {
+// So does a board of two crosses whose pieces slide along their arms at a tap, where the goal shows only the marked
+// pieces: the tapping hand sends a plain piece into the empty cell. Without it a player took the plain pieces for
+// marks of empty cells, and the arms' arrows for handles.
+TEST_P(BuiltLevel, EveryBoardWhoseMovesItsGoalCannotShowHasItsRuleOnItsCard) {
     const Room room = resolved(GetParam().room());
-    const std::vector<TileBoardAt> boards = tileBoardsOf(room);
     const movie::Movie movie = GetParam().draw();
     stage::Stage stage;
     const auto [root, gameMc] = onStageAtItsSize(stage, movie);
     const movie::ShapePtr arrows = tradeArrows().shape();
-    for (const TileBoardAt& board : boards) {
-        const auto* swap = dynamic_cast<const Swap*>(board.puzzle);
-        if (!swap || !swap->rules().anyTwo()) continue;
-        gameMc.gotoAndStop(board.screen->label);
-        const stage::Clip clip = gameMc[board.fixture->clip];
-        const movie::Timeline* timeline = timelineOf(movie, root, clip);
-        ASSERT_TRUE(timeline) << board.screen->label;
-        const int rest = board.phase->rest.frame;
-        const auto card = std::ranges::find_if(timeline->children, [&](const movie::Placement& child) {
-            return child.name == Solve::goalCard && child.firstFrame <= rest && rest <= child.lastFrame;
-        });
-        if (card == timeline->children.end()) continue;  // a board with no card of its goal
-        const auto* shape = std::get_if<movie::ShapePtr>(&card->symbol);
-        ASSERT_TRUE(shape) << board.screen->label;
-        EXPECT_TRUE(drawnIn(**shape, *arrows)) << board.screen->label << ": the card shows no rule of the swap";
-    }
+    const movie::ShapePtr hand = pressingHand().shape();
+    for (const Screen& screen : room.screens)
+        for (const Fixture& fixture : screen.fixtures)
+            for (const Phase& phase : fixture.phases) {
+                const auto* solve = std::get_if<Solve>(&phase.task);
+                if (!solve) continue;
+                const auto* swap = dynamic_cast<const Swap*>(solve->puzzle.get());
+                const bool trades = swap && swap->rules().anyTwo();
+                const bool slides = dynamic_cast<const qo::level12::TwinDisks*>(solve->puzzle.get()) != nullptr;
+                if (!trades && !slides) continue;
+                const movie::Shape* card = cardOf(movie, root, gameMc, screen, fixture, phase);
+                if (!card) continue;  // a board with no card of its goal
+                if (trades) {
+                    EXPECT_TRUE(drawnIn(*card, *arrows)) << screen.label << ": the card shows no rule of the swap";
+                }
+                if (slides) {
+                    EXPECT_TRUE(drawnIn(*card, *hand)) << screen.label << ": the card shows no tap that slides";
+                }
+            }
 }
 
 // A lock is opened by the faces that its dials show, and so are coupled dials, which buttons turn: no two faces of one

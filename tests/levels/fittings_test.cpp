@@ -17,6 +17,23 @@ namespace {
 
 constexpr Item key{.id = 1, .name = "key", .flag = "key_taken"};
 
+// An item's picture is fitted to 100 units round the origin; lines that its place adds, drawn in the picture's own
+// units, go where the fitted picture has those parts. A hammer's chalked head, laid on its outline unfitted, stood off
+// the hollow's head and read as the rings of two crossed spanners.
+TEST(ItemPictures, LinesInAPicturesOwnUnitsLieOnItOnceFitted) {
+    ItemPictures items;
+    const Rect drawn{300, 100, 200, 80};
+    items.set(key, art::Picture().fill(art::box(drawn), art::ink));
+    const Matrix fit = items.fitted(key).matrix();
+    const Rect fitted = items[key].bounds();
+    for (const auto& [at, expected] : {std::pair{drawn.centre(), fitted.centre()},
+                                       {drawn.at(0, 0), fitted.at(0, 0)},
+                                       {drawn.at(1, 1), fitted.at(1, 1)}}) {
+        EXPECT_NEAR(fit(at).x, expected.x, 0.5);
+        EXPECT_NEAR(fit(at).y, expected.y, 0.5);
+    }
+}
+
 TEST(PlainFittings, PlacesThatWantNoItemAreButtonsBesideTheHollows) {
     struct Case {
         const char* what;

@@ -579,6 +579,55 @@ TEST_F(QoLevel12, ABridgesButtonShowsATripMadeBareUnlikeOneThatCarries) {
     EXPECT_GT(test::apart(shown, paintedArea(area)), 0.02);
 }
 
+// A bridge's button is barred only while its cart cannot go, and says which of the two it is: both ends full, or both
+// bare; at every other time it points the way its cart goes. Checked at rest after each move of an opening.
+TEST_F(QoLevel12, ABridgesButtonIsBarredOnlyWhileBothItsEndsAreAlike) {
+    resume("zoom22", "Clue6_Saw");
+    wait(1s);
+    const Room level = room();
+    const BridgeRules& rules = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    Layout layout = rules.start;
+    BridgeRules::Carts carts(4, false);
+    std::set<int> barred;
+    for (const std::string& move : words("a1 S5 a2 S1 a1 S5 S5 a3 S3 a3 a4 S4 a4 S5 a1")) {
+        tap("fzoom22_swap." + move);
+        wait(2s);
+        const int number = std::stoi(move.substr(1));
+        if (move[0] == 'S')
+            layout = rules.turned(layout, number);
+        else
+            rules.cross(layout, carts, number);
+        for (int bridge = 1; bridge <= 4; ++bridge) {
+            const BridgeRules::Bridge& way = rules.bridges[bridge - 1];
+            const bool outerFull = layout[way.outer - 1] != rules.empty;
+            const bool hubFull = layout[way.hub - 1] != rules.empty;
+            const int frame = gameMc["fzoom22_swap." + WheelBridges::bridgeName(bridge)][WheelBridges::button].frame();
+            const int expected = outerFull != hubFull ? 0 : outerFull ? 3 : 4;
+            if (expected == 0)
+                EXPECT_TRUE(frame != 3 && frame != 4) << "bridge " << bridge << " after " << move;
+            else
+                EXPECT_EQ(frame, expected) << "bridge " << bridge << " after " << move;
+            if (expected != 0) barred.insert(expected);
+        }
+    }
+    EXPECT_TRUE(barred.contains(3)) << "a bridge with both ends full is met";
+}
+
+// A tap made while a wheel turns is made once it stops, so a bridge's button tells from the turn's start what a tap on
+// it will do: the first wheel's turn brings a piece to the first bridge's bare outer end, and its button is barred
+// at once, not only once the pieces have come to rest.
+TEST_F(QoLevel12, ABridgesButtonShowsTheBoardThatAWheelsTurnLeaves) {
+    resume("zoom22", "Clue6_Saw");
+    wait(1s);
+    const stage::Clip button = gameMc["fzoom22_swap." + WheelBridges::bridgeName(1)][WheelBridges::button];
+    ASSERT_EQ(button.frame(), 1);
+    tap("fzoom22_swap.S1");
+    wait(50ms);
+    EXPECT_EQ(button.frame(), 3);
+    wait(1s);
+    EXPECT_EQ(button.frame(), 3);
+}
+
 // The gate's button points to the end that its piece would go to, and is barred while it can pass none: at every
 // step of the first moves of a solve.
 TEST_F(QoLevel12, TheGatesButtonShowsWhichWayItWouldPass) {

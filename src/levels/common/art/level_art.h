@@ -33,6 +33,7 @@ public:
     void item(const Item& item, const art::Picture& picture) { items_.set(item, picture); }
     void items(std::initializer_list<Item> alike, const art::Picture& picture);
     const art::Picture& picture(const Item& item) const { return items_[item]; }
+    const Pose& pictureFit(const Item& item) const { return items_.fitted(item); }
     // How the item looks once its later look of the room has come.
     void laterLook(const Item& item, const art::Picture& picture) { laterLooks_[item.id] = picture; }
 

@@ -3,7 +3,14 @@
 namespace vantorels::levels {
 
 void ItemPictures::set(const Item& item, const art::Picture& picture) {
-    pictures_[item.id] = art::Picture().fit(picture, around({}, 100));
+    fits_[item.id] = fitting(picture.bounds(), around({}, 100));
+    pictures_[item.id] = art::Picture().add(picture, fits_[item.id]);
+}
+
+const Pose& ItemPictures::fitted(const Item& item) const {
+    const auto found = fits_.find(item.id);
+    if (found == fits_.end()) throw std::invalid_argument("item " + std::to_string(item.id) + " has no picture yet");
+    return found->second;
 }
 
 const art::Picture& ItemPictures::operator[](const Item& item) const {

@@ -20,9 +20,13 @@ class ItemPictures {
 public:
     void set(const Item& item, const art::Picture& picture);
     const art::Picture& operator[](const Item& item) const;  // throws if it has none
+    // How the picture as it was drawn was fitted to those 100 units: for lines drawn in the picture's own units, such
+    // as those that its place adds to its outline.
+    const Pose& fitted(const Item& item) const;  // throws if it has none
 
 private:
     std::map<int, art::Picture> pictures_;
+    std::map<int, Pose> fits_;
 };
 
 // A set of faces that a lock's dials hold, where its fitting had no room to list them over the dials, or holds more

@@ -140,7 +140,8 @@ Picture placeFor(const LevelArt& art, const Item& item) {
                                                        {lighter.id, "lighter"}};
     Picture place = hollowFor(art.picture(item));
     if (const auto found = icons.find(item.id); found != icons.end()) place.add(chalkedIcon(found->second));
-    return place.add(innerLines(item));
+    // The inner lines are drawn in the units of the item's picture as it was drawn, before it was fitted.
+    return place.add(innerLines(item), art.pictureFit(item));
 }
 
 Fitting placeOf(const LevelArt& art, const Item& item) {

@@ -154,20 +154,28 @@ Fitting bridgesBoard() {
                     .add(sign, button);
             };
             const Picture arrow = Picture().icon("plain-arrow", around({}, 20), ink);
-            // A barred button says why, in the board's own places: the track's two ends side by side, each with its
-            // piece as a cream counter in a brass collar when both already hold one, each a dark empty place when
-            // neither has one to carry, and a red bar struck through them both. Never a pair of dots, which read as
-            // the cart's wheels.
-            const auto barred = [](bool full) {
-                Picture sign;
-                for (const double x : {-5.5, 5.5}) {
+            // A button whose cart cannot go says why, as the card of a board shows a move that it refuses: the
+            // track's two ends on a plate wider than the button, both holding a piece as a cream counter in a brass
+            // collar, or both bare, and between them the cart's way in red, crossed out. Never a round sign with a bar
+            // across it, which read as a way shut for good rather than for as long as both ends are alike.
+            const auto barred = [&](bool full) {
+                Picture sign = Picture()
+                                   .stroke(line(button, middle), ink.faded(0.5), 6)
+                                   .stroke(line(button, middle), brass.base, 3)
+                                   .plate(around(button, 70, 34), brass, 17, 2)
+                                   .plate(around(button, 62, 26), rust.lighter(0.2), 13, 1);
+                for (const double x : {-20.0, 20.0}) {
+                    const Point end = button + Point{x, 0};
                     if (full)
-                        sign.fill(circle({x, 0}, 5), paper.light).stroke(circle({x, 0}, 5), brass.dark, 1.6);
+                        sign.fill(circle(end, 10), paper.light).stroke(circle(end, 10), brass.dark, 2.5);
                     else
-                        sign.fill(circle({x, 0}, 5), lakeBlue.darker(0.6).dark)
-                            .stroke(circle({x, 0}, 5), brass.light, 1.6);
+                        sign.fill(circle(end, 10), lakeBlue.darker(0.6).dark).stroke(circle(end, 10), brass.light, 2.5);
                 }
-                return sign.stroke(line({-10, 8}, {10, -8}), ink, 5).stroke(line({-10, 8}, {10, -8}), ruby.base, 2.6);
+                const Point from = button + Point{-8, 0};
+                const Point to = button + Point{6, 0};
+                return sign.stroke(line(from, to), ruby.base, 3)
+                    .fill(polygon({to + Point{4, 0}, to + Point{-2, -4.5}, to + Point{-2, 4.5}}), ruby.base)
+                    .add(refusedCross(12), button);
             };
             // A gold ring round the end that the cart goes to next: an empty place that its piece is carried to, or a
             // piece that it goes over bare to fetch; and the track it rides there is lit faintly.
@@ -208,9 +216,8 @@ Fitting bridgesBoard() {
                     .add(cartPicture, {0, 9}, 0.45);
             };
             way.put(flipbook({buttonWith(Picture().add(arrow, {}, 1, towardOuter)),
-                              buttonWith(Picture().add(arrow, {}, 1, towardOuter + 180)), buttonWith(barred(true)),
-                              buttonWith(barred(false)), buttonWith(bare(towardOuter)),
-                              buttonWith(bare(towardOuter + 180))}),
+                              buttonWith(Picture().add(arrow, {}, 1, towardOuter + 180)), barred(true), barred(false),
+                              buttonWith(bare(towardOuter)), buttonWith(bare(towardOuter + 180))}),
                     WheelBridges::button);
             mount.clip.put(way, WheelBridges::bridgeName(number++));
         }
@@ -370,6 +377,10 @@ Fitting disksBoard(const Picture& motif) {
         goal.fit(mount.badge, around({0, -128}, 70));
         mount.goal = goal;
         mount.hint = goal;
+        // Under the goal, how a piece moves: a tap slides it along its arm into the empty cell beside it, and one
+        // with no empty cell beside it stays put. The tapped piece is a grey one, which moves as the marked ones do
+        // and is no mark of an empty cell.
+        mount.rule = slideRule(faces[0], faces[2], Picture().ball({}, 44, brass), paper.darker(0.1));
     };
 }
 

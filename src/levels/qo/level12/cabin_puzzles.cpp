@@ -75,18 +75,29 @@ void WheelBridges::play(Board& board) const {
     };
     Working& now = board.keep<Working>(rules_.start, BridgeRules::Carts(rules_.bridges.size(), false));
     const int bridges = static_cast<int>(rules_.bridges.size());
+    // Each bridge's button shows what a tap on it does now: where its cart goes, bare or carrying, or that it cannot
+    // go as both ends are full or both bare. A tap made while a wheel turns is made once it stops, so the buttons show
+    // the board as the turn leaves it from the moment it starts.
+    const auto showButtons = [this, &board, &now, bridges] {
+        for (int bridge = 1; bridge <= bridges; ++bridge) {
+            const BridgeRules::Bridge& way = rules_.bridges[bridge - 1];
+            const bool atOuter = now.carts[bridge - 1];
+            const bool bare = now.layout[(atOuter ? way.outer : way.hub) - 1] == rules_.empty;
+            const bool full = now.layout[way.outer - 1] != rules_.empty;
+            board.clip()[bridgeName(bridge)][button].gotoAndStop(
+                !rules_.movable(now.layout, bridge) ? (full ? 3 : 4) : (atOuter ? 2 : 1) + (bare ? 4 : 0));
+        }
+    };
     // Each bridge that can move lights the end that its cart goes to.
-    const auto showWays = [this, &board, &now, bridges] {
+    const auto showWays = [this, &board, &now, bridges, showButtons] {
         for (int bridge = 1; bridge <= bridges; ++bridge) {
             const BridgeRules::Bridge& way = rules_.bridges[bridge - 1];
             const bool atOuter = now.carts[bridge - 1];
             const bool bare = now.layout[(atOuter ? way.outer : way.hub) - 1] == rules_.empty;
             const bool movable = rules_.movable(now.layout, bridge);
             board.clip()[wayName(bridge)].gotoAndStop(!movable ? 1 : (atOuter ? 2 : 3) + (bare ? 2 : 0));
-            const bool full = now.layout[way.outer - 1] != rules_.empty;
-            board.clip()[bridgeName(bridge)][button].gotoAndStop(!movable ? (full ? 3 : 4)
-                                                                          : (atOuter ? 2 : 1) + (bare ? 4 : 0));
         }
+        showButtons();
     };
     const auto check = [this, &board, &now, showWays] {
         show(board.clip(), now.layout);
@@ -99,10 +110,11 @@ void WheelBridges::play(Board& board) const {
 
     for (int wheel = 1; wheel <= std::ssize(rules_.wheels); ++wheel) {
         // A wheel turns, and a cart rolls, without a sound.
-        board.scope().onClick(board.clip()[wheelButton(wheel)], [this, &board, &now, wheel, check] {
+        board.scope().onClick(board.clip()[wheelButton(wheel)], [this, &board, &now, wheel, check, showButtons] {
             now.layout = rules_.turned(now.layout, wheel);
             for (int bridge = 1; bridge <= std::ssize(rules_.bridges); ++bridge)
                 board.clip()[wayName(bridge)].gotoAndStop(1);
+            showButtons();
             slideAround(board, rules_.wheels[wheel - 1], check);
         });
     }
