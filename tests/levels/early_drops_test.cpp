@@ -120,22 +120,37 @@ TEST_F(EarlyDrops, ARightItemTooEarlyIsAnsweredInBlueAndWhatComesFirstLights) {
     EXPECT_TRUE(is("door_open"));
 }
 
-// Let go on the scene's copy of a pane that must be tapped first, the item goes back, its slot blue, and opens the
-// close-up, where the pane asks for its tap, with no ring left at a point that is no longer the pane's; tapped, the
-// pane takes it.
-TEST_F(EarlyDrops, APaneThatWaitsForItsTapOpensItsCloseUpFromTheScene) {
-    resume("main1", {tape.flag}, {tape.id});
-    use(tape.id, "deck");
-    wait(50ms);
-    EXPECT_EQ(screen(), "zoom2");
-    EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_TRUE(lit(slot(0), wantColour));
-    EXPECT_FALSE(gameMc[refusedSignName].visible());
-    EXPECT_FALSE(gameMc[firstSignName].visible());
-    EXPECT_TRUE(lit(gameMc["deck"], nextWantColour));
-    EXPECT_TRUE(gameMc["deck.openCue"].visible()) << "a pane that opens at a tap shows its cue";
-    EXPECT_FALSE(is("tape_in"));
-    EXPECT_EQ(inventory(), (std::vector<int>{tape.id}));
+// A pane that must be tapped open before it takes the tape: the tape let go on it, in its close-up or on the scene's
+// copy, goes back, its slot blue, and never red. What comes first is a tap on the pane itself, and the pressing hand
+// presses on it, drawn on the pane, which lights in the blue of what comes first. From the scene the close-up opens,
+// where the pane asks for its tap, with no ring left at a point that is no longer the pane's; tapped, the pane takes
+// the tape.
+TEST_F(EarlyDrops, APaneThatWaitsForItsTapIsPressedFor) {
+    for (const std::string at : {"zoom2", "main1"}) {
+        SCOPED_TRACE(at);
+        resume(at, {tape.flag}, {tape.id});
+        const int refused = timesPlayed("refused");
+        use(tape.id, "deck");
+        std::set<std::string> red = glowingOver(refusalColour, 50ms);
+        EXPECT_EQ(screen(), "zoom2");
+        EXPECT_EQ(timesPlayed("refused"), refused + 1);
+        EXPECT_TRUE(lit(slot(0), wantColour));
+        EXPECT_FALSE(gameMc[refusedSignName].visible());
+        EXPECT_EQ(gameMc[firstSignName].visible(), at == "zoom2");
+        const stage::Clip deck = gameMc["deck"];
+        EXPECT_TRUE(lit(deck, wantColour));
+        const stage::Clip hand = gameMc[firstPressName];
+        EXPECT_TRUE(hand.visible()) << "the hand presses where the tap comes first";
+        EXPECT_LT(distance(hand.position(), deck.bounds().centre()), 4);
+        red.merge(glowingOver(refusalColour, 1s));
+        EXPECT_THAT(red, testing::IsEmpty()) << "no red, which says not here";
+        EXPECT_TRUE(hand.visible()) << "it stays to be read";
+        tap(Point{40, 450});
+        EXPECT_FALSE(hand.visible()) << "and goes at the next press";
+        EXPECT_FALSE(is("tape_in"));
+        EXPECT_EQ(inventory(), (std::vector<int>{tape.id}));
+        wait(2s);
+    }
     tap("deck");
     wait();
     use(tape.id, "deck");
@@ -291,7 +306,8 @@ TEST_F(EarlyDrops, TheBubbleRingsTheThingAmongWhatStandsAboutIt) {
     const PaintedBubble bubble = paintedBubble();
     ASSERT_FALSE(bubble.ring.empty()) << "a blue ring about the thing";
     EXPECT_LT(bubble.ring.w, bubble.thing.w * 0.6) << "with the scene about it";
-    EXPECT_LT(std::abs(bubble.ring.centre().x - bubble.thing.centre().x), 3) << "the thing stands in the middle";
+    EXPECT_LT(std::abs(bubble.ring.centre().x - bubble.thing.centre().x), firstBubbleRadius * 0.1)
+        << "the thing stands in the middle";
 }
 
 // A shutter that rolls up as the van leaves, and the van leaves only as the level ends: a tap on the shutter asks for

@@ -1,4 +1,5 @@
 // The rules of Holvane level 1 that its walkthrough does not reach.
+#include "levels/common/tasks.h"
 #include "levels/hv/framework/level.h"
 #include "levels/hv/level01/room.h"
 #include "levels/level_rig.h"
@@ -65,6 +66,27 @@ TEST_F(HolvaneLevel1, TheLanternLitInItsViewIsHeldLitAtOnce) {
     resume("zoom12", {"shed_open", lantern.flag}, {lantern.id});
     use(lantern.id, "shed");
     EXPECT_TRUE(is("shed_lit"));
+}
+
+// The spade let go on the roses before the shears have cut them: no red, and the roses, whose places come up at a tap,
+// are pressed for by the hand on them, lit in blue with the shears' slot. The tap shows the shears' place.
+TEST_F(HolvaneLevel1, TheSpadeOnTheUncutRosesPressesForATapOnThem) {
+    resume("zoom13", {shears.flag, spade.flag}, {shears.id, spade.id});
+    use(spade.id, "roses");
+    std::set<std::string> red = glowingOver(refusalColour, 60ms);
+    const stage::Clip roses = (*this)["roses"];
+    EXPECT_TRUE(roses.glowing() && roses.glow()->color == wantColour);
+    const stage::Clip hand = (*this)[firstPressName];
+    ASSERT_TRUE(hand.visible());
+    EXPECT_TRUE(roses.bounds().contains(hand.position()));
+    const stage::Clip shearsSlot = (*this)["mcContent.mcContainer.i1"];
+    EXPECT_TRUE(shearsSlot.glowing() && shearsSlot.glow()->color == wantColour);
+    red.merge(glowingOver(refusalColour, 1s));
+    EXPECT_THAT(red, testing::IsEmpty());
+    wait(3s);
+    tap("roses");
+    wait(300ms);
+    EXPECT_TRUE(roses.find(wantedName).showing());
 }
 
 // A second card is seen before a miss turns both back, and a pair before it leaves the table.

@@ -117,6 +117,34 @@ TEST_F(Zik30, TheStudioDoorCanBeLookedAtOnlyOnceTheTapeIsDownAndNotAfterItHasOpe
     EXPECT_EQ(gameMc["puz7"].frame(), gameMc["puz7"].frameCount());
 }
 
+// The key let go on the padlock while the police tape still crosses it is not refused in red: what comes first is a
+// tap on the tape, and the pressing hand presses on it, lit in the blue of what comes first. Torn down, the door takes
+// the key.
+TEST_F(Zik30, TheKeyOnTheTapedPadlockPressesForTheTape) {
+    resume("main1", {doorKey.flag}, {doorKey.id});
+    const int refused = timesPlayed("refused");
+    use(doorKey.id, "puz7");
+    std::set<std::string> red = glowingOver(refusalColour, 60ms);
+    EXPECT_EQ(timesPlayed("refused"), refused + 1);
+    EXPECT_FALSE(gameMc[refusedSignName].visible());
+    EXPECT_TRUE(gameMc[firstSignName].visible());
+    const stage::Clip tape = gameMc["ribben"];
+    EXPECT_TRUE(tape.glowing() && tape.glow()->color == wantColour);
+    const stage::Clip hand = gameMc[firstPressName];
+    ASSERT_TRUE(hand.visible());
+    EXPECT_TRUE(tape.bounds().contains(hand.position())) << "drawn on the tape";
+    red.merge(glowingOver(refusalColour, 1s));
+    EXPECT_THAT(red, testing::IsEmpty());
+    EXPECT_EQ(inventory(), (std::vector<int>{doorKey.id}));
+    wait(3s);
+    tap("ribben");
+    wait(2s);
+    ASSERT_TRUE(is("puzzlesolved55"));
+    use(doorKey.id, "puz7");
+    wait(2s);
+    EXPECT_TRUE(is("i5_hit5"));
+}
+
 TEST_F(Zik30, TheWheelsWaitForTheFilmThenWrapAndOpenOnTheTurnThatCompletesThem) {
     resume("zoom25");
     pressWheel(1, 3);

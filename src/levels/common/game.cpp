@@ -126,6 +126,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       cue_(context.stage),
       placeLight_(context.stage),
       rings_(context.stage),
+      presses_(context.stage),
       endingSign_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
         if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
@@ -224,14 +225,14 @@ void Game::answerNotReady(const Clip& thing, const Needs& needs) {
                 pulse(scope_, asks, wantColour, wantShows);
         }
     }
-    lightFirst(needs);
+    lightFirst(needs, thing);
 }
 
 void Game::answerNotReady(const Fixture& fixture, const Phase& now, const Clip& thing) {
     answerNotReady(thing, now.needs);
     if (!showing_ || over_ || record_.is(now.needs)) return;
     if (const std::optional<FirstWhat> what = firstOutOfSight(fixture, now))
-        showFirstWhat(context_.stage.pointer(), *what);
+        showFirstWhat(context_.stage.pointer(), *what, thing ? thing.bounds() : Rect{});
 }
 
 void Game::showWanted(const Clip& outline) {
@@ -971,12 +972,13 @@ bool Game::answerTooEarly(const Item& item) {
     const Point at = context_.stage.pointer();
     const Screen* here = &showing_->screen();
     firstWhat_.reset();
+    firstOn_ = {};
     if (!lightWhatComesFirst(item, at)) return false;
     sound_.playsound(room_.options.sounds.refused);
     // Where the answer opened the close-up that asks for a tap, the point let go on is no longer the thing's.
     if (showing_ && &showing_->screen() == here) {
         ringRefusal(at, true);
-        if (firstWhat_) showFirstWhat(at, *firstWhat_);
+        if (firstWhat_) showFirstWhat(at, *firstWhat_, firstOn_);
     }
     return true;
 }
@@ -1043,9 +1045,31 @@ std::optional<Game::FirstWhat> Game::firstOutOfSight(const Fixture& fixture, con
     return std::nullopt;
 }
 
-// It stands above the ring and to its right, or where the room has no room for it there, on the side that has; its
-// tail points at the ring. It stays long enough to be read, and goes at the next press.
-void Game::showFirstWhat(Point at, const FirstWhat& what) {
+// What comes first is a plain tap on this part of the thing: the pressing hand presses on it, on the thing itself, and
+// the part lights as what comes first does. It stands as long as the bubble, and goes at the next press.
+void Game::pressFirst(const Clip& part) {
+    if (!part || !part.showing()) return;
+    pulse(scope_, part, wantColour, wantShows);
+    const Clip hand = context_.gameMc.find(firstPressName);
+    if (!hand) return;
+    presses_.cancel();
+    firstWhatOpened_ = context_.stage.now();
+    hand.setPose({});
+    hand.setPosition(hand.positionFor(part.bounds().centre()));
+    hand.show();
+    hand.gotoAndPlay(1);
+    presses_.after(firstWhatHolds, [this, hand] {
+        presses_.tween(hand, {.alpha = 0, .time = ringFades, .ease = Ease::QuadIn}, [hand] {
+            hand.stop();
+            hand.hide();
+        });
+    });
+}
+
+// It stands beside the ring, its tail pointing at it: above and to the right, or at the first other corner that the
+// room has room for, and clear of the thing answered where a corner is; a little farther off where none near is. It
+// stays long enough to be read, and goes at the next press.
+void Game::showFirstWhat(Point at, const FirstWhat& what, Rect clear) {
     const Clip bubble = context_.gameMc.find(firstWhatName);
     if (!bubble) return;
     const Clip item = bubble.find(firstItemName);
@@ -1058,9 +1082,32 @@ void Game::showFirstWhat(Point at, const FirstWhat& what) {
     else
         thing.gotoAndStop(what.screen + 1);
     const Rect room = shapeOf(room_.options.strip).room;
-    constexpr double reach = firstBubbleRadius + 26;
-    const bool left = at.x + reach + firstBubbleRadius > room.x + room.w;
-    const bool below = at.y - reach - firstBubbleRadius < std::max(room.y, buttonsFoot);
+    constexpr double radius = firstBubbleRadius;
+    double reach = radius + 26;
+    bool left = at.x + reach + radius > room.x + room.w;
+    bool below = at.y - reach - radius < std::max(room.y, buttonsFoot);
+    struct Spot {
+        double reach;
+        bool left, below;
+    };
+    std::optional<Spot> fits, isClear;
+    for (const double out : {radius + 26, 1.9 * radius}) {
+        for (const bool down : {false, true}) {
+            for (const bool back : {false, true}) {
+                const Rect disc = around(at + Point{back ? -out : out, down ? out : -out}, 2 * radius);
+                if (disc.x < room.x || disc.right() > room.right() || disc.y < std::max(room.y, buttonsFoot) ||
+                    disc.bottom() > room.bottom())
+                    continue;
+                if (!fits) fits = Spot{out, back, down};
+                if (!isClear && (clear.empty() || !disc.overlaps(clear))) isClear = Spot{out, back, down};
+            }
+        }
+    }
+    if (const std::optional<Spot> spot = isClear ? isClear : fits) {
+        reach = spot->reach;
+        left = spot->left;
+        below = spot->below;
+    }
     if (const Clip ground = bubble.find("ground")) ground.gotoAndStop(1 + (left ? 1 : 0) + (below ? 2 : 0));
     firstWhatOpened_ = context_.stage.now();
     bubble.setAlpha(1);
@@ -1073,22 +1120,25 @@ void Game::showFirstWhat(Point at, const FirstWhat& what) {
     });
 }
 
-// A thing that must be tapped first lights in the gold of a tap and cues it; where it is tapped in its close-up, the
-// close-up opens from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's badge lights, or
-// the card that shows the clue. A place that waits for a deed done elsewhere answers as any thing not ready does,
-// shaken and lit round in chalk, with its own sign of what it waits for, and never as a tap on its empty place, its
-// rim lit, which reads as "put it here". Else what comes first on the thing answers, in chalk: an empty place as a tap
-// on it answers, its rim lit in blue and shaken. An item held whose view does what the place waits for lights in its
-// slot, as what comes first, the item let go among them.
+// A thing that must be tapped first, or the part of it, is pressed for by the hand, lit in blue; where it is tapped in
+// its close-up, the close-up opens from its scene's copy, so that the tap is seen to be asked for. Otherwise the clue's
+// badge lights, or the card that shows the clue. A place that waits for a deed done elsewhere answers as any thing not
+// ready does, shaken and lit round in chalk, with its own sign of what it waits for, and never as a tap on its empty
+// place, its rim lit, which reads as "put it here". Else what comes first on the thing answers, in chalk: an empty
+// place as a tap on it answers, its rim lit in blue and shaken. An item held whose view does what the place waits for
+// lights in its slot, as what comes first, the item let go among them.
 bool Game::lightWhatComesFirst(const Item& item, Point at) {
     const bool onScene = showing_->screen().kind == Screen::Kind::Scene;
     const Screen* closeUp = onScene ? showing_->closeUpAt(at) : nullptr;
     // Let go on the copy of a thing that cannot be opened yet, an item that it takes, now or later, or that becomes
     // what it takes, is not "not here": the copy answers as a thing not ready, and what opens it lights first.
+    // A thing shut behind a step of its own, such as a lock under tape, waits for that step with the drop that it
+    // would take now as well.
     if (const Screen* shut = onScene && !closeUp ? showing_->shutCloseUpAt(at) : nullptr) {
+        const bool takesNow = dropPlace(*shut, item, record_).has_value();
         for (const Fixture& fixture : shut->fixtures) {
             const Clip copy = context_.gameMc.find(fixture.clip);
-            if (!copy || !copy.showing() || takesLater(fixture, item) == Early::No) continue;
+            if (!copy || !copy.showing() || (!takesNow && takesLater(fixture, item) == Early::No)) continue;
             answerNotReady(copy, shut->opensWhen);
             return true;
         }
@@ -1114,6 +1164,7 @@ bool Game::lightWhatComesFirst(const Item& item, Point at) {
         if (early) break;
     }
     if (!early) return false;
+    firstOn_ = clip.bounds();
     const Phase& now = early->phases[early->phasesDone(record_)];
     if (const auto* click = std::get_if<Click>(&now.task); click && record_.is(now.needs)) {
         if (closeUp) {
@@ -1121,10 +1172,7 @@ bool Game::lightWhatComesFirst(const Item& item, Point at) {
             if (!showing_ || &showing_->screen() != closeUp) return true;
             clip = context_.gameMc.find(early->clip);
         }
-        if (const Clip target = click->target.empty() ? clip : clip.find(click->target)) {
-            pulse(scope_, target, nextWantColour, wantShows);
-            showCues(target, true);
-        }
+        pressFirst(click->target.empty() ? clip : clip.find(click->target));
         return true;
     }
     // The item is what the place wants once it has been worked: the place says what it waits for, as when it has just
@@ -1156,6 +1204,9 @@ bool Game::lightWhatComesFirst(const Item& item, Point at) {
         answerNotReady(place && place.showing() ? place : clip, now.needs);
     } else if (const Clip place = clip.find(emptyPlaceName); place && place.showing()) {
         answerPlace(place, wantColour);
+    } else if (clip.find(wantedName)) {
+        // Its places show at a tap on it, as a mound whose spots for each tool come up when it is tapped.
+        pressFirst(clip);
     } else {
         pulse(scope_, clip, wantColour, wantShows);
     }
@@ -1172,7 +1223,7 @@ bool Game::lightWhatComesFirst(const Item& item, Point at) {
 // What a thing waits for, of what can be seen from here: the things of this screen, or of the close-ups of this scene
 // on their copies, whose next deed sets it, and the items held that do it, whose view shows it or whose drop elsewhere
 // sets it. A sign of the level's own that stands for it is lit by the answer itself.
-void Game::lightFirst(const Needs& needs) {
+void Game::lightFirst(const Needs& needs, const Clip& on) {
     if (!showing_) return;
     std::vector<std::string> missing;
     for (const std::string& flag : needs.flags)
@@ -1195,7 +1246,12 @@ void Game::lightFirst(const Needs& needs) {
                 continue;
             const Clip clip = context_.gameMc.find(fixture.clip);
             if (!clip || !clip.showing()) continue;
-            if (const Clip place = clip.find(emptyPlaceName); place && place.showing())
+            // A plain tap on the thing answered, or on a part of it, as the tape over a lock, is pressed for.
+            const auto* click = std::get_if<Click>(&fixture.phases[done].task);
+            const Clip part = click && !click->target.empty() ? clip.find(click->target) : clip;
+            if (click && on && part && part.bounds().overlaps(on.bounds()))
+                pressFirst(part);
+            else if (const Clip place = clip.find(emptyPlaceName); place && place.showing())
                 answerPlace(place, wantColour);
             else
                 pulse(scope_, clip, wantColour, wantShows);
@@ -1291,8 +1347,11 @@ void Game::notePress() {
     putOutRefusal();
     if (firstWhatOpened_ != context_.stage.now()) {
         rings_.cancel();
-        for (const std::string_view name : {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName})
+        presses_.cancel();
+        for (const std::string_view name :
+             {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName, firstPressName})
             if (const Clip sign = context_.gameMc.find(name)) sign.hide();
+        if (const Clip hand = context_.gameMc.find(firstPressName)) hand.stop();
     }
     atPress_ = {.flashes = flashesStarted(),
                 .sounds = sound_.played(),
@@ -1706,6 +1765,7 @@ void Game::close() {
     sound_.close();
     cue_.close();
     rings_.close();
+    presses_.close();
     endingSign_.close();
     scope_.close();
 }

@@ -144,12 +144,15 @@ private:
     std::optional<FirstWhat> firstOutOfSight(const Fixture& fixture, const Phase& now);
     bool inSight(const Fixture& fixture, const Screen& on) const;
     // The bubble beside the ring of "this first" that shows it.
-    void showFirstWhat(Point at, const FirstWhat& what);
+    // `clear`, the thing answered, which it keeps clear of where it can.
+    void showFirstWhat(Point at, const FirstWhat& what, Rect clear = {});
     bool bearsClue(const Item& item, const Needs& clue) const;
     bool madeOf(const Item& from, const Item& into) const;
     std::optional<Becoming> stepTowards(const Fixture& fixture, const Item& item) const;
     void lightStep(const Item& item, const Becoming& step);
-    void lightFirst(const Needs& needs);
+    // `on`, the thing answered: a plain tap on it, or on a part of it, that comes first is pressed for.
+    void lightFirst(const Needs& needs, const stage::Clip& on = {});
+    void pressFirst(const stage::Clip& part);
     std::vector<std::pair<const Fixture*, const Click*>> waitingForTaps() const;
     void cueTapsFirst() const;
     bool inView(const Item& item) const;
@@ -226,7 +229,9 @@ private:
     stage::Clip litPlace_;
     stage::Clip refusedThing_;            // lit red by the last refused drop
     std::optional<FirstWhat> firstWhat_;  // of the right item last let go too early
+    Rect firstOn_;                        // and the bounds of the thing that answered it
     stage::Scope rings_;                  // the ring of a tap that met nothing
+    stage::Scope presses_;                // the hand that presses on what comes first
     // When the bubble of what comes first last opened: one opened by the press that is being noted is its answer.
     std::optional<Millis> firstWhatOpened_;
     stage::Scope endingSign_;

@@ -494,7 +494,10 @@ inline constexpr std::string_view firstWhatName = "_firstWhat";
 inline constexpr std::string_view firstItemName = "item";
 inline constexpr std::string_view firstThingName = "thing";
 inline constexpr Millis firstWhatHolds{2200};
-inline constexpr double firstBubbleRadius = 30;
+// Where what comes first is a plain tap on the thing itself, or on a part of it (its tape, its lid, its cover): the
+// pressing hand on that part, which lights as what comes first does, for as long as the bubble stands.
+inline constexpr std::string_view firstPressName = "_firstPress";
+inline constexpr double firstBubbleRadius = 46;
 // The ways back that a screen may show: its down arrow, and the close button of a view.
 inline constexpr std::array<std::string_view, 2> waysBackNames{"downbtn", "closeBtn"};
 inline constexpr Millis endingSignTurns{900};

@@ -77,6 +77,9 @@ art::Picture firstSign();
 art::Picture firstBubble();
 // What comes first in the bubble: each item as its slot shows it, and each screen as the way to it is seen.
 art::ClipArt firstWhat(const std::vector<art::Picture>& items, const std::vector<art::Picture>& screens);
+// On the part of a thing whose plain tap comes first, as a tape over a lock or a flap over a box: the pressing hand of
+// the boards' rules, its fingertip on the part, pressing over and over in the blue of what comes first.
+art::ClipArt firstPress();
 
 // A bubble that fills the area, with a tail that points towards the speaker. It holds an empty child of this name, by
 // which the room's picture at the end, behind the completion panel, leaves it out: its words are of the moment, and

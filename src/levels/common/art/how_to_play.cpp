@@ -300,7 +300,7 @@ Picture firstTile() {
     constexpr double placeScale = 0.4;
     constexpr Point turn{54, 32};
     constexpr Point bubble{132, 22};
-    constexpr double bubbleScale = 0.56;
+    constexpr double bubbleScale = 17 / firstBubbleRadius;  // about 34 units across, whatever its size in play
     Picture tile = tileGround();
     tile.add(litPlace(key), place, placeScale)
         .add(firstSign(), place, 0.62)

@@ -160,6 +160,25 @@ ClipArt firstWhat(const std::vector<Picture>& items, const std::vector<Picture>&
     return bubble;
 }
 
+ClipArt firstPress() {
+    constexpr Pose raised = posed({9, 10});
+    Pose spread = posed({}, 2.4);
+    spread.alpha = 0;
+    ClipArt press(36);
+    press
+        .put(Picture().overlay(
+            Picture().stroke(circle({}, 11), ink.faded(0.6), 5).stroke(circle({}, 11), wantColour, 3)))
+        .at(posed({}, 0.6))
+        .during(11, 26)
+        .move(11, 26, spread, Ease::QuadOut);
+    press.put(Picture().overlay(ui::pointingHand(1.1)))
+        .at(raised)
+        .move(4, 11, posed({}, 0.94), Ease::QuadIn)
+        .move(14, 22, raised);
+    // It presses only while it is shown: the game plays it as it shows it, and stops it as it hides it.
+    return press;
+}
+
 Picture passageArrow(Sign direction) {
     return Picture().glow(around({}, 78), lamplight.faded(0.3)).add(ui::roundButton(direction, roundSize));
 }
