@@ -601,6 +601,42 @@ TEST_P(BuiltLevel, EveryBoardWhoseMovesItsGoalCannotShowHasItsRuleOnItsCard) {
             }
 }
 
+// A board's goal fills the card beside it, so that a stranger reads it at the stage's own size: drawn small in the
+// middle of a square card with wide margins, or over a rule as large as itself, a goal had to be enlarged to be read.
+// A long row is as wide as the card's room allows, and leaves the least margin above and below it.
+TEST_P(BuiltLevel, EveryGoalFillsItsCard) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            for (const Phase& phase : fixture.phases) {
+                if (!std::holds_alternative<Solve>(phase.task)) continue;
+                gameMc.gotoAndStop(screen.label);
+                const movie::Timeline* timeline = timelineOf(movie, root, gameMc[fixture.clip]);
+                ASSERT_TRUE(timeline) << screen.label;
+                const int rest = phase.rest.frame;
+                const auto card = std::ranges::find_if(timeline->children, [&](const movie::Placement& child) {
+                    return child.name == Solve::goalCard && child.firstFrame <= rest && rest <= child.lastFrame;
+                });
+                if (card == timeline->children.end()) continue;
+                // The card is one overlay: its plate, its paper, and last the goal fitted on the paper.
+                const auto* shape = std::get_if<movie::ShapePtr>(&card->symbol);
+                ASSERT_TRUE(shape && (*shape)->marks().size() == 1) << screen.label;
+                const auto* overlay = std::get_if<movie::Group>(&(*shape)->marks().front());
+                ASSERT_TRUE(overlay) << screen.label;
+                const std::vector<movie::Mark>& marks = overlay->shape->marks();
+                ASSERT_GE(marks.size(), 2u) << screen.label;
+                const Rect goal = extentOf(marks.back());
+                const Rect face = extentOf(marks[marks.size() - 2]);
+                const double share = (goal.w * goal.h) / (face.w * face.h);
+                EXPECT_GE(share, 0.55) << screen.label << ": the goal covers " << share << " of its card's face";
+            }
+        }
+    }
+}
+
 // A lock is opened by the faces that its dials show, and so are coupled dials, which buttons turn: no two faces of one
 // dial may look alike where it stands on the stage, for a player who reads a clue's symbol must find it on the dial.
 TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {

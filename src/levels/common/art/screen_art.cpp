@@ -81,28 +81,32 @@ void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, doub
     }
 }
 
-// The goal, and under it the board's rule on a plate of its own, as wide as the goal.
+// The goal, and under it the board's rule on a plate of its own, no wider than the goal and less than half as tall as
+// the goal's longer side: as wide as a square goal, the rule took nearly half of the card, and the goal was drawn at
+// half its size. Under a long row, whose card is as wide as it can be, the rule costs the goal nothing.
 Picture withRule(const Picture& goal, const Picture& rule) {
     if (rule.empty()) return goal;
     const Rect above = goal.bounds();
     const Rect drawn = rule.bounds().inset(-14);
-    const double scale = above.w / drawn.w;
+    const double scale = std::min(above.w / drawn.w, 0.45 * std::max(above.h, above.w) / drawn.h);
     const Picture plate = Picture().plate(drawn, paper.darker(0.1), 10, 1.5).add(rule);
     return Picture(goal).add(plate, Point{above.centre().x, above.bottom() + 12 * scale} - drawn.at(0.5, 0) * scale,
                              scale);
 }
 
-// A wide goal, such as a long row of tiles, would shrink to a strip on the square card: the card widens to the left
-// as far as the prop leaves room, and is no taller than the goal needs. It keeps within the view's frame.
+// The card is shaped to its goal, so that the goal fills it and leaves no wide margins: a goal wider than it is tall
+// widens the card to the left as far as `leftmost`, and the card is no taller than the goal needs. It keeps within
+// the view's frame, with its right edge where the square card's is.
+constexpr double cardMargin = 13;
+
 Rect cardFor(const Picture& goal, double leftmost, double rightmost) {
-    constexpr double margin = 13;
     const double right = std::min(goalCard.right(), rightmost);
     const Rect drawn = goal.bounds();
-    const double aspect = drawn.w / drawn.h;
-    if (aspect <= 1.6) return {right - goalCard.w, goalCard.y, goalCard.w, goalCard.h};
-    const double room = std::max(goalCard.w, right - leftmost);
-    const double width = std::min((goalCard.h - 2 * margin) * aspect + 2 * margin, room);
-    const double height = std::min(goalCard.h, (width - 2 * margin) / aspect + 2 * margin + 20);
+    const double room = std::max(goalCard.w, right - leftmost) - 2 * cardMargin;
+    const double scale = std::min(room / drawn.w, (goalCard.h - 2 * cardMargin) / drawn.h);
+    // Never so small that the "?" of the card that asks is lost.
+    const double width = std::max(drawn.w * scale + 2 * cardMargin, 44.0);
+    const double height = std::max(drawn.h * scale + 2 * cardMargin, 44.0);
     return {right - width, goalCard.y, width, height};
 }
 
@@ -708,12 +712,39 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
         FixtureArt drawn = level_.fixture(screen_, fixture, subject);
         // A goal's card comes with its board. Stood beside the prop before the deed that brings the board (a drop
         // that fits a handle or a drive), it was taken for the board itself, and tapped.
-        std::vector<Rect> cards;
+        // A card widens to the left only where that leaves the faces of the prop's dials listed at their plain size, or
+        // as large as they would be beside a narrower card; a long row of a goal widens its card all the same.
+        const double leftmost = pose.matrix()(reach).right() + 12;
+        const auto cardsFrom = [&](bool narrow) {
+            std::vector<Rect> cards;
+            for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
+                if (drawn.goals[index].empty()) {
+                    cards.emplace_back();
+                    continue;
+                }
+                const Picture goal = withRule(drawn.goals[index], drawn.rules[index]);
+                const bool row = goal.bounds().w > 1.6 * goal.bounds().h;
+                cards.push_back(cardFor(goal, narrow && !row ? frame.right() : leftmost, frame.right()));
+            }
+            return cards;
+        };
+        const auto drawnCards = [](const std::vector<Rect>& all) {
+            std::vector<Rect> drawn;
+            std::ranges::copy_if(all, std::back_inserter(drawn), [](const Rect& card) { return !card.empty(); });
+            return drawn;
+        };
+        const auto listedSide = [&](const std::vector<Rect>& all) {
+            return listFaces(drawn, fixture, subject.prop, pose, pose.matrix()(reach), frame, drawnCards(all), false);
+        };
+        std::vector<Rect> placed = cardsFrom(false);
+        if (std::vector<Rect> narrow = cardsFrom(true);
+            narrow != placed && listedSide(placed) < std::min(listedSide(narrow), plainListedFace))
+            placed = std::move(narrow);
+        const std::vector<Rect> cards = drawnCards(placed);
         for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
             if (drawn.goals[index].empty()) continue;
             const Picture goal = withRule(drawn.goals[index], drawn.rules[index]);
-            const Rect at = cardFor(goal, pose.matrix()(reach).right() + 12, frame.right());
-            cards.push_back(at);
+            const Rect at = placed[index];
             Picture card;
             card.dropShadow(box(at, 8)).plate(at, walnut, 8).solid(box(at.inset(7), 4), paper, 1);
             const Phase& phase = fixture.phases[index];
@@ -740,8 +771,10 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
                                      : picture.fit(art::veiled(badge), around(at.at(0, 0) + Point{30, 30}, 52));
             };
             if (!phase.clue().empty() || (solve && !solve->goalFound.empty()))
-                lay(badged(Picture(card).text("?", at, {.size = 96, .color = paper.dark})), Solve::askedCard);
-            lay(card.fit(goal, at.inset(13)), Solve::goalCard);
+                lay(badged(Picture(card).text("?", at, {.size = std::min(96.0, at.h * 0.8), .color = paper.dark})),
+                    Solve::askedCard);
+            // Its light, such as the glow of a lit lamp, keeps to the paper, as the card is shaped to the goal alone.
+            lay(card.within(box(at.inset(7), 4), goal, fitting(goal.bounds(), at.inset(cardMargin))), Solve::goalCard);
         }
         listFaces(drawn, fixture, subject.prop, pose, pose.matrix()(reach), frame, cards);
         cueClicks(drawn, fixture, subject.prop, scale);
@@ -750,8 +783,8 @@ void ScreenArt::feature(const Subject& subject, Stance stance) {
     putLying(screen_, subject.prop, pose);
 }
 
-void ScreenArt::listFaces(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, const Pose& pose,
-                          const Rect& reach, const Rect& frame, std::vector<Rect> clear) {
+double ScreenArt::listFaces(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, const Pose& pose,
+                            const Rect& reach, const Rect& frame, std::vector<Rect> clear, bool put) {
     for (const Control& control : controlsOf(screen_, level_.sceneScale())) clear.push_back(control.area);
     clear.push_back(reach);
     // Each strip takes the largest faces that its room allows, in turn; where that leaves a later one no room, all of
@@ -777,6 +810,11 @@ void ScreenArt::listFaces(FixtureArt& drawn, const Fixture& fixture, const Prop&
     };
     std::optional<std::vector<FacesPlace>> places;
     for (double cap = largestListedFace; !places && cap >= smallestListedFace; cap -= 2) places = placed(cap);
+    if (!put) {
+        double side = places ? largestListedFace : 0;
+        for (const FacesPlace& place : places.value_or(std::vector<FacesPlace>{})) side = std::min(side, place.side);
+        return side;
+    }
     if (!places) throw std::invalid_argument(screen_.label + " has no room to list the faces of its dials");
     auto place = places->begin();
     for (std::size_t index = 0; index < drawn.listed.size(); ++index) {
@@ -793,6 +831,7 @@ void ScreenArt::listFaces(FixtureArt& drawn, const Fixture& fixture, const Prop&
             ++place;
         }
     }
+    return largestListedFace;
 }
 
 void ScreenArt::lying(const Item& item, Point centre, double size, double rotation) {

@@ -88,8 +88,9 @@ private:
     void put(const std::string& name, Point at, double size, const Subject& subject, Stance stance);
     art::Picture shownAtTheEnd() const;
     void putLying(const Screen& of, const art::Prop& prop, const Pose& pose);
-    void listFaces(FixtureArt& drawn, const Fixture& fixture, const art::Prop& prop, const Pose& pose,
-                   const Rect& reach, const Rect& frame, std::vector<Rect> clear);
+    // The side of the smallest face listed; with `put` false, it only tells it, and 0 where the faces have no room.
+    double listFaces(FixtureArt& drawn, const Fixture& fixture, const art::Prop& prop, const Pose& pose,
+                     const Rect& reach, const Rect& frame, std::vector<Rect> clear, bool put = true);
     void claim(const std::string& name, const Rect& area, bool mayBeCovered, const Rect& drawn = {});
     void putControls(art::ClipArt& clip) const;
 
