@@ -201,6 +201,31 @@ Picture Picture::silhouette(Color color) const {
     return Picture().mark(Group{.shape = flattened(*shape(), opaque), .alpha = color.a / 255.0});
 }
 
+Point Picture::paintedNear(Point wanted) const {
+    const movie::ShapePtr drawn = shape();
+    if (drawn->paintedAt(wanted)) return wanted;
+    const Rect area = drawn->extent();
+    if (area.w <= 0 || area.h <= 0) return wanted;
+    constexpr double cells = 120;
+    const double step = std::max(area.w, area.h) / cells;
+    const double within = 3 * step;
+    const auto wellWithin = [&](Point at) {
+        return drawn->paintedAt(at + Point{within, 0}) && drawn->paintedAt(at - Point{within, 0}) &&
+               drawn->paintedAt(at + Point{0, within}) && drawn->paintedAt(at - Point{0, within});
+    };
+    std::optional<Point> nearest, nearestWithin;
+    for (double y = area.y + step / 2; y < area.bottom(); y += step) {
+        for (double x = area.x + step / 2; x < area.right(); x += step) {
+            const Point at{x, y};
+            if (!drawn->paintedAt(at)) continue;
+            const double away = distance(at, wanted);
+            if (!nearest || away < distance(*nearest, wanted)) nearest = at;
+            if ((!nearestWithin || away < distance(*nearestWithin, wanted)) && wellWithin(at)) nearestWithin = at;
+        }
+    }
+    return nearestWithin.value_or(nearest.value_or(wanted));
+}
+
 movie::ShapePtr Picture::shape() const {
     if (!shape_) shape_ = std::make_shared<movie::Shape>(marks_);
     return shape_;

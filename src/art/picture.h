@@ -104,6 +104,10 @@ public:
     // The same picture in one flat colour, without its light and shade.
     Picture silhouette(Color color) const;
     movie::ShapePtr shape() const;
+    // Where a fingertip put at `wanted` lies on what is painted: there, where it is painted, or else the painted point
+    // nearest it, a little within the painting's edge where the painting is wide enough. A thing drawn on a diagonal
+    // or as a ring has its middle on empty ground.
+    Point paintedNear(Point wanted) const;
 
 private:
     Picture& mark(movie::Mark mark);

@@ -29,6 +29,30 @@ bool touches(const Mark& mark, Point point) {
         mark);
 }
 
+bool unseen(const Paint& paint) {
+    const auto clear = [](const std::vector<ColorStop>& stops) {
+        return std::ranges::all_of(stops, [](const ColorStop& stop) { return stop.color.a == 0; });
+    };
+    if (const auto* color = std::get_if<Color>(&paint)) return color->a == 0;
+    if (const auto* linear = std::get_if<LinearGradient>(&paint)) return clear(linear->stops);
+    return clear(std::get<RadialGradient>(paint).stops);
+}
+
+bool paints(const Mark& mark, Point point) {
+    return std::visit(
+        Overloaded{[&](const Fill& fill) { return !unseen(fill.paint) && fill.path.encloses(point, fill.evenOdd); },
+                   [&](const Stroke& stroke) {
+                       return !unseen(stroke.paint) && stroke.path.passesWithin(stroke.width / 2, point);
+                   },
+                   [&](const Text& text) { return text.style.color.a > 0 && text.box.contains(point); },
+                   [&](const Group& group) {
+                       return !group.intangible && group.alpha > 0 && group.matrix.invertible() &&
+                              (!group.clip || group.clip->encloses(point)) &&
+                              group.shape->paintedAt(group.matrix.inverted()(point));
+                   }},
+        mark);
+}
+
 }  // namespace
 
 Rect extentOf(const Mark& mark) {
@@ -49,6 +73,11 @@ Shape::Shape(std::vector<Mark> marks) : marks_(std::move(marks)) {
 bool Shape::touchedAt(Point point) const {
     return bounds_.contains(point) &&
            std::ranges::any_of(marks_, [point](const Mark& mark) { return touches(mark, point); });
+}
+
+bool Shape::paintedAt(Point point) const {
+    return extent_.contains(point) &&
+           std::ranges::any_of(marks_, [point](const Mark& mark) { return paints(mark, point); });
 }
 
 }  // namespace vantorels::movie

@@ -106,6 +106,8 @@ public:
     // The box around what can be touched.
     const Rect& bounds() const { return bounds_; }
     bool touchedAt(Point point) const;
+    // Whether anything is seen painted at the point: unseen hit areas, and light and shadow, are not.
+    bool paintedAt(Point point) const;
 
 private:
     std::vector<Mark> marks_;

@@ -1390,5 +1390,58 @@ TEST_P(BuiltLevel, EveryCluePaperCuesItsTapAtOnce) {
     }
 }
 
+// The pointing hands within a clip that show as it stands, or would show once the player hesitates: each hidden at
+// most itself, within parts that are shown.
+void cuesWithin(const stage::Clip& clip, std::vector<stage::Clip>& cues) {
+    for (const stage::Clip& child : clip.children()) {
+        if (child.name() == openingCueName || child.name() == tapCueName)
+            cues.push_back(child);
+        else if (child.visible())
+            cuesWithin(child, cues);
+    }
+}
+
+// Whether a node or what it holds is seen painted at a point on the stage, within the windows that it is seen through:
+// unseen hit areas, light and shadow, and the cues and shines laid over a thing, are not.
+bool paintsAt(const stage::Node& node, Point onStage) {
+    if (!node.visible || node.pose.alpha <= 0) return false;
+    if (node.name == tapCueName || node.name == openingCueName || node.name == offerShineName) return false;
+    const Matrix matrix = node.matrixToStage();
+    if (!matrix.invertible()) return false;
+    const Point local = matrix.inverted()(onStage);
+    if (const auto window = node.window(); window && !window->contains(local)) return false;
+    if (node.shape && node.shape->paintedAt(local)) return true;
+    return std::ranges::any_of(node.children, [&](const stage::NodePtr& child) { return paintsAt(*child, onStage); });
+}
+
+// The fingertip of every tap cue lies on the drawing of the thing that it cues, on each frame where the thing rests
+// and on the last, where what it has been made into lies to be taken: a hand over the middle of a tool lying on a
+// diagonal pointed at empty ground, and the player tapped the tool itself and wondered what the hand meant.
+TEST_P(BuiltLevel, EveryTapCueStandsOnItsThing) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            if (fixture.phases.empty() || fixture.clip.empty()) continue;
+            gameMc.gotoAndStop(screen.label);
+            const stage::Clip clip = gameMc.find(fixture.clip);
+            if (!clip || !clip.showing()) continue;
+            std::set<int> frames{fixture.phases.back().end()};
+            for (const Phase& phase : fixture.phases) frames.insert(phase.rest.frame);
+            for (const int frame : frames) {
+                clip.gotoAndStop(frame);
+                std::vector<stage::Clip> cues;
+                cuesWithin(clip, cues);
+                for (const stage::Clip& cue : cues)
+                    EXPECT_TRUE(paintsAt(*clip.node(), cue.positionOnStage()))
+                        << screen.label << "." << cue.path() << " on frame " << frame << " at "
+                        << cue.positionOnStage().x << "," << cue.positionOnStage().y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels

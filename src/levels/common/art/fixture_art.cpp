@@ -339,11 +339,11 @@ private:
                     continue;
                 }
                 // What an item has become looks as if it were held already: once the player hesitates, the hand shows
-                // that it is to be taken.
+                // that it is to be taken, with its fingertip on the item itself.
                 ClipArt offered;
                 offered.put(picture);
                 offered.put(tapCue(), std::string(tapCueName))
-                    .at(posed({24, 24}, 1 / pose.scaleX))
+                    .at(posed(seenLying(items_[reward.item]).paintedNear({24, 24}), 1 / pose.scaleX))
                     .hidden()
                     .untouchable();
                 result_.clip.put(offered, reward.child).at(pose).from(end(index));

@@ -67,7 +67,8 @@ Picture stillOf(const Prop& prop, const Screen& screen) {
 // an earlier step may stand and seem to want it. `scale` is the prop's on the screen: the hand is drawn at its own
 // size however small the prop is drawn, as beside another prop in a view.
 void cueClicks(FixtureArt& drawn, const Fixture& fixture, const Prop& prop, double scale) {
-    const Point middle = (prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6);
+    const Point middle =
+        prop.closed().paintedNear((prop.face.empty() ? prop.closed().bounds() : prop.face).at(0.6, 0.6));
     for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
         const Phase& phase = fixture.phases[index];
         const auto* click = std::get_if<Click>(&phase.task);
