@@ -112,6 +112,13 @@ bool ClipArt::has(std::string_view name) const {
     return std::ranges::find(timeline_.children, name, &movie::Placement::name) != timeline_.children.end();
 }
 
+ClipArt& ClipArt::endBy(std::string_view name, int frame) {
+    for (movie::Placement& child : timeline_.children) {
+        if (child.name == name && child.firstFrame <= frame) child.lastFrame = std::min(child.lastFrame, frame);
+    }
+    return *this;
+}
+
 ClipArt& ClipArt::autoplay() {
     timeline_.autoplay = true;
     return *this;

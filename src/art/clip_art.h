@@ -76,6 +76,8 @@ public:
     // In front of what is already there.
     Layer put(const Figure& figure, std::string name = {});
     bool has(std::string_view name) const;  // a child of its own
+    // Each child of its own of that name that is there by `frame` lives no later than `frame`.
+    ClipArt& endBy(std::string_view name, int frame);
 
     ClipArt& autoplay();
     ClipArt& stopAt(int frame);

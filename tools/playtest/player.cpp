@@ -15,6 +15,7 @@ constexpr Millis patience = 3s;
 constexpr Millis longestMovement = 10s;  // after that it is taken to move for ever, like a needle to be stopped
 constexpr Millis longestBlock = 60s;
 constexpr Millis dragTime = 200ms;
+constexpr Millis aFrame = 33ms;  // one frame of the timelines
 
 template <typename Kind>
 std::vector<const Kind*> tasksOf(const levels::Fixture& fixture) {
@@ -38,6 +39,7 @@ void Player::settle() {
     if (!game_.passUntil(free, longestBlock)) throw Failure("input was switched off and never came back on");
     game_.passUntil([&] { return free() && !game_.stage().moving(); }, longestMovement);
     if (!game_.passUntil(free, longestBlock)) throw Failure("input was switched off and never came back on");
+    checkDrop();
 }
 
 void Player::perform(const Action& action, const Step& step) {
@@ -84,7 +86,50 @@ const levels::Solve* Player::skipPuzzle() {
 void Player::use(const Use& use) {
     const Clip target = showing(use.target);
     const Point from = reachItem(use.items);
+    Places before = places();
     finger_.drag(from, finger_.middleOf(target), dragTime);
+    game_.pass(aFrame);
+    dropped_ = Dropped{.target = use.target, .before = std::move(before), .next = places()};
+}
+
+Player::Places Player::places() const {
+    Places found{.screen = view_.inPlay() ? game_.level().label() : std::string()};
+    if (found.screen.empty()) return found;
+    const auto look = [&](const auto& self, const Clip& clip) -> void {
+        for (const Clip& child : clip.children()) {
+            if (!child.showing()) continue;
+            if (child.name() != levels::emptyPlaceName && child.name() != levels::wantedName) {
+                self(self, child);
+            } else if (child.pose().alpha > 0.05 || child.glowing()) {
+                found.shown.push_back({.path = child.path(), .drawn = child.bounds(), .lit = child.glowing()});
+            }
+        }
+    };
+    look(look, game_.level());
+    return found;
+}
+
+// A place that the drop filled is one that was drawn before it and has gone once all is still again, on the same
+// screen. It goes the moment its item is taken, lit or not: one left round the item while its deed plays reads as a
+// place that still waits, or, lit, as "this first".
+void Player::checkDrop() {
+    if (!dropped_) return;
+    const Dropped dropped = *std::exchange(dropped_, std::nullopt);
+    const Places after = places();
+    if (after.screen != dropped.before.screen || dropped.next.screen != dropped.before.screen) return;
+    // A place that is answering a touch may have been shaken a little off where it stands.
+    const auto at = [](const std::vector<Place>& places, const Place& place) {
+        return std::ranges::find_if(places, [&](const Place& other) {
+            return other.path == place.path && distance(other.drawn.centre(), place.drawn.centre()) < 12;
+        });
+    };
+    for (const Place& place : dropped.before.shown) {
+        if (at(after.shown, place) != after.shown.end()) continue;
+        const auto still = at(dropped.next.shown, place);
+        if (still == dropped.next.shown.end()) continue;
+        throw Failure("the place '" + place.path + "' that the drop on '" + dropped.target + "' filled is still " +
+                      (still->lit ? "lit" : "drawn") + " on the frame after the drop");
+    }
 }
 
 Point Player::reachItem(const std::vector<int>& items) {

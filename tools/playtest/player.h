@@ -1,6 +1,10 @@
 // A patient player inside a level: waits for things to settle, and carries out a walkthrough's actions.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "levels/puzzles/coupled_dials.h"
 #include "playtest/finger.h"
 #include "playtest/level_view.h"
@@ -13,8 +17,11 @@ class Player {
 public:
     Player(Game& game, Report& report) : game_(game), finger_(game), view_(game), report_(report) {}
 
-    // Waits until input is on and nothing moves. Throws Failure if input stays off.
+    // Waits until input is on and nothing moves. Throws Failure if input stays off, or if the place that the item
+    // last let go filled was still drawn, or lit, on the frame after the drop was taken.
     void settle();
+    // Something other than the player has acted since the last drop: what went from the screen may not be its doing.
+    void forgetDrop() { dropped_.reset(); }
     void perform(const Action& action, const Step& step);
     // Presses the skip button that this screen shows, if any, and gives its puzzle.
     const levels::Solve* skipPuzzle();
@@ -37,6 +44,20 @@ private:
     void setCoupled(const levels::CoupledDials& board, const Dials& dials, const Step& step);
     void noteOpenedLock();
 
+    // The places drawn on the screen, empty ones and the outlines of what a place wants, as they stood: a timeline
+    // may build a place anew, and so they are known by where they are drawn.
+    struct Place {
+        std::string path;
+        Rect drawn;
+        bool lit = false;
+    };
+    struct Places {
+        std::string screen;
+        std::vector<Place> shown;
+    };
+    Places places() const;
+    void checkDrop();
+
     // The dials last turned, until their lock opens.
     struct Watched {
         std::string flag;
@@ -49,6 +70,13 @@ private:
     LevelView view_;
     Report& report_;
     Watched watched_;
+    // The places before the last drop, and on the frame after it.
+    struct Dropped {
+        std::string target;
+        Places before;
+        Places next;
+    };
+    std::optional<Dropped> dropped_;
     bool onCue_ = false;  // the last action awaited a frame, so the next must not wait
 };
 

@@ -294,6 +294,7 @@ private:
 
     void strike() {
         badges_.forget();
+        player_.forgetDrop();
         jumps_.acting(false);
         ++strikes_[next_];
         report_.disturbances.push_back(doing_ + ": ");

@@ -137,7 +137,8 @@ ClipArt awaited(const std::vector<Picture>& items, std::string_view emblem = {})
     // A loose fitting waits on its seat, in a socket for its face alone.
     const Picture* face = items.front().seatedBy();
     if (face) part.put(wiredSeat());
-    part.put(snugPlace(face ? *face : items.front()), std::string(emptyPlaceName)).until(Sockets::partFrames - 1);
+    // The hollow is filled as the item is taken: it is gone from the first frame of the filling.
+    part.put(snugPlace(face ? *face : items.front()), std::string(emptyPlaceName)).on(1);
     // The emblem that tells this place from another is chalked in solid on the hollow, rimmed in ink: a bare line of a
     // bird read as a horse's head where a scene shows it small.
     if (!emblem.empty())
@@ -420,16 +421,11 @@ Fitting inlay(double turn, double size, Picture drawn) {
         const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         const Picture hollow = drawn.empty() ? hollowFor(item) : drawn;
-        // The place is the item's outline as it stands once in, turned as far as the item turns, and it goes once the
-        // item has filled it. An item that turns into it is seen to fill it: the outline fades as the item begins to
-        // turn, and no rim of it is left round the item once in.
+        // The place is the item's outline as it stands once in, turned as far as the item turns. It is filled the
+        // moment the item is taken, and goes then: no rim of it is left round the item as it is set down and turns.
         const Pose seated = turned(place, turn);
         if (turn == 0) mount.acted = std::min(mount.acted, in + 6);
-        Layer outline = mount.clip.put(hollow, std::string(emptyPlaceName)).at(seated);
-        if (std::fmod(turn, 360) != 0 && mount.acted > in + 1)
-            outline.until(std::min(in + 4, mount.acted - 1)).fadeOut(in, std::min(in + 4, mount.acted - 1));
-        else
-            outline.until(in);
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(seated).until(mount.first - 1);
         mount.mark = Picture().add(hollow, seated);
         // Set in its own outline, it fills the outline to its rim, and is not seen smaller than the place that waited.
         const auto filling = [&](const Pose& pose) { return drawn.empty() ? covering(item, pose) : pose; };
@@ -443,7 +439,7 @@ Fitting inlay(Jointed item, double turn, double size, Picture drawn) {
         const Pose place = posed(mount.area.centre(), scaleFor(mount.area, size));
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         const Picture hollow = drawn.empty() ? hollowFor(wanted(mount)) : drawn;
-        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(mount.first - 1);
         mount.mark = Picture().add(hollow, place);
         setDown(mount.clip, wanted(mount), place, mount.first, in).until(in);
         mount.acted = std::max(mount.acted, in + 5);
@@ -482,7 +478,7 @@ Fitting spentIn(double size, Picture drawn, Picture after) {
         const int in = mount.first + std::min(8, (mount.acted - mount.first) / 2 + 1);
         mount.acted = std::max(mount.acted, in + 6);
         const Picture hollow = drawn.empty() ? hollowFor(item) : drawn;
-        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(in);
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(place).until(mount.first - 1);
         mount.clip.put(after).at(place).from(in + 1);
         mount.mark = Picture().add(hollow, place);
         // It fades where it lies, as large as it landed: shrunk as it went, it read as another, smaller thing.
@@ -755,10 +751,10 @@ Fitting knockedLoose(const Material& material, Picture drawn) {
                 .move(blow, blow + 4, out, Ease::QuadOut)
                 .until(blow + 4);
         }
-        // The hammer's outline, chalked across the plate, goes at the first blow.
+        // The hammer's outline, chalked across the plate, goes as the hammer is taken.
         const Picture hollow = drawn.empty() ? hollowFor(wanted(mount)) : drawn;
         const Pose onPlate = posed(place.position(), unit * 0.8);
-        mount.clip.put(hollow, std::string(emptyPlaceName)).at(onPlate).until(firstBlow);
+        mount.clip.put(hollow, std::string(emptyPlaceName)).at(onPlate).until(mount.first - 1);
         tool(Motion::Strike).draw()(mount);
         mount.mark = Picture().add(sheetPlate(sheet, material, nailHead()), place).add(hollow, onPlate);
         mount.mark.add(markedPlace({}, mount.area));

@@ -149,6 +149,9 @@ private:
                     .end = phase.end(),
                     .cuesAtOnce = index == 0 && showsItsClueAtATap()};
         (fitting.draw() ? fitting : plainest(phase.task)).draw()(mount);
+        // A place is filled the moment its item is taken: its outline goes on the first frame of the deed, and is
+        // never drawn round the item as it is set down, where it reads as a place still waiting.
+        if (std::holds_alternative<Drop>(phase.task)) drawn.endBy(emptyPlaceName, mount.first - 1);
         // What the thing is touched on covers all that is drawn of its place, and a little round it, so that an item
         // let go anywhere on the outline is taken, though the outline is drawn larger than the thing's area.
         if (const std::string* target = targetOf(phase.task);

@@ -515,7 +515,7 @@ Fitting phialsPoured() {
             // The part's own units: the phial's, at the place.
             const auto local = [&](Point shelf) { return (shelf - place) * (1 / scale); };
             ClipArt part(back + 4);
-            emptyPlace(part, full).until(set - 1);
+            emptyPlace(part, full).on(1);
             Pose held = posed({0, -26}, 1.3);
             Pose tipped = posed(local(funnelMouth) - posed({}, 1, 115).matrix()(Point{0, -36}), 1, 115);
             part.put(full).at(held).from(2).until(over - 1).move(2, set, {}, Ease::QuadOut).move(set, over, tipped);

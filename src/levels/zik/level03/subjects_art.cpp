@@ -24,7 +24,7 @@ Fitting rackRow(double size, double drop) {
                const auto& places = mount.task<Sockets>().places;
                const Picture& item = mount.hint = mount.items[places.front().items.front()];
                ClipArt part(Sockets::partFrames);
-               emptyPlace(part, item).until(Sockets::partFrames - 1);
+               emptyPlace(part, item).on(1);
                part.put(item).at(Point{0, -drop}).from(2).move(2, Sockets::partFrames, {}, Ease::QuadOut);
                for (int index = 0; index < std::ssize(places); ++index) {
                    const Pose pose = posed(mount.area.cell(index, 4).centre(), size / 100);

@@ -175,7 +175,7 @@ Fitting drivenByWater() {
             const Picture& wheel = mount.items[sockets[index].items.front()];
             wanted.push_back(wheel);
             ClipArt part(Sockets::partFrames);
-            part.put(snugPlace(wheel), std::string(emptyPlaceName)).until(Sockets::partFrames - 1);
+            part.put(snugPlace(wheel), std::string(emptyPlaceName)).on(1);
             part.put(wheel).at(posed({0, -26}, 1.3)).from(2).move(2, Sockets::partFrames, {}, Ease::QuadOut);
             mount.clip.put(part, sockets[index].part).at(posed(pinion(index), wheelScale(mount, index)));
         }

@@ -170,7 +170,7 @@ Fitting ballRack() {
             const Point at = area.inset(16).cell(place, 4).centre();
             const double scale = std::min(area.w / 4.6, area.h * 0.8) / 100;
             ClipArt socket(Sockets::partFrames);
-            emptyPlace(socket, balls[place]).until(Sockets::partFrames - 1);
+            emptyPlace(socket, balls[place]).on(1);
             socket.put(balls[place]).on(Sockets::partFrames);
             mount.clip.put(socket, "i" + std::to_string(place + 1)).at(at, scale);
             hint.add(hollowFor(balls[place]), {110.0 * place, 0});
@@ -188,7 +188,7 @@ Fitting starRack() {
         for (int place = 0; place < 3; ++place) {
             const Point at = area.inset(12).cell(place, 3).centre();
             ClipArt socket(Sockets::partFrames);
-            emptyPlace(socket, starPicture).until(Sockets::partFrames - 1);
+            emptyPlace(socket, starPicture).on(1);
             socket.put(starPicture).on(Sockets::partFrames);
             mount.clip.put(socket, "i" + std::to_string(place + 1)).at(at, std::min(area.w / 3.6, area.h * 0.8) / 100);
         }

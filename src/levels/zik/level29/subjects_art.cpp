@@ -62,7 +62,9 @@ void slideCoverOff(Mount& mount) {
                               .add(louvres(around({110, 0}, 50, 80), 5, steel))
                               .icon("battery-0", around({-10, 0}, 80), ruby);
     mount.clip.put(Picture().recess(bay, iron, 12));
-    for (const double x : {-45.0, 85.0}) emptyPlace(mount.clip, mount.items[battery1]).at(Point{x, 0}, 1.1);
+    // The bay shows its places as the cover goes; from then each battery's own place stands in for its one here.
+    for (const double x : {-45.0, 85.0})
+        emptyPlace(mount.clip, mount.items[battery1]).at(Point{x, 0}, 1.1).until(mount.end);
     mount.clip.put(cover).move(mount.rest, mount.end, {.x = 260, .alpha = 0}).until(mount.end - 1);
     mount.acted = mount.end - 1;
 }
