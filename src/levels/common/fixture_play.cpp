@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/art/fittings.h"
 #include "levels/common/game.h"
 #include "levels/common/showing.h"
 #include "levels/common/tasks.h"
