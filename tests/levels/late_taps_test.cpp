@@ -340,6 +340,57 @@ TEST_F(KeptDrops, AnItemLetGoWhileADeedPlaysStandsWhereItWasLetGoUntilItsDropIsM
     }
 }
 
+// A case that takes a ticket on its inlay: the ticket dissolves as it is set in, and shows the card that it buys.
+constexpr Item ticket{.id = 5, .name = "ticket", .flag = "ticket5_taken"};
+constexpr Item card{.id = 6, .name = "card", .flag = "card6_taken"};
+
+Room caseRoom() {
+    return {
+        .number = 1,
+        .saveFile = "casefind.conf",
+        .screens = {scene("main1"),
+                    closeUp("zoom1", "main1", "case").drop(key, "unlocked").drop(ticket, "paid").gives(card, "card")},
+        .otherItems = {key, ticket, card}};
+}
+
+movie::Movie caseMovie() {
+    LevelArt art(caseRoom());
+    art.item(key, art::icon("key", art::gold));
+    art.item(ticket, art::icon("ticket", art::paper));
+    art.item(card, art::icon("id-card", art::paper));
+    art.scene("main1", art::study())
+        .onWall("zoom1", {400, 250}, 100,
+                Subject(art::hatch(), Fitting(keyhole(KeyLies::Upright)).in(around({80, 0}, 90)),
+                        Fitting(inlay(0, 90)).in(around({0, 0}, 120)))
+                    .opensIn(1));
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct DeedFinds : testing::Test, test::LevelRig {
+    DeedFinds() : LevelRig(zik::makeLevel, caseRoom(), caseMovie()) {}
+};
+
+// A tap on the card as it shows through the ticket that dissolves over it, while input is off, is the player's reach
+// for it: the card is taken once the deed is over. One on the case beside it is not.
+TEST_F(DeedFinds, ATapOnAFindThatTheDeedShowsIsMadeOnceTheDeedIsOver) {
+    resume("zoom1", {key.flag, "unlocked", ticket.flag, "paid", card.flag});
+    wait();
+    const Rect shown = gameMc["case.card"].bounds();
+    for (const bool onFind : {true, false}) {
+        SCOPED_TRACE(onFind ? "on the card" : "beside it");
+        resume("zoom1", {key.flag, "unlocked", ticket.flag}, {ticket.id});
+        wait();
+        use(ticket.id, "case");
+        for (int step = 0; step < 40 && !gameMc.find("case.card_coming"); ++step) wait(50ms);
+        wait(400ms);
+        ASSERT_FALSE(gameMc.input()) << "the card shows while the deed plays";
+        tap(onFind ? shown.centre() : Point{shown.x - 40, shown.centre().y});
+        wait();
+        ASSERT_TRUE(is("paid"));
+        EXPECT_EQ(is(card.flag), onFind);
+    }
+}
+
 // The item that a finger carries while input is off never stays behind: brought back and let go on its slot, it is
 // back there and nothing is refused; still held as the deed ends, it goes on with the finger and is dropped as it
 // lifts.

@@ -184,11 +184,18 @@ void FixturePlay::handOut(const Phase& done) {
     }
 }
 
-bool FixturePlay::showsFind(const stage::Clip& under) const {
+bool FixturePlay::showsFind(Point at, const stage::Clip& under) const {
     if (role_ != Role::Live || !animating_ || !under || finished()) return false;
+    // The item set in its place, as a ticket that dissolves to show what it bought, still lies over the find as it
+    // goes: a tap there is on the find that is seen through it.
+    bool onFitted = false;
+    if (play_.clip().contains(under))
+        for (stage::Clip part = under; part && part != play_.clip(); part = part.parent())
+            if (part.name() == fittedName) onFitted = true;
     for (const Reward& reward : phase().rewards)
         for (const stage::Clip& seen : {play_.clip().find(comingName(reward.child)), play_.clip().find(reward.child)})
-            if (seen && seen.showing() && seen.contains(under)) return true;
+            if (seen && seen.showing() && (seen.contains(under) || (onFitted && seen.bounds().contains(at))))
+                return true;
     return false;
 }
 

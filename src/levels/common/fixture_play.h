@@ -31,9 +31,9 @@ public:
     bool playsAt(Point at) const {
         return role_ == Role::Live && (animating_ || leading_) && play_.clip().bounds().contains(at);
     }
-    // Whether that is, or lies on, a thing that the deed playing now gives and that is in sight, on its way or where
-    // it will be offered.
-    bool showsFind(const stage::Clip& under) const;
+    // Whether what takes a tap at that point is, or lies on, a thing that the deed playing now gives and that is in
+    // sight, on its way or where it will be offered.
+    bool showsFind(Point at, const stage::Clip& under) const;
 
 private:
     bool finished() const { return index_ == fixture_.phases.size(); }

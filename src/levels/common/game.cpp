@@ -312,7 +312,7 @@ void Game::noteLateTap() {
                             // player taps as well, is answered by that work: if it comes to nothing once the work is
                             // done, no ring says that nothing was there.
                             .onWork = showing_->deedPlaysAt(aimed),
-                            .reach = showing_->deedShowsFind(stage.clipAt(aimed, stage::InputOff::Counts)),
+                            .reach = showing_->deedShowsFind(aimed, stage.clipAt(aimed, stage::InputOff::Counts)),
                             .inDeed = showing_->unsettled()});
     if (const Clip& under = late_.back().under) {
         late_.back().underWas = under.bounds();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -449,6 +450,9 @@ inline constexpr std::string_view tapCueName = "tapCue";
 // taken in its close-up, shows it without.
 inline constexpr std::string_view offerShineName = "shine";
 // The picture of a reward while it comes into sight, before the reward itself, `child`, is there to be taken.
+// An item once set down in its place, its hollow or the work that holds its outline.
+inline constexpr std::string_view fittedName = "fitted";
+
 inline std::string comingName(const std::string& child) {
     return child + "_coming";
 }

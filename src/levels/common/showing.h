@@ -44,10 +44,11 @@ public:
     bool deedPlaysAt(Point at) const {
         return std::ranges::any_of(fixtures_, [at](const FixturePlay& fixture) { return fixture.playsAt(at); });
     }
-    // Whether that is a find that a deed playing now shows as it gives it (`FixturePlay::showsFind`).
-    bool deedShowsFind(const stage::Clip& under) const {
+    // Whether a tap there, on that, is on a find that a deed playing now shows as it gives it
+    // (`FixturePlay::showsFind`).
+    bool deedShowsFind(Point at, const stage::Clip& under) const {
         return std::ranges::any_of(fixtures_,
-                                   [&under](const FixturePlay& fixture) { return fixture.showsFind(under); });
+                                   [at, &under](const FixturePlay& fixture) { return fixture.showsFind(at, under); });
     }
 
     // Whether a board's place lies there (`Play::keepsPlaces`).

@@ -8,6 +8,7 @@
 #include "art/items.h"
 #include "art/people.h"
 #include "levels/common/art/subject.h"
+#include "levels/common/room.h"
 
 namespace vantorels::levels {
 
@@ -236,9 +237,8 @@ art::Layer emptyPlace(art::ClipArt& clip, const art::Picture& item);
 art::Picture hollowFor(const art::Picture& item);
 // That hollow with its rim lit from within in `light`, as a tap on a place lights it, for a picture of the game.
 art::Picture litHollowFor(const art::Picture& item, art::Color light);
-// An item once set down in its place, its hollow or the work that holds its outline: where the place is turned to face
-// the player, as on a scene's copy of a prop that lies flat, what is set in it is turned with it.
-inline constexpr std::string_view fittedName = "fitted";
+// An item once set down in its place is drawn as `fittedName` (room.h): where the place is turned to face the player,
+// as on a scene's copy of a prop that lies flat, what is set in it is turned with it.
 // The hollow drawn within the item's own edge rather than with its rim past it, for a place drawn for an item (an
 // inlay's or a socket's `place`): the item once set in covers it to the rim, and is seen as large as its place.
 art::Picture snugPlace(const art::Picture& item);
