@@ -3,7 +3,6 @@
 // red.
 #include "art/kit.h"
 #include "levels/common/statement.h"
-#include "levels/common/strip.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
@@ -274,72 +273,6 @@ TEST_F(LongDeeds, ATapOnAThingTheDeedLeavesAsItWasIsMadeOnceTheDeedIsOver) {
     }
 }
 
-// A chest that opens at length, with input off for two seconds, and a hook on the wall that takes a vial.
-constexpr Item vial{.id = 4, .name = "vial", .flag = "vial4_taken"};
-
-Room hookRoom() {
-    return {.number = 1,
-            .saveFile = "keptdrop.conf",
-            .screens = {scene("main1").with("chest").click("chest_open").lasts(60).with("hook").drop(vial, "hung")},
-            .otherItems = {vial}};
-}
-
-movie::Movie hookMovie() {
-    LevelArt art(hookRoom());
-    art.item(vial, art::icon("vial", art::glass));
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onFloor("chest", {250, 420}, 140, art::chest(art::oak, art::brass));
-    scene.onWall("hook", {550, 250}, 100, {art::wallSafe(), inlay()});
-    return art.finish(zik::look(), art.screen("main1").still());
-}
-
-struct KeptDrops : testing::Test, test::LevelRig {
-    KeptDrops() : LevelRig(zik::makeLevel, hookRoom(), hookMovie()) {}
-};
-
-// An item dragged out of the side bar while a long deed plays is seen to be kept: it follows the finger, and stands
-// where it was let go, over what it was let go on, and its slot shows nothing and nothing is lit, as a refusal or "this
-// first" is, until the deed is over and the drop is made. One let go where nothing takes it is refused only then, and
-// is back in its slot.
-TEST_F(KeptDrops, AnItemLetGoWhileADeedPlaysStandsWhereItWasLetGoUntilItsDropIsMade) {
-    for (const bool onHook : {true, false}) {
-        SCOPED_TRACE(onHook ? "on the hook" : "on the bare wall");
-        resume("main1", {vial.flag}, {vial.id});
-        wait();
-        const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
-        const Point at = onHook ? pointOn("hook") : Point{420, 120};
-        const Point from = slotOf(vial.id);
-        tap("chest");
-        wait(300ms);
-        ASSERT_FALSE(gameMc.input());
-        stage.pointerPress(from);
-        wait(100ms);
-        const Point halfway = (from + at) * 0.5;
-        stage.pointerMove(halfway);
-        wait(50ms);
-        ASSERT_TRUE(gameMc.find(keptDropName)) << "the vial follows the finger";
-        EXPECT_LT(distance(gameMc.find(keptDropName).bounds().centre(), halfway), 12);
-        stage.pointerMove(at);
-        stage.pointerRelease(at);
-        wait(100ms);
-        const stage::Clip kept = gameMc.find(keptDropName);
-        ASSERT_TRUE(kept && kept.showing()) << "the vial is still seen to be carried";
-        EXPECT_LT(distance(kept.bounds().centre(), at), 12);
-        EXPECT_FALSE(slot.showing()) << "and not back in its slot";
-        for (const movie::Color colour : {heldColour, wantColour, refusalColour})
-            EXPECT_THAT(glowingOver(colour, 300ms), testing::IsEmpty());
-        EXPECT_TRUE(gameMc.find(keptDropName)) << "it stands there for as long as the deed plays";
-        wait(2s);
-        ASSERT_TRUE(is("chest_open"));
-        EXPECT_EQ(is("hung"), onHook);
-        EXPECT_FALSE(gameMc.find(keptDropName));
-        EXPECT_EQ(inventory().size(), onHook ? 0u : 1u);
-        if (!onHook) {
-            EXPECT_TRUE(slot.showing());
-        }
-    }
-}
-
 // A case that takes a ticket on its inlay: the ticket dissolves as it is set in, and shows the card that it buys.
 constexpr Item ticket{.id = 5, .name = "ticket", .flag = "ticket5_taken"};
 constexpr Item card{.id = 6, .name = "card", .flag = "card6_taken"};
@@ -388,43 +321,6 @@ TEST_F(DeedFinds, ATapOnAFindThatTheDeedShowsIsMadeOnceTheDeedIsOver) {
         wait();
         ASSERT_TRUE(is("paid"));
         EXPECT_EQ(is(card.flag), onFind);
-    }
-}
-
-// The item that a finger carries while input is off never stays behind: brought back and let go on its slot, it is
-// back there and nothing is refused; still held as the deed ends, it goes on with the finger and is dropped as it
-// lifts.
-TEST_F(KeptDrops, AnItemCarriedWhileADeedPlaysGoesOnWithTheFingerOrBackToItsSlot) {
-    for (const bool heldOn : {false, true}) {
-        SCOPED_TRACE(heldOn ? "held past the deed" : "brought back");
-        resume("main1", {vial.flag}, {vial.id});
-        wait();
-        const stage::Clip slot = gameMc["mcContent.mcContainer.i1"];
-        const Point from = slotOf(vial.id);
-        const Point hook = pointOn("hook");
-        tap("chest");
-        wait(300ms);
-        stage.pointerPress(from);
-        wait(100ms);
-        stage.pointerMove(hook);
-        wait(100ms);
-        ASSERT_TRUE(gameMc.find(keptDropName));
-        if (heldOn) {
-            wait(3s);
-            ASSERT_TRUE(gameMc.input());
-            EXPECT_FALSE(gameMc.find(keptDropName)) << "the side bar carries it again";
-            stage.pointerMove(hook + Point{4, 4});
-            stage.pointerRelease(hook + Point{4, 4});
-        } else {
-            stage.pointerMove(from);
-            stage.pointerRelease(from);
-            wait(3s);
-        }
-        wait();
-        EXPECT_FALSE(gameMc.find(keptDropName));
-        EXPECT_EQ(is("hung"), heldOn);
-        EXPECT_EQ(slot.showing(), !heldOn);
-        EXPECT_EQ(timesPlayed("refused"), 0);
     }
 }
 

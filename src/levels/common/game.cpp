@@ -157,7 +157,6 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
             pressHeard_ = false;
             pressedOnNothing_.reset();
             unheard_.reset();
-            sendBackStrayDrops();
             return;
         }
         // A tap or a drag that began on an empty slot found nothing to take up: it is answered where it began.
@@ -167,13 +166,11 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
         makeTapOnWayComingToLife();
         noteLateTap();
         unheard_.reset();
-        sendBackStrayDrops();
         // The finger that the held taps waited for has lifted: they go now, and it after them.
         if (gate_.open() && !late_.empty() && !makingLateTap_) deliverLateTap();
     });
     scope_.everyFrame([this] {
         noteUnheardPress();
-        carryUnheardDrag();
         answerHeldTaps();
         holdWaysBackInEnding();
     });
@@ -278,14 +275,8 @@ void Game::noteLateTap() {
     const Point at = aim(stage.pointer());
     const Point aimed = distance(from, at) > tapSlop ? from : at;
     if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
-    const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
-    // An item dragged out of the side bar is seen to be carried still, where it was let go, and not lit in its slot:
-    // a light there would read as a refusal, or as "this first".
-    if (item != 0) strip_.keep(item, unheard_ ? unheard_->at : stage.pointerPressedAt(), stage.pointer());
     stage::Clip held;
-    if (strip_.keeps(item)) {
-        // What it was let go on takes it only once the drop is made.
-    } else if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
+    if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
         held = stage.clipAt(aimed, stage::InputOff::Counts);
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     } else if (const Clip part = partPressedNextAt(aimed)) {
@@ -293,6 +284,7 @@ void Game::noteLateTap() {
         held = part;
         held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     }
+    const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
     // A finger that stayed down was noted as it came down; a quick tap came down as it lifts, now.
     const Millis pressed = unheard_ ? unheard_->when : stage.now();
     // The tap that started what plays was answered by it, and so was that tap made twice, to be sure.
@@ -331,22 +323,6 @@ void Game::noteUnheardPress() {
                             .when = stage.now()};
 }
 
-// A finger that drags an item out of the side bar while input is off carries it all the same: nothing takes it until
-// input is back, but it follows the finger as under any drag, and stays where the finger lifts.
-void Game::carryUnheardDrag() {
-    const stage::Stage& stage = context_.stage;
-    if (!unheard_ || unheard_->item == 0 || !stage.pointerDown() || gate_.open()) return;
-    if (strip_.keeps(unheard_->item) || distance(stage.pointer(), unheard_->at) > tapSlop)
-        strip_.keep(unheard_->item, unheard_->at, stage.pointer());
-}
-
-// Once the finger has lifted, an item that it carried and whose drop is not kept to be made, as one brought back to
-// its slot and let go there, glides home.
-void Game::sendBackStrayDrops() {
-    for (const int item : strip_.kept())
-        if (std::ranges::find(late_, item, &LateTap::item) == late_.end()) strip_.sendKeptBack(item);
-}
-
 // A finger still down when input comes back, as an item lands in the side bar, is not lost: its press is made now,
 // where it came down, and the finger carries on from where it is, so that the tap or the drag is made as it ends. One
 // that began on an item of the side bar takes up that item, wherever its slot stands now. Behind taps that are still
@@ -356,8 +332,6 @@ void Game::makeHeldPress() {
     scope_.after(0ms, [this, on = std::weak_ptr<Showing>(showing_)] {
         stage::Stage& stage = context_.stage;
         const std::optional<UnheardPress> press = std::exchange(unheard_, std::nullopt);
-        // What it carried meanwhile is taken up from its slot again, as the finger goes on with it.
-        if (press) strip_.unkeep(press->item);
         if (!press || pressHeard_ || !stage.pointerDown() || !gate_.open() || over_ || !showing_ ||
             on.lock() != showing_ || !context_.gameMc.bounds().contains(press->at))
             return;
@@ -492,10 +466,7 @@ void Game::answerHeldTaps() {
 }
 
 void Game::forgetLateTaps() {
-    for (const LateTap& tap : late_) {
-        tap.held.setGlow(std::nullopt);
-        strip_.sendKeptBack(tap.item);
-    }
+    for (const LateTap& tap : late_) tap.held.setGlow(std::nullopt);
     late_.clear();
 }
 
@@ -519,11 +490,7 @@ void Game::deliverLateTap() {
         const auto next = [this] {
             if (gate_.open()) deliverLateTap();
         };
-        // An item kept where it was let go while the deed played goes back to its slot where its drop is not made.
-        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) {
-            strip_.sendKeptBack(tap.item);
-            return answerTapsOfClosedView(tap);
-        }
+        if (!showing_ || tap.on.lock() != showing_ || showing_->closed()) return answerTapsOfClosedView(tap);
         // A way out is made too: the screen it leads to brings its own ways out to life a moment later, so a tap made
         // again meanwhile does not go on past. Only Home, pause and the other controls that every screen shares are
         // not made late, as that would surprise; nor is a tap made after a long wait. Those flash a no.
@@ -534,7 +501,7 @@ void Game::deliverLateTap() {
         // refusal then would tell a right drop that it was wrong.
         const bool carries = drag && tap.item != 0;
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);
-        const bool own = showing_->shows(target) || onStrip(target) || (carries && strip_.keeps(tap.item));
+        const bool own = showing_->shows(target) || onStrip(target);
         // A tap on a thing at work is made on that thing, or on a part of it, as a stop of a board that lights up. One
         // on what the work has taken away, or that what it has uncovered would take now, as the dials that a key frees
         // once it has turned by itself, was answered by that work: it is the work's alone, and is never made again on
@@ -551,7 +518,6 @@ void Game::deliverLateTap() {
             if (!drag && target == context_.gameMc) {
                 if (!tap.aimedAt && !tap.onWork) answerBareTap(tap.at);
             } else {
-                strip_.sendKeptBack(tap.item);
                 refuseLateTap(drag ? tap.from : tap.at);
             }
             return next();
@@ -563,7 +529,6 @@ void Game::deliverLateTap() {
         // whose item has gone meanwhile, and no other like it, says no where it began.
         Point from = tap.from;
         if (drag && tap.item != 0) {
-            strip_.unkeep(tap.item);
             const std::optional<Point> slot = slotOfLike(tap.item);
             if (!slot) {
                 refuseLateTap(tap.from);

@@ -195,8 +195,6 @@ private:
     void noteLateTap();
     void makeTapOnWayComingToLife();
     void noteUnheardPress();
-    void carryUnheardDrag();
-    void sendBackStrayDrops();
     void makeHeldPress();
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);

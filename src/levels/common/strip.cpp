@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "levels/common/tasks.h"
-#include "stage/node.h"
 
 namespace vantorels::levels {
 namespace {
@@ -39,7 +38,6 @@ Strip::Strip(const LevelContext& context, const Options& options, Inventory& inv
       comebacks_(context.stage),
       pause_(context.stage),
       lifts_(context.stage),
-      keptReturns_(context.stage),
       container_(context.gameMc["mcContent.mcContainer"]),
       txtObject_(context.gameMc["txtObject"]),
       btnUp_(context.gameMc["btnUp"]),
@@ -123,7 +121,7 @@ void Strip::rearrange() {
         slots_[index].gotoAndStop(item ? hooks_.frame(*item) : 1);
         // A lent item that its deed spends is seen to go from its slot, unless it goes from where it was used.
         slots_[index].setVisible(item && (gap ? !gap->atPlace : !inventory_.aside(item->id)) && !hooks_.hidden(*item) &&
-                                 item->id != replacing_ && !keeps(item->id));
+                                 item->id != replacing_);
         slots_[index].find(secretMarkName).setVisible(item && !gap && hooks_.secret(*item));
         if (refusedFor_[index] != 0 && (!item || item->id != refusedFor_[index])) {
             refusals_[index]->cancel();
@@ -615,63 +613,6 @@ void Strip::letGo() {
     rearrange();
 }
 
-void Strip::keep(int item, Point from, Point at) {
-    const std::vector<Item> items = shown();
-    const auto found = std::ranges::find(items, item, &Item::id);
-    if (found == items.end() || gapOf(item) || (press_ && press_->item.id == item)) return;
-    const Clip slot = slots_[static_cast<std::size_t>(found - items.begin())];
-    auto kept = std::ranges::find(kept_, item, &Kept::item);
-    if (kept == kept_.end()) {
-        const std::shared_ptr<const stage::Node> node = slot.node();
-        if (!node || !node->timeline) return;
-        const Clip gameMc = context_.gameMc;
-        const Clip copy = gameMc.add(movie::Symbol{node->timeline}, std::string(keptDropName));
-        copy.gotoAndStop(slot.frame());
-        copy.setTouch(stage::Touch::None);
-        const Clip mark = copy.find(secretMarkName);
-        if (const Clip shown = slot.find(secretMarkName); mark && shown) mark.setVisible(shown.visible());
-        // As large as its slot shows it on the stage.
-        const auto scaleOf = [](const Clip& clip) { return distance(clip.toStage({0, 0}), clip.toStage({1, 0})); };
-        copy.setScale(scaleOf(slot) / scaleOf(gameMc));
-        kept = kept_.insert(kept_.end(), Kept{.item = item, .copy = copy});
-    }
-    kept->copy.raise();
-    kept->copy.setPosition(kept->copy.positionFor(slot.positionOnStage() + (at - from)));
-    slot.hide();
-}
-
-bool Strip::keeps(int item) const {
-    return std::ranges::find(kept_, item, &Kept::item) != kept_.end();
-}
-
-std::vector<int> Strip::kept() const {
-    std::vector<int> items;
-    for (const Kept& kept : kept_) items.push_back(kept.item);
-    return items;
-}
-
-void Strip::unkeep(int item) {
-    const auto kept = std::ranges::find(kept_, item, &Kept::item);
-    if (kept == kept_.end()) return;
-    kept->copy.remove();
-    kept_.erase(kept);
-    rearrange();
-}
-
-void Strip::sendKeptBack(int item) {
-    const auto kept = std::ranges::find(kept_, item, &Kept::item);
-    if (kept == kept_.end()) return;
-    const std::vector<Item> items = shown();
-    const auto found = std::ranges::find(items, item, &Item::id);
-    if (found == items.end() || gapOf(item)) return unkeep(item);
-    const Clip copy = kept->copy;
-    const Point home = copy.positionFor(slots_[static_cast<std::size_t>(found - items.begin())].positionOnStage());
-    keptReturns_.tween(copy, {.position = home, .time = 260ms, .ease = Ease::QuadInOut}, [this, item, copy] {
-        if (const auto kept = std::ranges::find(kept_, item, &Kept::item); kept != kept_.end() && kept->copy == copy)
-            unkeep(item);
-    });
-}
-
 std::optional<int> Strip::slotAt(Point point, const stage::Clip& carried) const {
     for (int index = 0; index < static_cast<int>(slots_.size()); ++index)
         if (slots_[index] != carried && slots_[index].showing() && slots_[index].bounds().contains(point)) return index;
@@ -929,8 +870,6 @@ void Strip::close() {
     sliding_.clear();
     comingBack_.clear();
     lentAt_.clear();
-    keptReturns_.close();
-    for (const Kept& kept : std::exchange(kept_, {})) kept.copy.remove();
     scope_.close();
 }
 

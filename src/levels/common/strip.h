@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "levels/common/input_gate.h"
@@ -18,8 +17,6 @@ namespace vantorels::levels {
 
 // How far a finger may wander during a tap, in stage units, so that a tap is not taken for a drag.
 inline constexpr double tapSlop = 8;
-// The picture of an item let go while a deed plays, where the finger left it, until its drop is made.
-inline constexpr std::string_view keptDropName = "mcKeptDrop";
 
 class Strip {
 public:
@@ -95,18 +92,6 @@ public:
 
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
-
-    // An item dragged out of its slot while input is off is carried still: nothing can take it yet, but it stands where
-    // the finger has taken it, over what it was let go on, as it would under a drag, and its slot shows nothing, until
-    // its drop is made. It is never lit, as a refused item or one that comes first is. `from` is where the finger
-    // came down on its slot.
-    void keep(int item, Point from, Point at);
-    bool keeps(int item) const;
-    std::vector<int> kept() const;
-    // Its drop is made now: it is back in its slot at once, to be taken up from there as the drop is made.
-    void unkeep(int item);
-    // Its drop is given up: it glides back into its slot, unrefused.
-    void sendKeptBack(int item);
     // Another screen shows. An item's name belongs to the screen where it was shown, and goes with it, unless the
     // item is still in hand; and where items have gone, the strip closes up to show all that it can at once, as it
     // does on the same screen after a pause.
@@ -188,7 +173,6 @@ private:
     stage::Scope comebacks_;
     stage::Scope pause_;
     stage::Scope lifts_;
-    stage::Scope keptReturns_;  // of items whose kept drop is given up, on their way back
     stage::Clip lifted_;
     // The red of each slot that says no, and the item that it says it for: should another item come into the slot
     // meanwhile, the red goes, as it was not that one's.
@@ -215,11 +199,6 @@ private:
     };
     std::optional<HeldTap> heldTap_;
     std::optional<Press> returning_;  // a refused item on its way back
-    struct Kept {
-        int item = 0;
-        stage::Clip copy;
-    };
-    std::vector<Kept> kept_;
     // A stroke along the strip, which scrolls it; if it leaves the strip, it carries the item it began on after all.
     struct Swipe {
         Press press;
