@@ -113,7 +113,7 @@ Player::Places Player::places() const {
 // screen. It goes the moment its item is taken, lit or not: one left round the item while its deed plays reads as a
 // place that still waits, or, lit, as "this first".
 void Player::checkDrop() {
-    if (!dropped_) return;
+    if (!dropped_ || !watchDrops_) return;
     const Dropped dropped = *std::exchange(dropped_, std::nullopt);
     const Places after = places();
     if (after.screen != dropped.before.screen || dropped.next.screen != dropped.before.screen) return;
