@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/common/tasks.h"
 #include "levels/hint_reach.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/gap_slide.h"
@@ -132,6 +133,19 @@ struct StudioLevel : testing::Test, test::LevelRig {
         ASSERT_EQ(screen(), closeUp);
     }
 };
+
+// The patch bay takes no tap before the four notes that show its patches are read, and says so without red, as a tap
+// may well be right: the bay lights in chalk, and the notes that come first are shown.
+TEST_F(StudioLevel, ThePatchBayBeforeItsNotesAnswersWithWhatComesFirstAndNeverRed) {
+    resume("zoom30");
+    wait(1s);
+    ASSERT_FALSE(is("puzzlesolved52"));
+    tap("puzz30.n13");
+    EXPECT_TRUE(glowingOver(refusalColour, 1s).empty());
+    tap("puzz30.n3");
+    EXPECT_TRUE(glowingOver(wantColour, 400ms).contains(gameMc["puzz30"].path()));
+    EXPECT_FALSE(is("puzzlesolved18"));
+}
 
 // A lever counts as pulled at its tap, and goes down a moment later, with the studio live meanwhile; each is pulled
 // once, in any order.

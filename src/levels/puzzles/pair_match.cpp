@@ -69,11 +69,12 @@ void PairMatch::showGoal(const stage::Clip& clip) const {
 }
 
 void PairMatch::play(Board& board) const {
-    // Before its clue no card turns, but a tap is answered: the clue's badge says what is missing.
+    // Before its clue no card turns, but a tap is answered, and never in red, as it may well be right: the clue's
+    // badge says what is missing, or, on a board without one, what shows the clue lights as what comes first.
     if (style_.waitsForClue && !board.clueFound()) {
         for (int card = 1; card <= rules_.cards(); ++card) {
             const stage::Clip face = board.clip()[cardName(card)];
-            board.scope().onClick(face, [&board, face] { board.refuse(face); });
+            board.scope().onClick(face, [&board, face] { board.answerEarly(face); });
         }
         return;
     }

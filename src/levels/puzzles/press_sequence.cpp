@@ -40,11 +40,12 @@ void PressSequence::showGoal(const Clip& clip) const {
 void PressSequence::play(Board& board) const {
     if (const Clip badge = board.clip().find(Lock::clueBadge))
         board.follow([&board, badge] { badge.gotoAndStop(board.clueFound() ? 2 : 1); });
-    // Before its clue no button goes down, but a press is answered: the clue's badge says what is missing.
+    // Before its clue no button goes down, but a press is answered, and never in red: the clue's badge says what is
+    // missing, or, on a board without one, what shows the clue lights as what comes first.
     if (style_.waitsForClue && !board.clueFound()) {
         for (int number = 1; number <= rules_.buttons; ++number) {
             const Clip button = board.clip()[buttonName(number)];
-            board.scope().onClick(button, [&board, button] { board.refuse(button); });
+            board.scope().onClick(button, [&board, button] { board.answerEarly(button); });
         }
         return;
     }
