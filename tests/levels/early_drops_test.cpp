@@ -493,25 +493,19 @@ TEST_F(LaterStates, AnEarlierStateMadeElsewhereAnswersThisFirst) {
     for (const auto& [at, shown] : {std::pair{"main1", false}, std::pair{"zoom2", true}}) {
         SCOPED_TRACE(at);
         resume(at, {wetStrip.flag}, {wetStrip.id});
-        const int refused = timesPlayed("refused");
-        use(wetStrip.id, "drawer");
-        std::set<std::string> red = glowingOver(refusalColour, 60ms);
-        EXPECT_EQ(screen(), at);
-        EXPECT_EQ(timesPlayed("refused"), refused + 1);
-        EXPECT_FALSE(gameMc[refusedSignName].visible());
-        EXPECT_TRUE(gameMc[firstSignName].visible()) << "this first, where it was let go";
-        const stage::Clip bubble = gameMc[firstWhatName];
-        EXPECT_EQ(bubble.visible(), shown);
-        if (shown) {
-            const stage::Clip thing = bubble.find(firstThingName);
-            EXPECT_TRUE(thing.visible());
-            EXPECT_EQ(thing.frame(), cabinet);
-            EXPECT_GT(thing.bounds().w, 0) << "the bubble has a picture of the cabinet";
-        } else {
-            EXPECT_TRUE(lit(gameMc["cabinet"], wantColour)) << "the cabinet is in sight";
-        }
-        red.merge(glowingOver(refusalColour, 1s));
-        EXPECT_THAT(red, testing::IsEmpty()) << "no red, which says not here";
+        expectThisFirst(wetStrip.id, "drawer", [&] {
+            EXPECT_EQ(screen(), at);
+            const stage::Clip bubble = gameMc[firstWhatName];
+            EXPECT_EQ(bubble.visible(), shown);
+            if (shown) {
+                const stage::Clip thing = bubble.find(firstThingName);
+                EXPECT_TRUE(thing.visible());
+                EXPECT_EQ(thing.frame(), cabinet);
+                EXPECT_GT(thing.bounds().w, 0) << "the bubble has a picture of the cabinet";
+            } else {
+                EXPECT_TRUE(lit(gameMc["cabinet"], wantColour)) << "the cabinet is in sight";
+            }
+        });
         wait(3s);
         EXPECT_EQ(inventory(), (std::vector<int>{wetStrip.id}));
     }

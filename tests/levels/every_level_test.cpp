@@ -406,6 +406,30 @@ std::vector<std::string> alikeFaces(stage::Stage& stage, const stage::Clip& dial
     return alikes;
 }
 
+// A box as a message shows it, as "12,40 90x30".
+std::string rectText(const Rect& rect) {
+    std::ostringstream out;
+    out << std::lround(rect.x) << "," << std::lround(rect.y) << " " << std::lround(rect.w) << "x"
+        << std::lround(rect.h);
+    return out.str();
+}
+
+// A phase of a fixture where it stands in a room.
+struct PhaseAt {
+    const Screen& screen;
+    const Fixture& fixture;
+    const Phase& phase;
+};
+
+// Every phase of every fixture of a room, screen by screen.
+std::vector<PhaseAt> phasesOf(const Room& room) {
+    std::vector<PhaseAt> phases;
+    for (const Screen& screen : room.screens)
+        for (const Fixture& fixture : screen.fixtures)
+            for (const Phase& phase : fixture.phases) phases.push_back({screen, fixture, phase});
+    return phases;
+}
+
 // The level's movie on the stage, scaled so that its game stands at the stage's own size; its root, and its game.
 std::pair<stage::Clip, stage::Clip> onStageAtItsSize(stage::Stage& stage, const movie::Movie& movie) {
     const stage::Clip root = stage.root().add(movie.root, "movie");
@@ -415,34 +439,47 @@ std::pair<stage::Clip, stage::Clip> onStageAtItsSize(stage::Stage& stage, const 
     return {root, gameMc};
 }
 
+// A level with its room resolved and its movie on a stage of its own, its game at the stage's own size.
+struct LevelOnStage : BuiltLevel {
+    LevelOnStage() : room(resolved(GetParam().room())), movie(GetParam().draw()) {
+        std::tie(root, gameMc) = onStageAtItsSize(stage, movie);
+    }
+    // A fixture's clip on its screen, gone to `frame`; none where the screen has no such clip.
+    stage::Clip atRest(const Screen& screen, const Fixture& fixture, int frame) const {
+        gameMc.gotoAndStop(screen.label);
+        const stage::Clip clip = gameMc.find(fixture.clip);
+        if (clip) clip.gotoAndStop(frame);
+        return clip;
+    }
+
+    const Room room;
+    const movie::Movie movie;
+    stage::Stage stage;
+    stage::Clip root, gameMc;
+};
+
 // A matching board says from the start what is to be found and how many cards make each group: a marker with the
 // group's symbol, and under it a card for each of the group's cards, or a lamp for each.
-TEST_P(BuiltLevel, EveryMatchingBoardSaysWhatMakesAGroup) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
-    for (const Screen& screen : room.screens)
-        for (const Fixture& fixture : screen.fixtures)
-            for (const Phase& phase : fixture.phases) {
-                const auto* solve = std::get_if<Solve>(&phase.task);
-                const auto* pairs = solve ? dynamic_cast<const PairMatch*>(solve->puzzle.get()) : nullptr;
-                if (!pairs) continue;
-                gameMc.gotoAndStop(screen.label);
-                const stage::Clip clip = gameMc[fixture.clip];
-                clip.gotoAndStop(phase.rest.frame);
-                const std::vector<std::string>& markers = pairs->style().markers;
-                ASSERT_FALSE(markers.empty()) << screen.label;
-                for (int group = 1; group <= std::ssize(pairs->rules().groups); ++group) {
-                    const std::string number = std::to_string(group);
-                    EXPECT_TRUE(clip.find(markers.front() + number)) << screen.label << " group " << number;
-                    const int cards = static_cast<int>(pairs->rules().groups.at(group - 1).size());
-                    const stage::Clip tally = clip.find(pairs->style().tally + number);
-                    EXPECT_TRUE(markers.size() > 1 ? bool(clip.find(markers[1] + number))
-                                                   : tally && tally.frameCount() == cards + 1)
-                        << screen.label << ": nothing says how many cards make group " << number;
-                }
-            }
+TEST_P(LevelOnStage, EveryMatchingBoardSaysWhatMakesAGroup) {
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
+        const auto* solve = std::get_if<Solve>(&phase.task);
+        const auto* pairs = solve ? dynamic_cast<const PairMatch*>(solve->puzzle.get()) : nullptr;
+        if (!pairs) continue;
+        gameMc.gotoAndStop(screen.label);
+        const stage::Clip clip = gameMc[fixture.clip];
+        clip.gotoAndStop(phase.rest.frame);
+        const std::vector<std::string>& markers = pairs->style().markers;
+        ASSERT_FALSE(markers.empty()) << screen.label;
+        for (int group = 1; group <= std::ssize(pairs->rules().groups); ++group) {
+            const std::string number = std::to_string(group);
+            EXPECT_TRUE(clip.find(markers.front() + number)) << screen.label << " group " << number;
+            const int cards = static_cast<int>(pairs->rules().groups.at(group - 1).size());
+            const stage::Clip tally = clip.find(pairs->style().tally + number);
+            EXPECT_TRUE(markers.size() > 1 ? bool(clip.find(markers[1] + number))
+                                           : tally && tally.frameCount() == cards + 1)
+                << screen.label << ": nothing says how many cards make group " << number;
+        }
+    }
 }
 
 // A tile board where it stands in a room, at rest as its close-up shows it.
@@ -455,12 +492,10 @@ struct TileBoardAt {
 
 std::vector<TileBoardAt> tileBoardsOf(const Room& room) {
     std::vector<TileBoardAt> boards;
-    for (const Screen& screen : room.screens)
-        for (const Fixture& fixture : screen.fixtures)
-            for (const Phase& phase : fixture.phases)
-                if (const auto* solve = std::get_if<Solve>(&phase.task))
-                    if (const auto* tiles = dynamic_cast<const TilePuzzle*>(solve->puzzle.get()))
-                        boards.push_back({&screen, &fixture, &phase, tiles});
+    for (const auto& [screen, fixture, phase] : phasesOf(room))
+        if (const auto* solve = std::get_if<Solve>(&phase.task))
+            if (const auto* tiles = dynamic_cast<const TilePuzzle*>(solve->puzzle.get()))
+                boards.push_back({&screen, &fixture, &phase, tiles});
     return boards;
 }
 
@@ -574,118 +609,96 @@ const movie::Shape* cardOf(const movie::Movie& movie, const stage::Clip& root, c
 // So does a board of two crosses whose pieces slide along their arms at a tap, where the goal shows only the marked
 // pieces: the tapping hand sends a plain piece into the empty cell. Without it a player took the plain pieces for
 // marks of empty cells, and the arms' arrows for handles.
-TEST_P(BuiltLevel, EveryBoardWhoseMovesItsGoalCannotShowHasItsRuleOnItsCard) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+TEST_P(LevelOnStage, EveryBoardWhoseMovesItsGoalCannotShowHasItsRuleOnItsCard) {
     const movie::ShapePtr arrows = tradeArrows().shape();
     const movie::ShapePtr hand = pressingHand().shape();
-    for (const Screen& screen : room.screens)
-        for (const Fixture& fixture : screen.fixtures)
-            for (const Phase& phase : fixture.phases) {
-                const auto* solve = std::get_if<Solve>(&phase.task);
-                if (!solve) continue;
-                const auto* swap = dynamic_cast<const Swap*>(solve->puzzle.get());
-                const bool trades = swap && swap->rules().anyTwo();
-                const bool slides = dynamic_cast<const qo::level12::TwinDisks*>(solve->puzzle.get()) != nullptr;
-                if (!trades && !slides) continue;
-                const movie::Shape* card = cardOf(movie, root, gameMc, screen, fixture, phase);
-                if (!card) continue;  // a board with no card of its goal
-                if (trades) {
-                    EXPECT_TRUE(drawnIn(*card, *arrows)) << screen.label << ": the card shows no rule of the swap";
-                }
-                if (slides) {
-                    EXPECT_TRUE(drawnIn(*card, *hand)) << screen.label << ": the card shows no tap that slides";
-                }
-            }
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
+        const auto* solve = std::get_if<Solve>(&phase.task);
+        if (!solve) continue;
+        const auto* swap = dynamic_cast<const Swap*>(solve->puzzle.get());
+        const bool trades = swap && swap->rules().anyTwo();
+        const bool slides = dynamic_cast<const qo::level12::TwinDisks*>(solve->puzzle.get()) != nullptr;
+        if (!trades && !slides) continue;
+        const movie::Shape* card = cardOf(movie, root, gameMc, screen, fixture, phase);
+        if (!card) continue;  // a board with no card of its goal
+        if (trades) {
+            EXPECT_TRUE(drawnIn(*card, *arrows)) << screen.label << ": the card shows no rule of the swap";
+        }
+        if (slides) {
+            EXPECT_TRUE(drawnIn(*card, *hand)) << screen.label << ": the card shows no tap that slides";
+        }
+    }
 }
 
 // A board's goal fills the card beside it, so that a stranger reads it at the stage's own size: drawn small in the
 // middle of a square card with wide margins, or over a rule as large as itself, a goal had to be enlarged to be read.
 // A long row is as wide as the card's room allows, and leaves the least margin above and below it.
-TEST_P(BuiltLevel, EveryGoalFillsItsCard) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
-    for (const Screen& screen : room.screens) {
-        for (const Fixture& fixture : screen.fixtures) {
-            for (const Phase& phase : fixture.phases) {
-                if (!std::holds_alternative<Solve>(phase.task)) continue;
-                gameMc.gotoAndStop(screen.label);
-                const movie::Timeline* timeline = timelineOf(movie, root, gameMc[fixture.clip]);
-                ASSERT_TRUE(timeline) << screen.label;
-                const int rest = phase.rest.frame;
-                const auto card = std::ranges::find_if(timeline->children, [&](const movie::Placement& child) {
-                    return child.name == Solve::goalCard && child.firstFrame <= rest && rest <= child.lastFrame;
-                });
-                if (card == timeline->children.end()) continue;
-                // The card is one overlay: its plate, its paper, and last the goal fitted on the paper.
-                const auto* shape = std::get_if<movie::ShapePtr>(&card->symbol);
-                ASSERT_TRUE(shape && (*shape)->marks().size() == 1) << screen.label;
-                const auto* overlay = std::get_if<movie::Group>(&(*shape)->marks().front());
-                ASSERT_TRUE(overlay) << screen.label;
-                const std::vector<movie::Mark>& marks = overlay->shape->marks();
-                ASSERT_GE(marks.size(), 2u) << screen.label;
-                const Rect goal = extentOf(marks.back());
-                const Rect face = extentOf(marks[marks.size() - 2]);
-                const double share = (goal.w * goal.h) / (face.w * face.h);
-                EXPECT_GE(share, 0.55) << screen.label << ": the goal covers " << share << " of its card's face";
-            }
-        }
+TEST_P(LevelOnStage, EveryGoalFillsItsCard) {
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
+        if (!std::holds_alternative<Solve>(phase.task)) continue;
+        gameMc.gotoAndStop(screen.label);
+        const movie::Timeline* timeline = timelineOf(movie, root, gameMc[fixture.clip]);
+        ASSERT_TRUE(timeline) << screen.label;
+        const int rest = phase.rest.frame;
+        const auto card = std::ranges::find_if(timeline->children, [&](const movie::Placement& child) {
+            return child.name == Solve::goalCard && child.firstFrame <= rest && rest <= child.lastFrame;
+        });
+        if (card == timeline->children.end()) continue;
+        // The card is one overlay: its plate, its paper, and last the goal fitted on the paper.
+        const auto* shape = std::get_if<movie::ShapePtr>(&card->symbol);
+        ASSERT_TRUE(shape && (*shape)->marks().size() == 1) << screen.label;
+        const auto* overlay = std::get_if<movie::Group>(&(*shape)->marks().front());
+        ASSERT_TRUE(overlay) << screen.label;
+        const std::vector<movie::Mark>& marks = overlay->shape->marks();
+        ASSERT_GE(marks.size(), 2u) << screen.label;
+        const Rect goal = extentOf(marks.back());
+        const Rect face = extentOf(marks[marks.size() - 2]);
+        const double share = (goal.w * goal.h) / (face.w * face.h);
+        EXPECT_GE(share, 0.55) << screen.label << ": the goal covers " << share << " of its card's face";
     }
 }
 
 // A lock is opened by the faces that its dials show, and so are coupled dials, which buttons turn: no two faces of one
 // dial may look alike where it stands on the stage, for a player who reads a clue's symbol must find it on the dial.
-TEST_P(BuiltLevel, NoTwoFacesOfADialLookAlike) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
-    for (const Screen& screen : room.screens) {
-        for (const Fixture& fixture : screen.fixtures) {
-            for (const Phase& phase : fixture.phases) {
-                // Each dial's name, and how many values it turns through.
-                std::vector<std::pair<std::string, int>> dials;
-                if (const auto* lock = std::get_if<Lock>(&phase.task))
-                    for (std::size_t index = 1; index <= lock->answer.size(); ++index)
-                        dials.emplace_back(*lock->dial + std::to_string(index), 0);
-                else if (const auto* solve = std::get_if<Solve>(&phase.task))
-                    if (const auto* coupled = dynamic_cast<const CoupledDials*>(solve->puzzle.get()))
-                        for (int index = 1; index <= std::ssize(coupled->rules().values); ++index)
-                            dials.emplace_back(coupled->dialName(index), coupled->rules().values[index - 1]);
-                if (dials.empty()) continue;
-                gameMc.gotoAndStop(screen.label);
-                const stage::Clip clip = gameMc[fixture.clip];
-                clip.gotoAndStop(phase.rest.frame);
-                for (const auto& [name, values] : dials) {
-                    const stage::Clip dial = clip.find(name);
-                    ASSERT_TRUE(dial) << screen.label << ": no dial " << name;
-                    EXPECT_THAT(alikeFaces(stage, dial, timelineOf(movie, root, dial),
-                                           values > 0 ? values : dial.frameCount() - 1),
-                                testing::IsEmpty())
-                        << screen.label << "." << name;
-                }
-                // Where the lock or board lists its faces in turn, each face of each list is as plain as on a dial.
-                for (int nth = 1;; ++nth) {
-                    const stage::Clip listed = clip.find(Lock::listing(nth) + ".face1");
-                    if (!listed) break;
-                    EXPECT_THAT(alikeFaces(stage, listed, timelineOf(movie, root, listed), listed.frameCount()),
-                                testing::IsEmpty())
-                        << screen.label << " lists " << nth;
-                    // and stands whole on the strip's paper, within its rim, clear of it by a little of its size.
-                    const stage::Clip strip = clip.find(Lock::listing(nth));
-                    const Rect paper = strip.bounds().inset(3);
-                    for (int face = 1; face <= listed.frameCount(); ++face) {
-                        const Rect drawn = strip["face" + std::to_string(face)].bounds();
-                        const Rect clear = drawn.inset(-0.05 * std::max(drawn.w, drawn.h));
-                        EXPECT_TRUE(clear.x >= paper.x && clear.y >= paper.y && clear.right() <= paper.right() &&
-                                    clear.bottom() <= paper.bottom())
-                            << screen.label << " lists " << nth << ": face " << face << " touches its strip's rim";
-                    }
-                }
+TEST_P(LevelOnStage, NoTwoFacesOfADialLookAlike) {
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
+        // Each dial's name, and how many values it turns through.
+        std::vector<std::pair<std::string, int>> dials;
+        if (const auto* lock = std::get_if<Lock>(&phase.task))
+            for (std::size_t index = 1; index <= lock->answer.size(); ++index)
+                dials.emplace_back(*lock->dial + std::to_string(index), 0);
+        else if (const auto* solve = std::get_if<Solve>(&phase.task))
+            if (const auto* coupled = dynamic_cast<const CoupledDials*>(solve->puzzle.get()))
+                for (int index = 1; index <= std::ssize(coupled->rules().values); ++index)
+                    dials.emplace_back(coupled->dialName(index), coupled->rules().values[index - 1]);
+        if (dials.empty()) continue;
+        gameMc.gotoAndStop(screen.label);
+        const stage::Clip clip = gameMc[fixture.clip];
+        clip.gotoAndStop(phase.rest.frame);
+        for (const auto& [name, values] : dials) {
+            const stage::Clip dial = clip.find(name);
+            ASSERT_TRUE(dial) << screen.label << ": no dial " << name;
+            EXPECT_THAT(
+                alikeFaces(stage, dial, timelineOf(movie, root, dial), values > 0 ? values : dial.frameCount() - 1),
+                testing::IsEmpty())
+                << screen.label << "." << name;
+        }
+        // Where the lock or board lists its faces in turn, each face of each list is as plain as on a dial.
+        for (int nth = 1;; ++nth) {
+            const stage::Clip listed = clip.find(Lock::listing(nth) + ".face1");
+            if (!listed) break;
+            EXPECT_THAT(alikeFaces(stage, listed, timelineOf(movie, root, listed), listed.frameCount()),
+                        testing::IsEmpty())
+                << screen.label << " lists " << nth;
+            // and stands whole on the strip's paper, within its rim, clear of it by a little of its size.
+            const stage::Clip strip = clip.find(Lock::listing(nth));
+            const Rect paper = strip.bounds().inset(3);
+            for (int face = 1; face <= listed.frameCount(); ++face) {
+                const Rect drawn = strip["face" + std::to_string(face)].bounds();
+                const Rect clear = drawn.inset(-0.05 * std::max(drawn.w, drawn.h));
+                EXPECT_TRUE(clear.x >= paper.x && clear.y >= paper.y && clear.right() <= paper.right() &&
+                            clear.bottom() <= paper.bottom())
+                    << screen.label << " lists " << nth << ": face " << face << " touches its strip's rim";
             }
         }
     }
@@ -708,34 +721,24 @@ Glance badgeLit(const movie::Timeline& timeline) {
 
 // A clue's badge is found again on what waits for it: two badges that stand for different clues of one level may not
 // look alike, lit, or a player brings one clue's paper to the other's lock.
-TEST_P(BuiltLevel, NoTwoCluesBadgesLookAlike) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+TEST_P(LevelOnStage, NoTwoCluesBadgesLookAlike) {
     struct Seen {
         std::string clue, where;
         Glance glance;
     };
     std::vector<Seen> badges;
-    for (const Screen& screen : room.screens) {
-        for (const Fixture& fixture : screen.fixtures) {
-            for (const Phase& phase : fixture.phases) {
-                if (!phase.bearsBadge() || phase.badgeClue().empty()) continue;
-                std::string clue;
-                for (const std::string& flag : phase.badgeClue().flags) clue += flag + " ";
-                if (std::ranges::any_of(badges, [&](const Seen& seen) { return seen.clue == clue; })) continue;
-                gameMc.gotoAndStop(screen.label);
-                const stage::Clip clip = gameMc.find(fixture.clip);
-                if (!clip) continue;
-                clip.gotoAndStop(phase.rest.frame);
-                const stage::Clip badge = clip.find(Lock::clueBadge);
-                if (!badge || !badge.showing()) continue;
-                const movie::Timeline* timeline = timelineOf(movie, root, badge);
-                ASSERT_TRUE(timeline) << screen.label << "." << fixture.clip;
-                badges.push_back({clue, screen.label + "." + fixture.clip, badgeLit(*timeline)});
-            }
-        }
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
+        if (!phase.bearsBadge() || phase.badgeClue().empty()) continue;
+        std::string clue;
+        for (const std::string& flag : phase.badgeClue().flags) clue += flag + " ";
+        if (std::ranges::any_of(badges, [&](const Seen& seen) { return seen.clue == clue; })) continue;
+        const stage::Clip clip = atRest(screen, fixture, phase.rest.frame);
+        if (!clip) continue;
+        const stage::Clip badge = clip.find(Lock::clueBadge);
+        if (!badge || !badge.showing()) continue;
+        const movie::Timeline* timeline = timelineOf(movie, root, badge);
+        ASSERT_TRUE(timeline) << screen.label << "." << fixture.clip;
+        badges.push_back({clue, screen.label + "." + fixture.clip, badgeLit(*timeline)});
     }
     for (std::size_t one = 0; one < badges.size(); ++one)
         for (std::size_t other = one + 1; other < badges.size(); ++other)
@@ -746,38 +749,22 @@ TEST_P(BuiltLevel, NoTwoCluesBadgesLookAlike) {
 
 // An item let go over the outline of its place is taken, whichever part of the outline it lies on: the part that takes
 // the drop covers all that is drawn of the place, however much larger than its hotspot the place is drawn.
-TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
-    const auto text = [](const Rect& rect) {
-        std::ostringstream out;
-        out << std::lround(rect.x) << "," << std::lround(rect.y) << " " << std::lround(rect.w) << "x"
-            << std::lround(rect.h);
-        return out.str();
-    };
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
-    for (const Screen& screen : room.screens) {
+TEST_P(LevelOnStage, EveryPlaceTakesADropOnAllOfItsOutline) {
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
         if (screen.kind == Screen::Kind::Scene) continue;
-        for (const Fixture& fixture : screen.fixtures) {
-            for (const Phase& phase : fixture.phases) {
-                const auto* drop = std::get_if<Drop>(&phase.task);
-                if (!drop || drop->target.empty()) continue;
-                gameMc.gotoAndStop(screen.label);
-                const stage::Clip clip = gameMc.find(fixture.clip);
-                if (!clip) continue;
-                clip.gotoAndStop(phase.rest.frame);
-                const stage::Clip place = clip.find(emptyPlaceName);
-                const stage::Clip target = clip.find(drop->target);
-                if (!place || !place.showing() || !target) continue;
-                const Rect drawn = place.bounds();
-                const Rect takes = target.bounds().inset(-1);
-                EXPECT_TRUE(takes.x <= drawn.x && takes.y <= drawn.y && takes.right() >= drawn.right() &&
-                            takes.bottom() >= drawn.bottom())
-                    << screen.label << "." << fixture.clip << " takes " << drop->flag << " on " << text(target.bounds())
-                    << " but draws its place on " << text(drawn);
-            }
-        }
+        const auto* drop = std::get_if<Drop>(&phase.task);
+        if (!drop || drop->target.empty()) continue;
+        const stage::Clip clip = atRest(screen, fixture, phase.rest.frame);
+        if (!clip) continue;
+        const stage::Clip place = clip.find(emptyPlaceName);
+        const stage::Clip target = clip.find(drop->target);
+        if (!place || !place.showing() || !target) continue;
+        const Rect drawn = place.bounds();
+        const Rect takes = target.bounds().inset(-1);
+        EXPECT_TRUE(takes.x <= drawn.x && takes.y <= drawn.y && takes.right() >= drawn.right() &&
+                    takes.bottom() >= drawn.bottom())
+            << screen.label << "." << fixture.clip << " takes " << drop->flag << " on " << rectText(target.bounds())
+            << " but draws its place on " << rectText(drawn);
     }
 }
 
@@ -785,50 +772,40 @@ TEST_P(BuiltLevel, EveryPlaceTakesADropOnAllOfItsOutline) {
 // and solid was taken for a wheel to turn. Measured as the player sees it, by the pixels that it paints over the
 // close-up at rest: the kit's hollows, which let the ground show through their shadow, and the work that a tool's
 // outline is drawn on, are seldom blacked out for more than a third of them, and never so while dim all over.
-TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+TEST_P(LevelOnStage, EveryEmptyPlaceIsDrawnInChalk) {
     const auto painted = [&] { return settledPainting(stage); };
-    for (const Screen& screen : room.screens) {
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
         if (screen.kind == Screen::Kind::Scene) continue;
-        for (const Fixture& fixture : screen.fixtures) {
-            for (const Phase& phase : fixture.phases) {
-                gameMc.gotoAndStop(screen.label);
-                const stage::Clip clip = gameMc.find(fixture.clip);
-                if (!clip) continue;
-                clip.gotoAndStop(phase.rest.frame);
-                const std::vector<stage::Clip> places = test::showingPlaces(clip);
-                if (places.empty()) continue;
-                const render::Image shown = painted();
-                for (const stage::Clip& place : places) {
-                    place.hide();
-                    const render::Image hidden = painted();
-                    place.show();
-                    double lightness = 0;
-                    int count = 0;
-                    int dark = 0;
-                    for (int y = 0; y < shown.height; ++y)
-                        for (int x = 0; x < shown.width; ++x) {
-                            const std::uint32_t pixel = shown.row(y)[x];
-                            if (pixelsApart(pixel, hidden.row(y)[x]) <= 24) continue;
-                            const double light = ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
-                            const std::uint32_t behind = hidden.row(y)[x];
-                            const double ground = ((behind >> 16 & 255) + (behind >> 8 & 255) + (behind & 255)) / 3.0;
-                            lightness += light;
-                            // The ground seen sunk in the hollow's shadow keeps a good part of its light; a dark fill
-                            // does not.
-                            dark += light < 40 && light < 0.3 * ground;
-                            ++count;
-                        }
-                    // A small place is mostly its inked rim; what is looked for is a dark fill.
-                    if (count < 1000) continue;
-                    EXPECT_FALSE(double(dark) / count > 0.4 && lightness / count < 90)
-                        << screen.label << "." << fixture.clip << ": its empty place is drawn dark, not in chalk ("
-                        << lightness / count << " light, " << double(dark) / count << " of it dark)";
+        const stage::Clip clip = atRest(screen, fixture, phase.rest.frame);
+        if (!clip) continue;
+        const std::vector<stage::Clip> places = test::showingPlaces(clip);
+        if (places.empty()) continue;
+        const render::Image shown = painted();
+        for (const stage::Clip& place : places) {
+            place.hide();
+            const render::Image hidden = painted();
+            place.show();
+            double lightness = 0;
+            int count = 0;
+            int dark = 0;
+            for (int y = 0; y < shown.height; ++y)
+                for (int x = 0; x < shown.width; ++x) {
+                    const std::uint32_t pixel = shown.row(y)[x];
+                    if (pixelsApart(pixel, hidden.row(y)[x]) <= 24) continue;
+                    const double light = ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
+                    const std::uint32_t behind = hidden.row(y)[x];
+                    const double ground = ((behind >> 16 & 255) + (behind >> 8 & 255) + (behind & 255)) / 3.0;
+                    lightness += light;
+                    // The ground seen sunk in the hollow's shadow keeps a good part of its light; a dark fill
+                    // does not.
+                    dark += light < 40 && light < 0.3 * ground;
+                    ++count;
                 }
-            }
+            // A small place is mostly its inked rim; what is looked for is a dark fill.
+            if (count < 1000) continue;
+            EXPECT_FALSE(double(dark) / count > 0.4 && lightness / count < 90)
+                << screen.label << "." << fixture.clip << ": its empty place is drawn dark, not in chalk ("
+                << lightness / count << " light, " << double(dark) / count << " of it dark)";
         }
     }
 }
@@ -836,7 +813,7 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsDrawnInChalk) {
 // An empty place is a hollow waiting for its item, the ground behind it sunk in shadow within a broken chalk line: a
 // place filled pale, as the thing's own body, was taken for the thing lying there. Measured as the player sees it, at
 // rest: within its rim, clear of the chalk by a few pixels, what the place paints is darker than the ground it lies on.
-TEST_P(BuiltLevel, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
+TEST_P(LevelOnStage, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
     constexpr int clear = 3;  // stage pixels: the chalk rim and its ink, which are pale by design
     // Places whose level still draws the thing's work, or a picture of its own, within the place, where the kit's
     // hollow alone should stand: each is to be brought onto the hollow, and then struck from this list.
@@ -857,64 +834,52 @@ TEST_P(BuiltLevel, EveryEmptyPlaceIsSunkDarkerThanItsGround) {
         "zik34 zoom35.box3",        "zik34 zoom36.box4",        "zik4 zoom22.box11",       "zik5 iner5.iner5mc",
         "zik6 zoom4.m1zm4"};
     const std::string level = GetParam().name;
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
     const auto lightness = [](std::uint32_t pixel) {
         return ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3.0;
     };
-    for (const Screen& screen : room.screens) {
-        for (const Fixture& fixture : screen.fixtures) {
-            for (const Phase& phase : fixture.phases) {
-                gameMc.gotoAndStop(screen.label);
-                const stage::Clip clip = gameMc.find(fixture.clip);
-                if (!clip) continue;
-                clip.gotoAndStop(phase.rest.frame);
-                const std::vector<stage::Clip> places = test::showingPlaces(clip);
-                if (drawnByTheirLevel.contains(level + " " + screen.label + "." + fixture.clip)) continue;
-                for (const stage::Clip& place : places) {
-                    const render::Image shown = settledPainting(stage);
-                    place.hide();
-                    const render::Image hidden = settledPainting(stage);
-                    place.show();
-                    const int width = shown.width, height = shown.height;
-                    std::vector<bool> painted(std::size_t(width) * height);
-                    for (int y = 0; y < height; ++y)
-                        for (int x = 0; x < width; ++x)
-                            painted[std::size_t(y) * width + x] = pixelsApart(shown.row(y)[x], hidden.row(y)[x]) > 8;
-                    const auto inside = [&](int x, int y) {
-                        for (int dy = -clear; dy <= clear; ++dy)
-                            for (int dx = -clear; dx <= clear; ++dx) {
-                                const int sx = x + dx, sy = y + dy;
-                                if (sx < 0 || sy < 0 || sx >= width || sy >= height ||
-                                    !painted[std::size_t(sy) * width + sx])
-                                    return false;
-                            }
-                        return true;
-                    };
-                    // Judged by the darker tones of each, so that the item's own lines chalked within, or the
-                    // emblem chalked on a place, do not count as a pale fill.
-                    std::vector<double> within, behind;
-                    for (int y = 0; y < height; ++y)
-                        for (int x = 0; x < width; ++x) {
-                            if (!inside(x, y)) continue;
-                            within.push_back(lightness(shown.row(y)[x]));
-                            behind.push_back(lightness(hidden.row(y)[x]));
-                        }
-                    // A place drawn small in a room is mostly its rim; its hollow is judged where it is seen close.
-                    if (within.size() < 60) continue;
-                    const auto quarter = [](std::vector<double>& values) {
-                        std::ranges::nth_element(values, values.begin() + values.size() / 4);
-                        return values[values.size() / 4];
-                    };
-                    const double drawn = quarter(within), ground = quarter(behind);
-                    EXPECT_LT(drawn, ground - 6)
-                        << screen.label << "." << fixture.clip
-                        << ": its empty place is filled pale, as a thing lying there, not "
-                        << "sunk darker than its ground (" << drawn << " within, on " << ground << ")";
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
+        const stage::Clip clip = atRest(screen, fixture, phase.rest.frame);
+        if (!clip) continue;
+        const std::vector<stage::Clip> places = test::showingPlaces(clip);
+        if (drawnByTheirLevel.contains(level + " " + screen.label + "." + fixture.clip)) continue;
+        for (const stage::Clip& place : places) {
+            const render::Image shown = settledPainting(stage);
+            place.hide();
+            const render::Image hidden = settledPainting(stage);
+            place.show();
+            const int width = shown.width, height = shown.height;
+            std::vector<bool> painted(std::size_t(width) * height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    painted[std::size_t(y) * width + x] = pixelsApart(shown.row(y)[x], hidden.row(y)[x]) > 8;
+            const auto inside = [&](int x, int y) {
+                for (int dy = -clear; dy <= clear; ++dy)
+                    for (int dx = -clear; dx <= clear; ++dx) {
+                        const int sx = x + dx, sy = y + dy;
+                        if (sx < 0 || sy < 0 || sx >= width || sy >= height || !painted[std::size_t(sy) * width + sx])
+                            return false;
+                    }
+                return true;
+            };
+            // Judged by the darker tones of each, so that the item's own lines chalked within, or the
+            // emblem chalked on a place, do not count as a pale fill.
+            std::vector<double> within, behind;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    if (!inside(x, y)) continue;
+                    within.push_back(lightness(shown.row(y)[x]));
+                    behind.push_back(lightness(hidden.row(y)[x]));
                 }
-            }
+            // A place drawn small in a room is mostly its rim; its hollow is judged where it is seen close.
+            if (within.size() < 60) continue;
+            const auto quarter = [](std::vector<double>& values) {
+                std::ranges::nth_element(values, values.begin() + values.size() / 4);
+                return values[values.size() / 4];
+            };
+            const double drawn = quarter(within), ground = quarter(behind);
+            EXPECT_LT(drawn, ground - 6) << screen.label << "." << fixture.clip
+                                         << ": its empty place is filled pale, as a thing lying there, not "
+                                         << "sunk darker than its ground (" << drawn << " within, on " << ground << ")";
         }
     }
 }
@@ -990,27 +955,15 @@ std::vector<const stage::Node*> doorFittingsMarks(const stage::Node& node) {
 // What a door carries, turning with it as it swings, lies within the door's face, each fitting by itself: a board
 // wider than its door hung past its edges over the wall. The leaf that carries them is the one they are judged by,
 // where a double door has two. A fitting set wholly beside the door is not on it.
-TEST_P(BuiltLevel, EveryFittingOnADoorLiesWithinIt) {
+TEST_P(LevelOnStage, EveryFittingOnADoorLiesWithinIt) {
     constexpr double margin = 5;  // stage pixels: a rim's stroke, or a badge's ring over a door's edge
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
-    const auto text = [](const Rect& rect) {
-        std::ostringstream out;
-        out << std::lround(rect.x) << "," << std::lround(rect.y) << " " << std::lround(rect.w) << "x"
-            << std::lround(rect.h);
-        return out.str();
-    };
     const auto clipOf = [](const stage::NodePtr& node) { return stage::Clip(node); };
     for (const Screen& screen : room.screens) {
         if (screen.kind == Screen::Kind::Scene) continue;
         for (const Fixture& fixture : screen.fixtures) {
             for (std::size_t index = 0; index < fixture.phases.size(); ++index) {
-                gameMc.gotoAndStop(screen.label);
-                const stage::Clip clip = gameMc.find(fixture.clip);
+                const stage::Clip clip = atRest(screen, fixture, fixture.phases[index].rest.frame);
                 if (!clip) continue;
-                clip.gotoAndStop(fixture.phases[index].rest.frame);
                 for (const stage::Node* mark : doorFittingsMarks(*clip.node())) {
                     const stage::Node* carried = mark->parent;
                     const stage::Node* leaf = carried ? carried->parent : nullptr;
@@ -1027,7 +980,7 @@ TEST_P(BuiltLevel, EveryFittingOnADoorLiesWithinIt) {
                         EXPECT_TRUE(within.x <= drawn.x && within.y <= drawn.y && within.right() >= drawn.right() &&
                                     within.bottom() >= drawn.bottom())
                             << screen.label << "." << fixture.clip << " in phase " << index + 1 << " draws "
-                            << text(drawn) << " on its door " << text(face);
+                            << rectText(drawn) << " on its door " << rectText(face);
                     }
                 }
             }
@@ -1171,11 +1124,7 @@ void toolsAtWork(const movie::Timeline& timeline, int from, int to, std::vector<
 // A tool at work is set down where its place lies, as turned as the place's outline, and stands there again once its
 // work is done: set down off its place, shears cut the air below and left of their outline, and a tool held otherwise
 // than its outline read as a miss.
-TEST_P(BuiltLevel, EveryToolStartsOnItsPlaceAndComesBackToIt) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+TEST_P(LevelOnStage, EveryToolStartsOnItsPlaceAndComesBackToIt) {
     for (const Screen& screen : room.screens) {
         if (screen.kind == Screen::Kind::Scene) continue;
         gameMc.gotoAndStop(screen.label);
@@ -1215,6 +1164,8 @@ TEST_P(BuiltLevel, EveryToolStartsOnItsPlaceAndComesBackToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BuiltLevel, testing::ValuesIn(built),
+                         [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(Every, LevelOnStage, testing::ValuesIn(built),
                          [](const auto& instance) { return instance.param.name; });
 
 // The measures above find a picture drawn too large for its pocket, in either layout of the strip; and the strip
@@ -1321,21 +1272,15 @@ bool carriesACue(const stage::Clip& clip, bool shownOnly) {
 
 // A paper, a case or a photo that an item's own view makes something of at a tap says so, by the pointing hand at once
 // or once the player hesitates: a view with nothing on it that asks for a tap was taken for a blank.
-TEST_P(BuiltLevel, EveryInnerViewOpenedByATapHasItsCue) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+TEST_P(LevelOnStage, EveryInnerViewOpenedByATapHasItsCue) {
     for (const Screen& screen : room.screens) {
         if (screen.kind != Screen::Kind::InnerView) continue;
         for (const Fixture& fixture : screen.fixtures) {
             if (fixture.phases.empty()) continue;
             const Phase& first = fixture.phases.front();
             if (!std::holds_alternative<Click>(first.task) || !first.needs.empty()) continue;
-            gameMc.gotoAndStop(screen.label);
-            const stage::Clip clip = gameMc.find(fixture.clip);
+            const stage::Clip clip = atRest(screen, fixture, first.rest.frame);
             ASSERT_TRUE(clip) << screen.label << "." << fixture.clip;
-            clip.gotoAndStop(first.rest.frame);
             EXPECT_TRUE(carriesACue(clip, false)) << screen.label << "." << fixture.clip;
         }
     }
@@ -1344,14 +1289,12 @@ TEST_P(BuiltLevel, EveryInnerViewOpenedByATapHasItsCue) {
 // The flags that a lock, a puzzle or a badge waits for as the clue that it needs, and those that give them.
 std::set<std::string> clueFlags(const Room& room) {
     std::set<std::string> clues;
-    for (const Screen& screen : room.screens)
-        for (const Fixture& fixture : screen.fixtures)
-            for (const Phase& phase : fixture.phases) {
-                for (const Needs& needs : {phase.clue(), phase.badgeClue()})
-                    clues.insert(needs.flags.begin(), needs.flags.end());
-                if (const auto* solve = std::get_if<Solve>(&phase.task))
-                    clues.insert(solve->goalFound.flags.begin(), solve->goalFound.flags.end());
-            }
+    for (const auto& [screen, fixture, phase] : phasesOf(room)) {
+        for (const Needs& needs : {phase.clue(), phase.badgeClue()})
+            clues.insert(needs.flags.begin(), needs.flags.end());
+        if (const auto* solve = std::get_if<Solve>(&phase.task))
+            clues.insert(solve->goalFound.flags.begin(), solve->goalFound.flags.end());
+    }
     std::vector<Derived> derived = room.derived;
     for (const Screen& screen : room.screens) {
         derived.insert(derived.end(), screen.marksOnce.begin(), screen.marksOnce.end());
@@ -1368,12 +1311,8 @@ std::set<std::string> clueFlags(const Room& room) {
 // A paper, a board or a photo in a view, whose first tap opens or turns it to show a clue, cues that tap from the very
 // first frame on which it is seen, whether or not it is the view's own prop: a page that waited for the player to
 // hesitate before it asked for the tap was taken for a blank, and passed by for minutes.
-TEST_P(BuiltLevel, EveryCluePaperCuesItsTapAtOnce) {
-    const Room room = resolved(GetParam().room());
+TEST_P(LevelOnStage, EveryCluePaperCuesItsTapAtOnce) {
     const std::set<std::string> clues = clueFlags(room);
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
     for (const Screen& screen : room.screens) {
         if (screen.kind == Screen::Kind::Scene) continue;
         for (const Fixture& fixture : screen.fixtures) {
@@ -1381,10 +1320,8 @@ TEST_P(BuiltLevel, EveryCluePaperCuesItsTapAtOnce) {
             const Phase& first = fixture.phases.front();
             const auto* click = std::get_if<Click>(&first.task);
             if (!click || !click->target.empty() || !first.needs.empty() || !clues.contains(click->flag)) continue;
-            gameMc.gotoAndStop(screen.label);
-            const stage::Clip clip = gameMc.find(fixture.clip);
+            const stage::Clip clip = atRest(screen, fixture, first.rest.frame);
             ASSERT_TRUE(clip) << screen.label << "." << fixture.clip;
-            clip.gotoAndStop(first.rest.frame);
             EXPECT_TRUE(carriesACue(clip, true)) << screen.label << "." << fixture.clip;
         }
     }
@@ -1417,11 +1354,7 @@ bool paintsAt(const stage::Node& node, Point onStage) {
 // The fingertip of every tap cue lies on the drawing of the thing that it cues, on each frame where the thing rests
 // and on the last, where what it has been made into lies to be taken: a hand over the middle of a tool lying on a
 // diagonal pointed at empty ground, and the player tapped the tool itself and wondered what the hand meant.
-TEST_P(BuiltLevel, EveryTapCueStandsOnItsThing) {
-    const Room room = resolved(GetParam().room());
-    const movie::Movie movie = GetParam().draw();
-    stage::Stage stage;
-    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+TEST_P(LevelOnStage, EveryTapCueStandsOnItsThing) {
     for (const Screen& screen : room.screens) {
         for (const Fixture& fixture : screen.fixtures) {
             if (fixture.phases.empty() || fixture.clip.empty()) continue;

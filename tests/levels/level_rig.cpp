@@ -174,6 +174,19 @@ void LevelRig::expectViewKeptUntilClosed(const std::string& from, const levels::
     EXPECT_THAT(inventory(), testing::ElementsAre(takenId));
 }
 
+void LevelRig::expectThisFirst(int item, std::string_view path, const std::function<void()>& meanwhile,
+                               stage::Millis time) {
+    const int refused = timesPlayed("refused");
+    use(item, path);
+    std::set<std::string> red = glowingOver(levels::refusalColour, 60ms);
+    EXPECT_EQ(timesPlayed("refused"), refused + 1) << path << " refuses the drop";
+    EXPECT_FALSE(gameMc[levels::refusedSignName].visible()) << "not here, on " << path;
+    EXPECT_TRUE(gameMc[levels::firstSignName].visible()) << "this first, where it was let go on " << path;
+    if (meanwhile) meanwhile();
+    red.merge(glowingOver(levels::refusalColour, time));
+    EXPECT_THAT(red, testing::IsEmpty()) << "no red, which says not here, on " << path;
+}
+
 void LevelRig::expectSilentTaps(const std::string& label, const levels::Needs& flags,
                                 const std::vector<std::string>& paths, const std::vector<std::string>& sounds,
                                 stage::Millis between) {

@@ -1,6 +1,7 @@
 // Runs one level alone on a stage, from any saved game, for rules that a walkthrough cannot reach.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -90,6 +91,11 @@ public:
     // of the sounds plays meanwhile.
     void expectSilentTaps(const std::string& label, const levels::Needs& flags, const std::vector<std::string>& paths,
                           const std::vector<std::string>& sounds, stage::Millis between = 2s);
+    // Lets the item go on that path, where something else must come first: fails the test unless the drop is refused
+    // with the sign that says "this first", and no red that says "not here" is seen for that long from the drop.
+    // `meanwhile` looks at the answer as it first shows.
+    void expectThisFirst(int item, std::string_view path, const std::function<void()>& meanwhile = {},
+                         stage::Millis time = 1s);
     void wait(stage::Millis time = 3s) { stage.advance(time); }
     // For a board that is won by what its tiles show: shows each of the tile's pictures in turn on that one tile, so
     // that all are painted alike, and fails the test for any two that look alike.

@@ -130,6 +130,39 @@ struct QoLevel12 : testing::Test, test::LevelRig {
     }
 };
 
+// The board of wheels and bridges open, with its clue seen, and the rules' own account of what its moves leave.
+struct QoLevel12Bridges : QoLevel12 {
+    void SetUp() override { reopen(); }
+
+    // The board as it starts, on the screen and in the account.
+    void reopen() {
+        resume("zoom22", "Clue6_Saw");
+        layout = rules.start;
+        carts.assign(4, false);
+    }
+
+    // A move, as "S5" for the fifth wheel's turn or "a2" for the second cart's trip, made in the account.
+    void follow(const std::string& move) {
+        const int number = std::stoi(move.substr(1));
+        if (move[0] == 'S')
+            layout = rules.turned(layout, number);
+        else
+            rules.cross(layout, carts, number);
+    }
+
+    // A move tapped on the board, and made in the account once the board has had time to make it.
+    void play(const std::string& move) {
+        tap("fzoom22_swap." + move);
+        wait(2s);
+        follow(move);
+    }
+
+    const Room level = room();
+    const BridgeRules& rules = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    Layout layout;
+    BridgeRules::Carts carts;
+};
+
 TEST_F(QoLevel12, TheMenuShutsAsItsInfoOrSoundButtonOpensItsPanel) {
     resume("main1");
     const stage::Clip info = gameMc["infrm"];
@@ -230,43 +263,34 @@ TEST_F(QoLevel12, ATapOnATileOnItsWayIsMadeWhereItArrives) {
 // Turns and trips tapped while a wheel turns or a cart rolls are made in turn once it has stopped. A piece on its
 // cart rides over the bridge's button: a tap on the button meanwhile is for the button, and is made there once the
 // trip is over, not carried along to where the piece was heading.
-TEST_F(QoLevel12, TapsMadeWhileTheWheelsMoveAreMadeOnceTheyStop) {
+TEST_F(QoLevel12Bridges, TapsMadeWhileTheWheelsMoveAreMadeOnceTheyStop) {
     struct Case {
         const char* before;  // tapped one at a time, each once the last has stopped
         const char* taps;
         stage::Millis apart;
     };
-    const Room level = room();
-    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
     for (const Case& one : {Case{"", "S5 S5 a2 S2 a2", 100ms}, Case{"S5 a2 S5 S3 S3 a3", "a4 a4 S5 a4", 300ms}}) {
-        resume("zoom22", "Clue6_Saw");
+        reopen();
         const stage::Clip board = gameMc["fzoom22_swap"];
-        Layout expected = bridges.start;
-        BridgeRules::Carts carts(4, false);
         std::map<std::string, Point> buttons;
         for (const std::string& button : words("S2 S3 S5 a2 a3 a4"))
             buttons[button] = pointOn("fzoom22_swap." + button);
         const auto press = [&](const std::string& button, stage::Millis pause) {
             tap(buttons.at(button));
             wait(pause);
-            const int number = std::stoi(button.substr(1));
-            if (button[0] == 'S')
-                expected = bridges.turned(expected, number);
-            else
-                bridges.cross(expected, carts, number);
+            follow(button);
         };
         for (const std::string& button : words(one.before)) press(button, 1s);
         for (const std::string& button : words(one.taps)) press(button, one.apart);
         wait(4s);
         Layout shown;
         for (int place = 1; place <= 20; ++place) shown.push_back(board["i" + std::to_string(place)].frame());
-        EXPECT_EQ(shown, expected) << one.taps;
+        EXPECT_EQ(shown, layout) << one.taps;
     }
 }
 
 // A cart that cannot go says why: the place its arrow points to is taken, or the one it comes from is bare.
-TEST_F(QoLevel12, AStuckCartFlashesThePlaceThatStopsIt) {
-    resume("zoom22", "Clue6_Saw");
+TEST_F(QoLevel12Bridges, AStuckCartFlashesThePlaceThatStopsIt) {
     const stage::Clip board = gameMc["fzoom22_swap"];
     // Both ends of the third bridge are full; its cart rests at the hub and would go to the outer end, place 9.
     tap("fzoom22_swap.a3");
@@ -533,8 +557,7 @@ TEST_F(QoLevel12, TheStoolIsSetDownOnTheFloorUnderTheVentilator) {
 
 // A cart whose own end is bare rides over empty to fetch the piece at the far end: its trip is lit unlike one that
 // carries a piece, or the player cannot tell what a tap on it does.
-TEST_F(QoLevel12, ACartsTripToFetchAPieceIsLitUnlikeOneThatCarries) {
-    resume("zoom22", "Clue6_Saw");
+TEST_F(QoLevel12Bridges, ACartsTripToFetchAPieceIsLitUnlikeOneThatCarries) {
     wait(1s);
     for (int bridge = 1; bridge <= 4; ++bridge) {
         const stage::Clip way = gameMc["fzoom22_swap"][WheelBridges::wayName(bridge)];
@@ -551,19 +574,9 @@ TEST_F(QoLevel12, ACartsTripToFetchAPieceIsLitUnlikeOneThatCarries) {
 // The button of a cart whose next trip is bare, to fetch the piece at the far end, shows it where the finger is: once
 // the hub wheel has brought a bare place to a cart that rests there, its button points out unlike one that would
 // carry a piece out.
-TEST_F(QoLevel12, ABridgesButtonShowsATripMadeBareUnlikeOneThatCarries) {
-    resume("zoom22", "Clue6_Saw");
+TEST_F(QoLevel12Bridges, ABridgesButtonShowsATripMadeBareUnlikeOneThatCarries) {
     wait(1s);
-    const Room level = room();
-    const BridgeRules& rules = puzzleOf<WheelBridges>(level, "zoom22").rules();
-    Layout layout = rules.start;
-    BridgeRules::Carts carts(4, false);
-    rules.cross(layout, carts, 1);
-    for (const char* step : {"a1", "S5", "S5"}) {
-        tap(std::string("fzoom22_swap.") + step);
-        wait(2s);
-    }
-    layout = rules.turned(rules.turned(layout, 5), 5);
+    for (const std::string& move : words("a1 S5 S5")) play(move);
     int bare = 0;
     for (int bridge = 2; bridge <= 4; ++bridge) {
         const BridgeRules::Bridge& way = rules.bridges[bridge - 1];
@@ -581,22 +594,11 @@ TEST_F(QoLevel12, ABridgesButtonShowsATripMadeBareUnlikeOneThatCarries) {
 
 // A bridge's button is barred only while its cart cannot go, and says which of the two it is: both ends full, or both
 // bare; at every other time it points the way its cart goes. Checked at rest after each move of an opening.
-TEST_F(QoLevel12, ABridgesButtonIsBarredOnlyWhileBothItsEndsAreAlike) {
-    resume("zoom22", "Clue6_Saw");
+TEST_F(QoLevel12Bridges, ABridgesButtonIsBarredOnlyWhileBothItsEndsAreAlike) {
     wait(1s);
-    const Room level = room();
-    const BridgeRules& rules = puzzleOf<WheelBridges>(level, "zoom22").rules();
-    Layout layout = rules.start;
-    BridgeRules::Carts carts(4, false);
     std::set<int> barred;
     for (const std::string& move : words("a1 S5 a2 S1 a1 S5 S5 a3 S3 a3 a4 S4 a4 S5 a1")) {
-        tap("fzoom22_swap." + move);
-        wait(2s);
-        const int number = std::stoi(move.substr(1));
-        if (move[0] == 'S')
-            layout = rules.turned(layout, number);
-        else
-            rules.cross(layout, carts, number);
+        play(move);
         for (int bridge = 1; bridge <= 4; ++bridge) {
             const BridgeRules::Bridge& way = rules.bridges[bridge - 1];
             const bool outerFull = layout[way.outer - 1] != rules.empty;
@@ -616,8 +618,7 @@ TEST_F(QoLevel12, ABridgesButtonIsBarredOnlyWhileBothItsEndsAreAlike) {
 // A tap made while a wheel turns is made once it stops, so a bridge's button tells from the turn's start what a tap on
 // it will do: the first wheel's turn brings a piece to the first bridge's bare outer end, and its button is barred
 // at once, not only once the pieces have come to rest.
-TEST_F(QoLevel12, ABridgesButtonShowsTheBoardThatAWheelsTurnLeaves) {
-    resume("zoom22", "Clue6_Saw");
+TEST_F(QoLevel12Bridges, ABridgesButtonShowsTheBoardThatAWheelsTurnLeaves) {
     wait(1s);
     const stage::Clip button = gameMc["fzoom22_swap." + WheelBridges::bridgeName(1)][WheelBridges::button];
     ASSERT_EQ(button.frame(), 1);

@@ -190,18 +190,16 @@ TEST_F(Zik10, TheBasinSendsTheEmptyBucketToTheWell) {
     ASSERT_TRUE(is("i18_hit"));
     const stage::Clip place = gameMc["puz23"].find(emptyPlaceName);
     ASSERT_TRUE(place && place.showing());
-    const int refused = timesPlayed("refused");
-    use(wellBucket.id, "puz23");
-    std::set<std::string> red = glowingOver(refusalColour, 60ms);
-    EXPECT_EQ(timesPlayed("refused"), refused + 1);
-    EXPECT_TRUE(gameMc[firstSignName].visible());
     const std::vector<Screen> screens = room().screens;
-    const stage::Clip bubble = gameMc[firstWhatName];
-    ASSERT_TRUE(bubble.visible());
-    EXPECT_EQ(bubble.find(firstThingName).frame(),
-              std::ranges::find(screens, "zoom9", &Screen::label) - screens.begin() + 1);
-    red.merge(glowingOver(refusalColour, 1500ms));
-    EXPECT_THAT(red, testing::IsEmpty());
+    expectThisFirst(
+        wellBucket.id, "puz23",
+        [&] {
+            const stage::Clip bubble = gameMc[firstWhatName];
+            ASSERT_TRUE(bubble.visible());
+            EXPECT_EQ(bubble.find(firstThingName).frame(),
+                      std::ranges::find(screens, "zoom9", &Screen::label) - screens.begin() + 1);
+        },
+        1500ms);
     EXPECT_FALSE(is("i6_hit"));
 }
 

@@ -122,19 +122,13 @@ TEST_F(Zik30, TheStudioDoorCanBeLookedAtOnlyOnceTheTapeIsDownAndNotAfterItHasOpe
 // the key.
 TEST_F(Zik30, TheKeyOnTheTapedPadlockPressesForTheTape) {
     resume("main1", {doorKey.flag}, {doorKey.id});
-    const int refused = timesPlayed("refused");
-    use(doorKey.id, "puz7");
-    std::set<std::string> red = glowingOver(refusalColour, 60ms);
-    EXPECT_EQ(timesPlayed("refused"), refused + 1);
-    EXPECT_FALSE(gameMc[refusedSignName].visible());
-    EXPECT_TRUE(gameMc[firstSignName].visible());
     const stage::Clip tape = gameMc["ribben"];
-    EXPECT_TRUE(tape.glowing() && tape.glow()->color == wantColour);
-    const stage::Clip hand = gameMc[firstPressName];
-    ASSERT_TRUE(hand.visible());
-    EXPECT_TRUE(tape.bounds().contains(hand.position())) << "drawn on the tape";
-    red.merge(glowingOver(refusalColour, 1s));
-    EXPECT_THAT(red, testing::IsEmpty());
+    expectThisFirst(doorKey.id, "puz7", [&] {
+        EXPECT_TRUE(tape.glowing() && tape.glow()->color == wantColour);
+        const stage::Clip hand = gameMc[firstPressName];
+        ASSERT_TRUE(hand.visible());
+        EXPECT_TRUE(tape.bounds().contains(hand.position())) << "drawn on the tape";
+    });
     EXPECT_EQ(inventory(), (std::vector<int>{doorKey.id}));
     wait(3s);
     tap("ribben");
@@ -188,22 +182,16 @@ TEST_F(Zik30, TheWetStripOnTheDrawerPointsToTheDryingCabinet) {
     for (const auto& [at, shown] : {std::pair{"zoom28", true}, std::pair{"main4", false}}) {
         SCOPED_TRACE(at);
         resume(at, {"puzzlesolved40", washedNegative.flag}, {washedNegative.id});
-        const int refused = timesPlayed("refused");
-        use(washedNegative.id, "puz28");
-        std::set<std::string> red = glowingOver(refusalColour, 60ms);
-        EXPECT_EQ(timesPlayed("refused"), refused + 1);
-        EXPECT_TRUE(gameMc[firstSignName].visible());
-        EXPECT_FALSE(gameMc[refusedSignName].visible());
-        const stage::Clip bubble = gameMc[firstWhatName];
-        EXPECT_EQ(bubble.visible(), shown);
-        if (shown) {
-            EXPECT_EQ(bubble.find(firstThingName).frame(), cabinet);
-        } else {
-            const stage::Clip copy = gameMc["puz26"];
-            EXPECT_TRUE(copy.glowing() && copy.glow()->color == wantColour);
-        }
-        red.merge(glowingOver(refusalColour, 1s));
-        EXPECT_THAT(red, testing::IsEmpty());
+        expectThisFirst(washedNegative.id, "puz28", [&] {
+            const stage::Clip bubble = gameMc[firstWhatName];
+            EXPECT_EQ(bubble.visible(), shown);
+            if (shown) {
+                EXPECT_EQ(bubble.find(firstThingName).frame(), cabinet);
+            } else {
+                const stage::Clip copy = gameMc["puz26"];
+                EXPECT_TRUE(copy.glowing() && copy.glow()->color == wantColour);
+            }
+        });
         EXPECT_FALSE(is("i19_hit19"));
         wait(3s);
     }

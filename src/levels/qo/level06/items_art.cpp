@@ -83,9 +83,9 @@ Picture snowBombPicture() {
         .ball({28, -48}, 4, paper.darker(0.3), 1);
 }
 
-// Lines drawn at an item's own size and place, laid on its hollow as the item picture is fitted to its slot.
-Picture chalkOver(const LevelArt& art, const Item& item, const Picture& drawn, const Picture& lines) {
-    return hollowFor(art.picture(item)).add(lines, fitting(drawn.bounds(), around({}, 100)));
+// Lines drawn in the units of the item's picture as it was drawn, laid on its hollow as that picture is fitted.
+Picture chalkOver(const LevelArt& art, const Item& item, const Picture& lines) {
+    return hollowFor(art.picture(item)).add(lines, art.pictureFit(item));
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ Picture chalkedPlace(const LevelArt& art, const Item& item) {
     if (item.id == doorLever.id)
         // The ball of its grip, solid in chalk so that it reads as a knob and not as a ring spanner's eye, its arm, and
         // the foot and the housing that it turns in.
-        return chalkOver(art, item, lever(signalOrange, steel),
+        return chalkOver(art, item,
                          Picture()
                              .outlined(circle({33, -26}, 10), chalkWhite, 1.5)
                              .fill(box({-44, 32, 42, 7}), chalkWhite)
@@ -109,7 +109,7 @@ Picture chalkedPlace(const LevelArt& art, const Item& item) {
     if (item.id == snowBomb.id)
         // The snowflake on its round shell, the cap, and the fuse with a spark at its tip: a round outline with a cap
         // and a curl alone read as a tied sack.
-        return chalkOver(art, item, snowBombPicture(),
+        return chalkOver(art, item,
                          Picture()
                              .add(chalkedIcon("snowflake-2"), {0, 10}, 0.5)
                              .add(chalkedLines(svg("M-11-39h22v14h-22zM4-38q10-16 22-10"), 3))
