@@ -264,6 +264,28 @@ TEST_F(QoLevel12, TapsMadeWhileTheWheelsMoveAreMadeOnceTheyStop) {
     }
 }
 
+// A finger that comes down just as a wheel stops, before the board has taken input again, and lifts after, is a tap
+// like any other: whenever in the last moments of the turn it comes down, the second turn is made.
+TEST_F(QoLevel12, AFingerThatComesDownAsAWheelStopsIsNotLost) {
+    const Room level = room();
+    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    const Layout twice = bridges.turned(bridges.turned(bridges.start, 5), 5);
+    for (int late = 250; late <= 340; late += 6) {
+        resume("zoom22", "Clue6_Saw");
+        const Point button = pointOn("fzoom22_swap.S5");
+        tap(button);
+        wait(stage::Millis{late});
+        stage.pointerPress(button);
+        wait(60ms);
+        stage.pointerRelease(button);
+        wait(2s);
+        Layout shown;
+        for (int place = 1; place <= 20; ++place)
+            shown.push_back(gameMc["fzoom22_swap.i" + std::to_string(place)].frame());
+        EXPECT_EQ(shown, twice) << "pressed " << late << " ms into the turn";
+    }
+}
+
 // A cart that cannot go says why: the place its arrow points to is taken, or the one it comes from is bare.
 TEST_F(QoLevel12, AStuckCartFlashesThePlaceThatStopsIt) {
     resume("zoom22", "Clue6_Saw");
