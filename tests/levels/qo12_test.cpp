@@ -286,6 +286,23 @@ TEST_F(QoLevel12, AFingerThatComesDownAsAWheelStopsIsNotLost) {
     }
 }
 
+// A wheel's empty place is drawn as a hollow, as much a place as one with a piece on it: drawn as nothing, it could
+// not be told from no place at all until a turn showed the pattern.
+TEST_F(QoLevel12, AWheelsEmptyPlaceIsDrawnAsAHollow) {
+    resume("zoom22", "Clue6_Saw");
+    const Room level = room();
+    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    const auto empty = std::ranges::find(bridges.start, bridges.empty) - bridges.start.begin() + 1;
+    const auto piece = std::ranges::find_if(bridges.start, [&](int shown) { return shown != bridges.empty; }) -
+                       bridges.start.begin() + 1;
+    const stage::Clip hollow = gameMc["fzoom22_swap.i" + std::to_string(empty)];
+    const stage::Clip counter = gameMc["fzoom22_swap.i" + std::to_string(piece)];
+    ASSERT_EQ(hollow.frame(), bridges.empty);
+    const double drawn = paintedShare(hollow, hollow.bounds());
+    EXPECT_GT(drawn, 0.3 * paintedShare(counter, counter.bounds()))
+        << "the empty place paints " << drawn << " of " << paintedShare(counter, counter.bounds());
+}
+
 // A cart that cannot go says why: the place its arrow points to is taken, or the one it comes from is bare.
 TEST_F(QoLevel12, AStuckCartFlashesThePlaceThatStopsIt) {
     resume("zoom22", "Clue6_Saw");

@@ -47,11 +47,18 @@ ClipArt pieceClip(const Symbols& faces) {
     return tile;
 }
 
-// Four kinds of lake creature for the wheels, and an empty place.
+// Four kinds of lake creature for the wheels, and an empty place: a hollow in the wheel's brass, as wide as a piece,
+// so that a place with nothing on it is seen to be a place.
 Symbols wheelFaces() {
     Symbols faces =
         counters(iconSymbols({"angler-fish", "frog", "heron", "tortoise"}, {sapphire, emerald, amber, ruby}), brass);
-    faces.emplace_back();
+    const Path rim = circle({}, 42);
+    faces.push_back(Picture()
+                        .fill(circle({}, 50), ink.faded(0.55))
+                        .fill(rim, black.faded(0.45))
+                        .fill(circle({4, 5}, 36), lakeBlue.darker(0.6).dark)
+                        .stroke(rim, brass.light, 6)
+                        .stroke(circle({}, 46), ink.faded(0.6), 2));
     return faces;
 }
 
