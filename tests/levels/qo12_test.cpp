@@ -695,5 +695,22 @@ TEST_F(QoLevel12, TheGatesButtonShowsWhichWayItWouldPass) {
     EXPECT_EQ(shown, (std::set<int>{1, 2, 3})) << "each sign is met";
 }
 
+// A disk's turn is over within half a second, and while it lasts, arrows round the disk say that it turns: a still
+// frame caught a cross half way round, and it read as stuck there. At rest no arrows show.
+TEST_F(QoLevel12, ADiskShowsItTurnsWhileItTurnsAndRestsSquareSoonAfter) {
+    resume("zoom33", "twopuz_solvd_clue");
+    wait(1s);
+    const stage::Clip turning = gameMc["twopuz." + TwinDisks::turningName(1)];
+    const stage::Clip disk = gameMc["twopuz." + TwinDisks::diskName(1)];
+    EXPECT_EQ(turning.frame(), 1);
+    tap("twopuz.R1");
+    wait(150ms);
+    EXPECT_EQ(turning.frame(), 2) << "under way";
+    EXPECT_NE(disk.pose().rotation, 0);
+    wait(350ms);
+    EXPECT_EQ(turning.frame(), 1) << "at rest";
+    EXPECT_EQ(disk.pose().rotation, 0);
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level12
