@@ -18,11 +18,11 @@
 #include "levels/common/room.h"
 #include "levels/level_rig.h"
 #include "levels/puzzles/art/rule_signs.h"
+#include "levels/puzzles/art/step_rule.h"
 #include "levels/puzzles/coupled_dials.h"
 #include "levels/puzzles/pair_match.h"
 #include "levels/puzzles/swap.h"
 #include "levels/puzzles/tile_puzzle.h"
-#include "levels/qo/level12/cabin_puzzles.h"
 #include "render/painter.h"
 #include "stage/node.h"
 #include "support/cramped_texts.h"
@@ -606,26 +606,31 @@ const movie::Shape* cardOf(const movie::Movie& movie, const stage::Clip& root, c
 
 // A board on which any two tiles trade places has no tracks and no empty place to say so: its goal's card shows the
 // rule beside the goal, two tiles tapped and trading places. Without it a player took the goal for an order of taps.
-// So does a board of two crosses whose pieces slide along their arms at a tap, where the goal shows only the marked
-// pieces: the tapping hand sends a plain piece into the empty cell. Without it a player took the plain pieces for
-// marks of empty cells, and the arms' arrows for handles.
+// So does a board whose pieces slide along their tracks at a tap, where the goal shows only the marked pieces: the
+// tapping hand sends a plain piece into the empty cell. Without it a player took the plain pieces for marks of empty
+// cells, and the arms' arrows for handles. One whose tracks meet at a hub that no piece passes shows that hop crossed
+// out: a player whose tap beside the hub was refused in red could not tell why.
 TEST_P(LevelOnStage, EveryBoardWhoseMovesItsGoalCannotShowHasItsRuleOnItsCard) {
     const movie::ShapePtr arrows = tradeArrows().shape();
     const movie::ShapePtr hand = pressingHand().shape();
+    const movie::ShapePtr hop = hopRefused().shape();
     for (const auto& [screen, fixture, phase] : phasesOf(room)) {
         const auto* solve = std::get_if<Solve>(&phase.task);
         if (!solve) continue;
         const auto* swap = dynamic_cast<const Swap*>(solve->puzzle.get());
         const bool trades = swap && swap->rules().anyTwo();
-        const bool slides = dynamic_cast<const qo::level12::TwinDisks*>(solve->puzzle.get()) != nullptr;
-        if (!trades && !slides) continue;
+        const Puzzle::MovesTold told = solve->puzzle->movesTold();
+        if (!trades && !told.slidesAtATap && !told.stopsAtTheHub) continue;
         const movie::Shape* card = cardOf(movie, root, gameMc, screen, fixture, phase);
         if (!card) continue;  // a board with no card of its goal
         if (trades) {
             EXPECT_TRUE(drawnIn(*card, *arrows)) << screen.label << ": the card shows no rule of the swap";
         }
-        if (slides) {
+        if (told.slidesAtATap) {
             EXPECT_TRUE(drawnIn(*card, *hand)) << screen.label << ": the card shows no tap that slides";
+        }
+        if (told.stopsAtTheHub) {
+            EXPECT_TRUE(drawnIn(*card, *hop)) << screen.label << ": the card shows no hop over the hub refused";
         }
     }
 }

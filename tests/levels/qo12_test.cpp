@@ -289,6 +289,45 @@ TEST_F(QoLevel12Bridges, TapsMadeWhileTheWheelsMoveAreMadeOnceTheyStop) {
     }
 }
 
+// A finger that comes down just as a wheel stops, before the board has taken input again, and lifts after, is a tap
+// like any other: whenever in the last moments of the turn it comes down, the second turn is made.
+TEST_F(QoLevel12, AFingerThatComesDownAsAWheelStopsIsNotLost) {
+    const Room level = room();
+    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    const Layout twice = bridges.turned(bridges.turned(bridges.start, 5), 5);
+    for (int late = 250; late <= 340; late += 6) {
+        resume("zoom22", "Clue6_Saw");
+        const Point button = pointOn("fzoom22_swap.S5");
+        tap(button);
+        wait(stage::Millis{late});
+        stage.pointerPress(button);
+        wait(60ms);
+        stage.pointerRelease(button);
+        wait(2s);
+        Layout shown;
+        for (int place = 1; place <= 20; ++place)
+            shown.push_back(gameMc["fzoom22_swap.i" + std::to_string(place)].frame());
+        EXPECT_EQ(shown, twice) << "pressed " << late << " ms into the turn";
+    }
+}
+
+// A wheel's empty place is drawn as a hollow, as much a place as one with a piece on it: drawn as nothing, it could
+// not be told from no place at all until a turn showed the pattern.
+TEST_F(QoLevel12, AWheelsEmptyPlaceIsDrawnAsAHollow) {
+    resume("zoom22", "Clue6_Saw");
+    const Room level = room();
+    const BridgeRules& bridges = puzzleOf<WheelBridges>(level, "zoom22").rules();
+    const auto empty = std::ranges::find(bridges.start, bridges.empty) - bridges.start.begin() + 1;
+    const auto piece = std::ranges::find_if(bridges.start, [&](int shown) { return shown != bridges.empty; }) -
+                       bridges.start.begin() + 1;
+    const stage::Clip hollow = gameMc["fzoom22_swap.i" + std::to_string(empty)];
+    const stage::Clip counter = gameMc["fzoom22_swap.i" + std::to_string(piece)];
+    ASSERT_EQ(hollow.frame(), bridges.empty);
+    const double drawn = paintedShare(hollow, hollow.bounds());
+    EXPECT_GT(drawn, 0.3 * paintedShare(counter, counter.bounds()))
+        << "the empty place paints " << drawn << " of " << paintedShare(counter, counter.bounds());
+}
+
 // A cart that cannot go says why: the place its arrow points to is taken, or the one it comes from is bare.
 TEST_F(QoLevel12Bridges, AStuckCartFlashesThePlaceThatStopsIt) {
     const stage::Clip board = gameMc["fzoom22_swap"];
@@ -655,6 +694,23 @@ TEST_F(QoLevel12, TheGatesButtonShowsWhichWayItWouldPass) {
             state = rules.slid(state, move[1] - '0', std::stoi(move.substr(4)));
     }
     EXPECT_EQ(shown, (std::set<int>{1, 2, 3})) << "each sign is met";
+}
+
+// A disk's turn is over within half a second, and while it lasts, arrows round the disk say that it turns: a still
+// frame caught a cross half way round, and it read as stuck there. At rest no arrows show.
+TEST_F(QoLevel12, ADiskShowsItTurnsWhileItTurnsAndRestsSquareSoonAfter) {
+    resume("zoom33", "twopuz_solvd_clue");
+    wait(1s);
+    const stage::Clip turning = gameMc["twopuz." + TwinDisks::turningName(1)];
+    const stage::Clip disk = gameMc["twopuz." + TwinDisks::diskName(1)];
+    EXPECT_EQ(turning.frame(), 1);
+    tap("twopuz.R1");
+    wait(150ms);
+    EXPECT_EQ(turning.frame(), 2) << "under way";
+    EXPECT_NE(disk.pose().rotation, 0);
+    wait(350ms);
+    EXPECT_EQ(turning.frame(), 1) << "at rest";
+    EXPECT_EQ(disk.pose().rotation, 0);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
           context.gameMc,
           [this] {
               holdWaysBackInEnding();
+              noteUnheardPress(true);
               makeHeldPress();
               deliverLateTap();
           },
@@ -313,11 +314,12 @@ void Game::noteLateTap() {
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
-// it holds once input is back.
-void Game::noteUnheardPress() {
+// it holds once input is back. One that came down in the last moment before input came back, before any frame saw it,
+// is noted as input comes back.
+void Game::noteUnheardPress(bool reopening) {
     const stage::Stage& stage = context_.stage;
     if (!stage.pointerDown()) return unheard_.reset();
-    if (pressHeard_ || gate_.open() || unheard_) return;
+    if (pressHeard_ || (gate_.open() && !reopening) || unheard_) return;
     unheard_ = UnheardPress{.at = stage.pointerPressedAt(),
                             .item = strip_.itemAt(stage.pointerPressedAt()).value_or(0),
                             .when = stage.now()};

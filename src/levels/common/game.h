@@ -194,7 +194,7 @@ private:
     void awaitHesitation();
     void noteLateTap();
     void makeTapOnWayComingToLife();
-    void noteUnheardPress();
+    void noteUnheardPress(bool reopening = false);
     void makeHeldPress();
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);

@@ -19,6 +19,13 @@ public:
     virtual void showGoal(const stage::Clip& /*clip*/) const {}
     // Shows it skipped, as its clip plays on: by default the pieces stay where the player left them.
     virtual void showSkipped(const stage::Clip& /*clip*/) const {}
+    // What of its moves the goal of a board cannot show, and its card shows beside the goal: a piece that goes along
+    // its track at one tap, with no tap on where it goes; and tracks that meet at a hub which no piece passes.
+    struct MovesTold {
+        bool slidesAtATap = false;
+        bool stopsAtTheHub = false;
+    };
+    virtual MovesTold movesTold() const { return {}; }
     // Turns taps into moves, and calls `board.solve()` at the goal. A scene's copy is played too, on a board that only
     // watches: whatever it shows of the record is in the scene as well.
     virtual void play(Board& board) const = 0;

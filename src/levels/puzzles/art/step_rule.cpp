@@ -17,14 +17,30 @@ Picture pair(const Picture& first, const Picture& second) {
         .add(second, {22, 0}, 0.36);
 }
 
+// Over the middle of three places 44 apart, from the first to the last.
+Picture hop(const Picture& token, const Picture& between, const Picture& empty) {
+    return Picture()
+        .stroke(line({-44, 0}, {44, 0}), ink, 7)
+        .stroke(line({-44, 0}, {44, 0}), brass.light, 3)
+        .add(token, {-44, 0}, 0.36)
+        .add(between, {0, 0}, 0.36)
+        .add(empty, {44, 0}, 0.36)
+        .add(hopRefused());
+}
+
 }  // namespace
+
+Picture hopRefused() {
+    return Picture()
+        .stroke(svg("M-42-14Q0-52 36-18"), ruby.base, 3)
+        .fill(svg("M44-8L30-12L39-24Z"), ruby.base)
+        .add(refusedCross(18), {0, -34});
+}
 
 Picture stepRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
     // The token goes along the track, drawn as a straight arrow over it, so that it reads as moving, not as a link.
     const Path along = svg("M-14-28H12");
     const Path arrowhead = svg("M22-28L10-35V-21Z");
-    const Path hop = svg("M-42-14Q0-52 36-18");
-    const Path hopHead = svg("M44-8L30-12L39-24Z");
     Picture before = pair(token, empty);
     before.stroke(along, lemon.light, 3)
         .fill(arrowhead, lemon.light)
@@ -34,13 +50,7 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
     Picture onto = pair(token, other);
     onto.stroke(along, ruby.base, 3).fill(arrowhead, ruby.base).add(refusedCross(18), {4, -28});
     // Over another token into the empty place beyond: it cannot go either.
-    Picture over = Picture()
-                       .stroke(line({-44, 0}, {44, 0}), ink, 7)
-                       .stroke(line({-44, 0}, {44, 0}), brass.light, 3)
-                       .add(token, {-44, 0}, 0.36)
-                       .add(other, {0, 0}, 0.36)
-                       .add(empty, {44, 0}, 0.36);
-    over.stroke(hop, ruby.base, 3).fill(hopHead, ruby.base).add(refusedCross(18), {0, -34});
+    const Picture over = hop(token, other, empty);
     return Picture()
         .plate(around({0, -4}, 440, 84), card, 8, 1.5)
         .add(before, {-168, 10})
@@ -51,7 +61,8 @@ Picture stepRule(const Picture& token, const Picture& other, const Picture& empt
         .add(over, {150, 10});
 }
 
-Picture slideRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
+Picture slideRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card,
+                  const Picture& stop) {
     const Path along = svg("M-14-28H12");
     const Path arrowhead = svg("M22-28L10-35V-21Z");
     Picture before = pair(token, empty);
@@ -62,13 +73,26 @@ Picture slideRule(const Picture& token, const Picture& other, const Picture& emp
         .fill(arrowhead, ruby.base)
         .add(refusedCross(18), {4, -28})
         .add(pressingHand(), {-14, 12});
+    if (stop.empty())
+        return Picture()
+            .plate(around({0, -4}, 330, 84), card, 8, 1.5)
+            .add(before, {-113, 10})
+            .add(thenArrow(), {-63, 10})
+            .add(pair(empty, token), {-13, 10})
+            .stroke(line({35, -38}, {35, 30}), ink.faded(0.3), 2)
+            .add(held, {95, 10});
+    // Nor past the stop, though the place beyond it is empty.
+    Picture past = hop(token, stop, empty);
+    past.add(pressingHand(), {-58, 12});
     return Picture()
-        .plate(around({0, -4}, 330, 84), card, 8, 1.5)
-        .add(before, {-113, 10})
-        .add(thenArrow(), {-63, 10})
-        .add(pair(empty, token), {-13, 10})
-        .stroke(line({35, -38}, {35, 30}), ink.faded(0.3), 2)
-        .add(held, {95, 10});
+        .plate(around({0, -4}, 460, 84), card, 8, 1.5)
+        .add(before, {-178, 10})
+        .add(thenArrow(), {-128, 10})
+        .add(pair(empty, token), {-78, 10})
+        .stroke(line({-30, -38}, {-30, 30}), ink.faded(0.3), 2)
+        .add(held, {30, 10})
+        .stroke(line({80, -38}, {80, 30}), ink.faded(0.3), 2)
+        .add(past, {156, 10});
 }
 
 }  // namespace vantorels::levels

@@ -14,8 +14,12 @@ art::Picture stepRule(const art::Picture& token, const art::Picture& other, cons
 
 // The same for a board where one tap moves a token: the finger on a token linked to the empty place, and the token
 // gone along their track into it; a token whose linked place holds `other` is crossed out where it lies. The picture
-// is 330 units across and 84 high.
+// is 330 units across and 84 high. Given a `stop`, 100 units across, where tracks meet and no token passes, as a hub
+// that turns, the finger on a token beside it and an empty place beyond it: the token's hop over it is crossed out,
+// and the picture is 460 units across.
 art::Picture slideRule(const art::Picture& token, const art::Picture& other, const art::Picture& empty,
-                       const art::Material& card);
+                       const art::Material& card, const art::Picture& stop = {});
+// A token's hop over what lies between it and an empty place, crossed out: the sign of a move that no board makes.
+art::Picture hopRefused();
 
 }  // namespace vantorels::levels

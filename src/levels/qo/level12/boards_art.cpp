@@ -47,11 +47,18 @@ ClipArt pieceClip(const Symbols& faces) {
     return tile;
 }
 
-// Four kinds of lake creature for the wheels, and an empty place.
+// Four kinds of lake creature for the wheels, and an empty place: a hollow in the wheel's brass, as wide as a piece,
+// so that a place with nothing on it is seen to be a place.
 Symbols wheelFaces() {
     Symbols faces =
         counters(iconSymbols({"angler-fish", "frog", "heron", "tortoise"}, {sapphire, emerald, amber, ruby}), brass);
-    faces.emplace_back();
+    const Path rim = circle({}, 42);
+    faces.push_back(Picture()
+                        .fill(circle({}, 50), ink.faded(0.55))
+                        .fill(rim, black.faded(0.45))
+                        .fill(circle({4, 5}, 36), lakeBlue.darker(0.6).dark)
+                        .stroke(rim, brass.light, 6)
+                        .stroke(circle({}, 46), ink.faded(0.6), 2));
     return faces;
 }
 
@@ -303,7 +310,27 @@ Fitting disksBoard(const Picture& motif) {
                 wheel.put(tile, "a" + std::to_string(cell))
                     .at(cellAt(disk, cell), piece / 100)
                     .startsOn(rules.start[disk - 1][cell - 1]);
-            mount.clip.put(wheel, TwinDisks::diskName(disk)).at(hubs[disk - 1], 0.62);
+            // Where the disk rests: a notch on the case at each arm's end, which the arms point to once a turn is
+            // over; and arrows round the rim, the way the disk turns, only while it turns.
+            const Point hub = hubs[disk - 1];
+            constexpr double rim = 150 * 0.62;
+            Picture marks;
+            for (int arm = 0; arm < 4; ++arm) {
+                const double angle = 90.0 * arm;
+                const Path notch = polygon({atAngle(hub, rim + 3, angle), atAngle(hub, rim + 14, angle - 5),
+                                            atAngle(hub, rim + 14, angle + 5)});
+                marks.fill(notch, brass.light).outlined(notch, ink.faded(0.6), 1.5);
+            }
+            mount.clip.put(marks).untouchable();
+            Picture spin;
+            for (const double from : {20.0, 200.0}) {
+                const Path sweep = arc(hub, rim + 12, from, from + 120);
+                const Point tip = atAngle(hub, rim + 12, from + 132);
+                const Path head = polygon({tip, atAngle(hub, rim + 3, from + 116), atAngle(hub, rim + 21, from + 116)});
+                spin.stroke(sweep, ink.faded(0.5), 8).stroke(sweep, gold.light, 4).fill(head, gold.light);
+            }
+            mount.clip.put(flipbook({Picture(), spin}), TwinDisks::turningName(disk)).untouchable();
+            mount.clip.put(wheel, TwinDisks::diskName(disk)).at(hub, 0.62);
             mount.clip.put(turnButton(jade), TwinDisks::turnButton(disk)).at(hubs[disk - 1]);
         }
         // The gate joins cell 5 of the left disk and cell 11 of the right one. Its rod rings those two cells and runs
@@ -345,42 +372,45 @@ Fitting disksBoard(const Picture& motif) {
                 .move(13, 16, Pose{end.x, end.y, scale, scale});
             mount.clip.put(way, TwinDisks::passage(side)).untouchable();
         }
-        // The goal shows the two crosses large, with only the six pieces that count, each ringed in gold and larger
-        // than a piece on the board, so that it reads on the plate and on the card; every other cell is a bare dot.
+        // The goal shows the two crosses as the board has them, each arm with its three cells: a piece that counts
+        // in its own cell, ringed in gold, and every other cell a small hollow, so that which of an arm's cells each
+        // piece wants is counted off along the arm. No piece covers the cell beside it.
         Picture goal;
-        constexpr double goalHub = 164;
-        constexpr double wanted = piece * 1.45;
+        constexpr double goalHub = 160;
+        constexpr double wanted = piece * 1.05;
         for (int disk = 1; disk <= 2; ++disk) {
             const Point hub{disk == 1 ? -goalHub : goalHub, 0};
             Picture back = diskBack(disk);
             for (int arm = 0; arm < 4; ++arm)
                 back.add(
-                    tube(line(atAngle({}, 30, 90.0 * arm), atAngle({}, 136, 90.0 * arm)), piece + 6, diskMetal(disk)));
+                    tube(line(atAngle({}, 30, 90.0 * arm), atAngle({}, 128, 90.0 * arm)), piece + 6, diskMetal(disk)));
             goal.add(back, hub);
             for (int cell = 1; cell <= DiskRules::cells; ++cell)
-                goal.fill(circle(hub + cellAt(disk, cell), 6), ink.faded(0.45));
+                goal.fill(circle(hub + cellAt(disk, cell), 11), ink.faded(0.55))
+                    .stroke(circle(hub + cellAt(disk, cell), 11), paper.light.faded(0.8), 2.5);
         }
         for (const DiskRules::Goal& cell : rules.goal) {
             const Point at = Point{cell.disk == 1 ? -goalHub : goalHub, 0} + cellAt(cell.disk, cell.cell);
-            goal.add(faces[cell.piece - 1], at, wanted / 100)
-                .stroke(circle(at, wanted / 2 + 4), ink.faded(0.5), 8)
-                .stroke(circle(at, wanted / 2 + 4), gold.light, 5);
+            goal.fill(circle(at, wanted / 2 + 1), ink.faded(0.6))
+                .add(faces[cell.piece - 1], at, wanted / 100)
+                .stroke(circle(at, wanted / 2), gold.light, 3.5);
         }
         // The gate's rod, as on the board, so that the two crosses are seen the board's way round.
         const Point gateFrom = Point{-goalHub, 0} + cellAt(1, rules.gate[0]);
         const Point gateTo = Point{goalHub, 0} + cellAt(2, rules.gate[1]);
-        for (const Path& run :
-             {line(gateFrom, gateFrom + Point{0, 74}), line(gateFrom + Point{0, 74}, gateTo + Point{0, 74}),
-              line(gateTo + Point{0, 74}, gateTo)})
+        for (const Path& run : {line(gateFrom + Point{0, wanted / 2}, gateFrom + Point{0, 74}),
+                                line(gateFrom + Point{0, 74}, gateTo + Point{0, 74}),
+                                line(gateTo + Point{0, 74}, gateTo + Point{0, wanted / 2})})
             goal.add(tube(run, 12, copper));
         mount.badge = motifBadge(motif);
         goal.fit(mount.badge, around({0, -128}, 70));
         mount.goal = goal;
         mount.hint = goal;
-        // Under the goal, how a piece moves: a tap slides it along its arm into the empty cell beside it, and one
-        // with no empty cell beside it stays put. The tapped piece is a grey one, which moves as the marked ones do
-        // and is no mark of an empty cell.
-        mount.rule = slideRule(faces[0], faces[2], Picture().ball({}, 44, brass), paper.darker(0.1));
+        // Under the goal, how a piece moves: a tap slides it along its arm into the empty cell beside it, one with no
+        // empty cell beside it stays put, and none passes the hub into another arm. The tapped piece is a grey one,
+        // which moves as the marked ones do and is no mark of an empty cell.
+        mount.rule = slideRule(faces[0], faces[2], Picture().ball({}, 44, brass), paper.darker(0.1),
+                               Picture().add(turnButton(jade), {}, 2));
     };
 }
 

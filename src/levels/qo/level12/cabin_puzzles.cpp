@@ -12,7 +12,8 @@ using stage::Clip;
 constexpr Millis turnTime = 300ms;
 constexpr Millis cartTime = 600ms;
 constexpr Millis cartBack = 150ms;
-constexpr Millis diskTurnTime = 1000ms;
+// Brief, so that a turn is over before a still frame can catch a cross half way round.
+constexpr Millis diskTurnTime = 450ms;
 constexpr Millis passTime = 700ms;
 
 // The cells of a disk that turn into each other, arm by arm.
@@ -270,12 +271,20 @@ void TwinDisks::play(Board& board) const {
 
     for (int disk = 1; disk <= 2; ++disk) {
         // The disks turn, and pass their pieces, without a sound.
-        board.scope().onClick(clip[turnButton(disk)], [this, &board, &state, clip, disk, check] {
+        // While it turns, arrows round it say so; they go as it comes to rest on its marks.
+        const Clip turning = clip.find(turningName(disk));
+        if (turning) turning.gotoAndStop(1);
+        board.scope().onClick(clip[turnButton(disk)], [this, &board, &state, clip, disk, turning, check] {
             board.enablefalse();
             const Clip wheel = clip[diskName(disk)];
+            if (turning) {
+                turning.gotoAndStop(2);
+                board.scope().onEnd([turning] { turning.gotoAndStop(1); });
+            }
             board.scope().tween(wheel, {.rotation = 90, .time = diskTurnTime},
-                                [this, &board, &state, wheel, disk, check] {
+                                [this, &board, &state, wheel, disk, turning, check] {
                                     wheel.setRotation(0);
+                                    if (turning) turning.gotoAndStop(1);
                                     state = rules_.turned(state, disk);
                                     board.enabletrue();
                                     check();

@@ -97,11 +97,15 @@ public:
     static std::string cellName(int disk, int cell) { return diskName(disk) + ".a" + std::to_string(cell); }
     static std::string turnButton(int disk) { return "R" + std::to_string(disk); }
     static constexpr const char* gateButton = "swapmc";
+    // Round each disk, still while it rests and lit with arrows the way it goes while it turns: frame 1, then 2.
+    static std::string turningName(int disk) { return "spin" + std::to_string(disk); }
     // The piece in passage: `s1` from disk 1, `s2` from disk 2; each plays from frame 2 with the piece in its `mc`.
     static std::string passage(int from) { return "s" + std::to_string(from); }
 
     void showStart(const stage::Clip& clip) const override;
     void showGoal(const stage::Clip& clip) const override;
+    // The goal shows only where the marked pieces go; a piece goes along its arm at a tap, and never past the hub.
+    MovesTold movesTold() const override { return {.slidesAtATap = true, .stopsAtTheHub = true}; }
     void play(Board& board) const override;
 
 private:
