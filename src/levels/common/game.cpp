@@ -171,6 +171,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     });
     scope_.everyFrame([this] {
         noteUnheardPress();
+        showWaitingDrops();
         answerHeldTaps();
         holdWaysBackInEnding();
     });
@@ -275,16 +276,17 @@ void Game::noteLateTap() {
     const Point at = aim(stage.pointer());
     const Point aimed = distance(from, at) > tapSlop ? from : at;
     if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
-    stage::Clip held;
-    if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
-        held = stage.clipAt(aimed, stage::InputOff::Counts);
-        held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
-    } else if (const Clip part = partPressedNextAt(aimed)) {
-        // It takes no tap until it has settled, but the tap is the player's press of it, kept and seen to be.
-        held = part;
-        held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
-    }
     const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
+    // An item dragged out of the side bar is seen to wait where it was let go, and its slot is not lit: a light there
+    // would read as a refusal, or as "this first".
+    stage::Clip held;
+    if (item == 0 && stage.handCursorAt(aimed, stage::InputOff::Counts)) {
+        held = stage.clipAt(aimed, stage::InputOff::Counts);
+    } else if (item == 0) {
+        // It takes no tap until it has settled, but the tap is the player's press of it, kept and seen to be.
+        held = partPressedNextAt(aimed);
+    }
+    if (held) held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     // A finger that stayed down was noted as it came down; a quick tap came down as it lifts, now.
     const Millis pressed = unheard_ ? unheard_->when : stage.now();
     // The tap that started what plays was answered by it, and so was that tap made twice, to be sure.
@@ -310,6 +312,7 @@ void Game::noteLateTap() {
         late_.back().underWas = under.bounds();
         late_.back().underFrame = under.frame();
     }
+    showWaitingDrops();
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -332,6 +335,8 @@ void Game::makeHeldPress() {
     scope_.after(0ms, [this, on = std::weak_ptr<Showing>(showing_)] {
         stage::Stage& stage = context_.stage;
         const std::optional<UnheardPress> press = std::exchange(unheard_, std::nullopt);
+        // What it carried meanwhile is back in its slot, to be taken up from there as the finger goes on with it.
+        showWaitingDrops();
         if (!press || pressHeard_ || !stage.pointerDown() || !gate_.open() || over_ || !showing_ ||
             on.lock() != showing_ || !context_.gameMc.bounds().contains(press->at))
             return;
@@ -468,6 +473,30 @@ void Game::answerHeldTaps() {
 void Game::forgetLateTaps() {
     for (const LateTap& tap : late_) tap.held.setGlow(std::nullopt);
     late_.clear();
+    showWaitingDrops();
+}
+
+// The drops that wait to be made: each drag of an item out of the side bar that input has kept waiting, on the screen
+// that shows, and the one that a finger makes while input is off, as far as it has gone. Nothing else says that a
+// drop waits: once its tap is made or given up, for whatever reason, it waits no more.
+std::vector<Strip::WaitingDrop> Game::waitingDrops() const {
+    std::vector<Strip::WaitingDrop> drops;
+    if (over_ || !showing_ || showing_->closed()) return drops;
+    for (const LateTap& tap : late_)
+        if (tap.item != 0 && distance(tap.from, tap.at) > tapSlop && tap.on.lock() == showing_)
+            drops.push_back({.item = tap.item, .by = tap.at - tap.from});
+    const stage::Stage& stage = context_.stage;
+    if (unheard_ && unheard_->item != 0 && !pressHeard_ && stage.pointerDown() &&
+        distance(stage.pointer(), unheard_->at) > tapSlop)
+        drops.push_back({.item = unheard_->item, .by = stage.pointer() - unheard_->at});
+    std::erase_if(drops, [this](const Strip::WaitingDrop& drop) {
+        return !inventory_.holds(drop.item) || inventory_.leaving(drop.item);
+    });
+    return drops;
+}
+
+void Game::showWaitingDrops() {
+    strip_.showWaiting(waitingDrops());
 }
 
 // A short animation does not swallow the player's taps, but a tap never lands on a screen it was not aimed at: once
@@ -485,6 +514,8 @@ void Game::deliverLateTap() {
         }
         const LateTap tap = late_.front();
         late_.pop_front();
+        // An item whose drop this is shows in its slot again, to be taken up from there.
+        showWaitingDrops();
         if (std::ranges::find(late_, tap.held, &LateTap::held) == late_.end()) tap.held.setGlow(std::nullopt);
         // A tap that is not made, or that starts nothing, lets the next one go at once.
         const auto next = [this] {
@@ -497,7 +528,7 @@ void Game::deliverLateTap() {
         // A drag, say of an item onto its place, is made as it was drawn, if it began on something of this screen.
         const bool drag = distance(tap.from, tap.at) > tapSlop;
         // An item carried out of the side bar to a place is the player's plain wish, however long the deeds before it
-        // play: it goes where it was put once they are over, as the player meant, and its slot stays lit meanwhile. A
+        // play: it goes where it was put once they are over, as the player meant, and waits there meanwhile. A
         // refusal then would tell a right drop that it was wrong.
         const bool carries = drag && tap.item != 0;
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);

@@ -199,6 +199,8 @@ private:
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
+    std::vector<Strip::WaitingDrop> waitingDrops() const;
+    void showWaitingDrops();
     struct LateTap;
     // Whether a tap made while a deed played lies on a thing that is still there, as it was, so that it is made once
     // the deed is over, however long that took.
