@@ -300,6 +300,7 @@ void Game::noteLateTap() {
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
                             .under = stage.clipAt(aimed, stage::InputOff::Counts),
                             .item = item,
+                            .grip = unheard_ ? unheard_->grip : gripOn(item, from),
                             .duringFlight = strip_.flying(),
                             .afterBlock = pressed > shutSince_ && !twice,
                             // One on a thing at work, as a placed tool that strikes as it is let go and that the
@@ -321,9 +322,15 @@ void Game::noteUnheardPress() {
     const stage::Stage& stage = context_.stage;
     if (!stage.pointerDown()) return unheard_.reset();
     if (pressHeard_ || gate_.open() || unheard_) return;
-    unheard_ = UnheardPress{.at = stage.pointerPressedAt(),
-                            .item = strip_.itemAt(stage.pointerPressedAt()).value_or(0),
-                            .when = stage.now()};
+    const Point at = stage.pointerPressedAt();
+    const int item = strip_.itemAt(at).value_or(0);
+    unheard_ = UnheardPress{.at = at, .item = item, .when = stage.now(), .grip = gripOn(item, at)};
+}
+
+// How far the middle of the item's slot stands from where a finger came down on it: the item follows the finger so.
+Point Game::gripOn(int item, Point at) const {
+    const std::optional<Point> slot = item != 0 ? strip_.slotCentreOf(item) : std::nullopt;
+    return slot ? *slot - at : Point{};
 }
 
 // A finger still down when input comes back, as an item lands in the side bar, is not lost: its press is made now,
@@ -484,11 +491,11 @@ std::vector<Strip::WaitingDrop> Game::waitingDrops() const {
     if (over_ || !showing_ || showing_->closed()) return drops;
     for (const LateTap& tap : late_)
         if (tap.item != 0 && distance(tap.from, tap.at) > tapSlop && tap.on.lock() == showing_)
-            drops.push_back({.item = tap.item, .by = tap.at - tap.from});
+            drops.push_back({.item = tap.item, .at = tap.at + tap.grip});
     const stage::Stage& stage = context_.stage;
     if (unheard_ && unheard_->item != 0 && !pressHeard_ && stage.pointerDown() &&
         distance(stage.pointer(), unheard_->at) > tapSlop)
-        drops.push_back({.item = unheard_->item, .by = stage.pointer() - unheard_->at});
+        drops.push_back({.item = unheard_->item, .at = stage.pointer() + unheard_->grip});
     std::erase_if(drops, [this](const Strip::WaitingDrop& drop) {
         return !inventory_.holds(drop.item) || inventory_.leaving(drop.item);
     });

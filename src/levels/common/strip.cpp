@@ -616,7 +616,7 @@ void Strip::letGo() {
 
 void Strip::showWaiting(const std::vector<WaitingDrop>& drops) {
     const std::vector<Item> items = shown();
-    const auto slotOf = [&](int item) -> std::optional<std::size_t> {
+    const auto indexOf = [&](int item) -> std::optional<std::size_t> {
         const auto found = std::ranges::find(items, item, &Item::id);
         if (found == items.end() || gapOf(item) || !inventory_.holds(item)) return std::nullopt;
         return static_cast<std::size_t>(found - items.begin());
@@ -624,14 +624,14 @@ void Strip::showWaiting(const std::vector<WaitingDrop>& drops) {
     bool changed = false;
     std::erase_if(waitingPictures_, [&](const std::pair<int, Clip>& picture) {
         const bool waits =
-            slotOf(picture.first) && std::ranges::find(drops, picture.first, &WaitingDrop::item) != drops.end();
+            indexOf(picture.first) && std::ranges::find(drops, picture.first, &WaitingDrop::item) != drops.end();
         if (!waits) picture.second.remove();
         changed = changed || !waits;
         return !waits;
     });
     const Clip gameMc = context_.gameMc;
     for (const WaitingDrop& drop : drops) {
-        const std::optional<std::size_t> index = slotOf(drop.item);
+        const std::optional<std::size_t> index = indexOf(drop.item);
         if (!index) continue;
         const Clip slot = slots_[*index];
         auto picture = std::ranges::find(waitingPictures_, drop.item, &std::pair<int, Clip>::first);
@@ -644,13 +644,12 @@ void Strip::showWaiting(const std::vector<WaitingDrop>& drops) {
             if (const Clip mark = copy.find(secretMarkName)) mark.setVisible(hooks_.secret(items[*index]));
             const auto scaleOf = [](const Clip& clip) { return distance(clip.toStage({0, 0}), clip.toStage({1, 0})); };
             copy.setScale(scaleOf(slot) / scaleOf(gameMc));
+            copy.raise();
             picture = waitingPictures_.insert(waitingPictures_.end(), {drop.item, copy});
             changed = true;
         }
-        // Its slot stands where the strip will show it, should it still be sliding up into a gap.
-        const Point home = container_.toStage(homes_[*index]);
-        picture->second.raise();
-        picture->second.setPosition(picture->second.positionFor(home + drop.by));
+        const Clip& copy = picture->second;
+        copy.setPosition(copy.positionFor(copy.positionOnStage() + drop.at - copy.bounds().centre()));
     }
     if (changed) rearrange();
 }

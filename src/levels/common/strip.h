@@ -97,17 +97,16 @@ public:
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
 
-    // A drop that waits to be made: the item, and how far from its slot the finger has taken it.
+    // A drop that waits to be made: the item, and where the middle of its picture stands on the stage.
     struct WaitingDrop {
         int item = 0;
-        Point by;
+        Point at;
     };
     // Draws the pictures of the drops that wait now, and of no others: it is told every frame, and whenever a drop
     // is made or given up, so that a drop that ends for any reason takes its picture along, and its item shows in its
     // slot again. Each stands over the stage, unlit and untouchable, as large as its slot shows it, and its slot shows
     // nothing for as long as it stands.
     void showWaiting(const std::vector<WaitingDrop>& drops);
-    bool waits(int item) const;
     // Another screen shows. An item's name belongs to the screen where it was shown, and goes with it, unless the
     // item is still in hand; and where items have gone, the strip closes up to show all that it can at once, as it
     // does on the same screen after a pause.
@@ -138,6 +137,7 @@ private:
     void flyIn(const Item& item, int replaces, Rect from);
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
+    bool waits(int item) const;  // its picture stands for a drop that waits, and its slot shows nothing
     // A refused item shakes on its way back. Unless `answered`, the refusal is heard and its slot lights red.
     void sendBack(Press press, bool refused, bool answered = false);
     // The slot says no in red, for the item that it shows.
