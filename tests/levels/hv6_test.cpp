@@ -122,14 +122,20 @@ TEST_F(HolvaneLevel6, TheTowerDoorLeadsOnOnlyOnceTheLabelIsRead) {
 
 // Phials dragged to the lamp one after another, each while the one before still pours with input off, all go in, in
 // turn, however long they wait behind the pours before them: a right drop is never refused for having been early.
+// Each is taken from the first slot that shows one; a phial that waits its turn stands at the lamp meanwhile, and
+// leaves its slot empty.
 TEST_F(HolvaneLevel6, PhialsDraggedWhileOnePoursAreEachPouredInTurn) {
     resume("zoom11", {"funnel_set", "phial1_taken", "phial2_taken", "phial3_taken"}, {7, 8, 9});
     wait();
-    const Point top = slotOf(7);
     const int flashes = flashesStarted();
     for (int place = 1; place <= 3; ++place) {
         const Point target = gameMc["lamp.p" + std::to_string(place)].bounds().centre();
-        stage.pointerPress(top);
+        stage::Clip first;
+        for (int slot = 1; slot <= 3 && !first; ++slot)
+            if (const stage::Clip clip = gameMc["mcContent.mcContainer.i" + std::to_string(slot)]; clip.showing())
+                first = clip;
+        ASSERT_TRUE(first);
+        stage.pointerPress(first.bounds().centre());
         stage.pointerMove(target);
         stage.pointerRelease(target);
         wait(700ms);

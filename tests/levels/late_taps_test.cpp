@@ -3,6 +3,7 @@
 // red.
 #include "art/kit.h"
 #include "levels/common/statement.h"
+#include "levels/common/strip.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
 #include "levels/zik/framework/art.h"
@@ -321,6 +322,137 @@ TEST_F(DeedFinds, ATapOnAFindThatTheDeedShowsIsMadeOnceTheDeedIsOver) {
         wait();
         ASSERT_TRUE(is("paid"));
         EXPECT_EQ(is(card.flag), onFind);
+    }
+}
+
+// A chest that opens at length, with input off for two seconds, and a hook on the wall that takes a vial; a cabinet
+// whose close-up closes for good once it has opened, as long.
+constexpr Item vial{.id = 4, .name = "vial", .flag = "vial4_taken"};
+
+Room hookRoom() {
+    return {.number = 1,
+            .saveFile = "keptdrop.conf",
+            .screens = {scene("main1").with("chest").click("chest_open").lasts(60).with("hook").drop(vial, "hung"),
+                        closeUp("zoom1", "main1", "cabinet")
+                            .click("cabinet_open")
+                            .lasts(60)
+                            .jumps({.to = "main1"})
+                            .closedWhen("cabinet_open")},
+            .otherItems = {vial}};
+}
+
+movie::Movie hookMovie() {
+    LevelArt art(hookRoom());
+    art.item(vial, art::icon("vial", art::glass));
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onFloor("chest", {250, 420}, 140, art::chest(art::oak, art::brass));
+    scene.onWall("hook", {550, 250}, 100, {art::wallSafe(), inlay()});
+    scene.onWall("zoom1", {150, 200}, 100, art::wallSafe());
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct KeptDrops : testing::Test, test::LevelRig {
+    KeptDrops() : LevelRig(zik::makeLevel, hookRoom(), hookMovie()) {}
+
+    stage::Clip picture() const { return gameMc.find(waitingDropName); }
+    stage::Clip slot() const { return gameMc["mcContent.mcContainer.i1"]; }
+};
+
+// An item dragged out of the side bar while a long deed plays is seen to wait: it follows the finger, and stands where
+// it was let go, over what it was let go on; its slot shows nothing and nothing is lit, as a refusal or "this first"
+// is, until the deed is over and the drop is made. One let go where nothing takes it is refused only then, and is back
+// in its slot.
+TEST_F(KeptDrops, AnItemLetGoWhileADeedPlaysStandsWhereItWasLetGoUntilItsDropIsMade) {
+    for (const bool onHook : {true, false}) {
+        SCOPED_TRACE(onHook ? "on the hook" : "on the bare wall");
+        resume("main1", {vial.flag}, {vial.id});
+        wait();
+        const Point at = onHook ? pointOn("hook") : Point{420, 120};
+        const Point from = slotOf(vial.id);
+        tap("chest");
+        wait(300ms);
+        ASSERT_FALSE(gameMc.input());
+        stage.pointerPress(from);
+        wait(100ms);
+        const Point halfway = (from + at) * 0.5;
+        stage.pointerMove(halfway);
+        wait(50ms);
+        ASSERT_TRUE(picture()) << "the vial follows the finger";
+        EXPECT_LT(distance(picture().bounds().centre(), halfway), 12);
+        stage.pointerMove(at);
+        stage.pointerRelease(at);
+        wait(100ms);
+        ASSERT_TRUE(picture() && picture().showing()) << "the vial is still seen to be carried";
+        EXPECT_LT(distance(picture().bounds().centre(), at), 12);
+        EXPECT_FALSE(slot().showing()) << "and not back in its slot";
+        for (const movie::Color colour : {heldColour, wantColour, refusalColour})
+            EXPECT_THAT(glowingOver(colour, 300ms), testing::IsEmpty());
+        EXPECT_TRUE(picture()) << "it stands there for as long as the deed plays";
+        wait(2s);
+        ASSERT_TRUE(is("chest_open"));
+        EXPECT_EQ(is("hung"), onHook);
+        EXPECT_FALSE(picture());
+        EXPECT_EQ(inventory().size(), onHook ? 0u : 1u);
+        if (!onHook) {
+            EXPECT_TRUE(slot().showing());
+        }
+    }
+}
+
+// However a drag made while a deed plays ends, the item never stays behind: the finger leaves the window, brings it
+// back to its slot, or the close-up that it was let go on closes by itself. Each time the item is back in its slot
+// once the deed is over, with nothing refused, and goes on its hook. One still held as the deed ends, or let go on the
+// hook after the game was put in the background and back, goes on the hook.
+TEST_F(KeptDrops, HoweverADragMadeWhileADeedPlaysEndsTheItemIsBackInItsSlotAndUsable) {
+    enum class End { LeavesTheWindow, Minimised, BroughtBack, ViewCloses, HeldOn };
+    for (const End end : {End::LeavesTheWindow, End::Minimised, End::BroughtBack, End::ViewCloses, End::HeldOn}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const bool inView = end == End::ViewCloses;
+        resume(inView ? "zoom1" : "main1", {vial.flag}, {vial.id});
+        wait();
+        const Point from = slotOf(vial.id);
+        const Point to = inView ? Point{360, 300} : pointOn("hook");
+        tap(inView ? "cabinet" : "chest");
+        wait(300ms);
+        ASSERT_FALSE(gameMc.input());
+        stage.pointerPress(from);
+        wait(100ms);
+        stage.pointerMove(to);
+        wait(100ms);
+        ASSERT_TRUE(picture());
+        switch (end) {
+            case End::LeavesTheWindow: stage.pointerLeave(); break;
+            case End::Minimised:
+                level().pause();
+                wait(100ms);
+                level().soundreset();
+                stage.pointerRelease(to);
+                break;
+            case End::BroughtBack:
+                stage.pointerMove(from);
+                stage.pointerRelease(from);
+                break;
+            case End::ViewCloses: stage.pointerRelease(to); break;
+            case End::HeldOn:
+                wait(3s);
+                ASSERT_TRUE(gameMc.input());
+                EXPECT_FALSE(picture()) << "the side bar carries it again";
+                stage.pointerMove(to + Point{4, 4});
+                stage.pointerRelease(to + Point{4, 4});
+                break;
+        }
+        wait(3s);
+        EXPECT_FALSE(picture());
+        EXPECT_EQ(timesPlayed("refused"), 0);
+        if (end == End::HeldOn || end == End::Minimised) {
+            EXPECT_TRUE(is("hung"));
+            continue;
+        }
+        ASSERT_EQ(screen(), "main1");
+        EXPECT_FALSE(is("hung"));
+        ASSERT_TRUE(slot().showing()) << "the vial is back in its slot";
+        use(vial.id, "hook");
+        EXPECT_TRUE(is("hung"));
     }
 }
 

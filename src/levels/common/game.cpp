@@ -172,6 +172,7 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
     });
     scope_.everyFrame([this] {
         noteUnheardPress();
+        showWaitingDrops();
         answerHeldTaps();
         holdWaysBackInEnding();
     });
@@ -276,16 +277,17 @@ void Game::noteLateTap() {
     const Point at = aim(stage.pointer());
     const Point aimed = distance(from, at) > tapSlop ? from : at;
     if (late_.size() == lateTapsKept) return refuseLateTap(aimed, stage::InputOff::Counts);
-    stage::Clip held;
-    if (stage.handCursorAt(aimed, stage::InputOff::Counts)) {
-        held = stage.clipAt(aimed, stage::InputOff::Counts);
-        held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
-    } else if (const Clip part = partPressedNextAt(aimed)) {
-        // It takes no tap until it has settled, but the tap is the player's press of it, kept and seen to be.
-        held = part;
-        held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
-    }
     const int item = distance(from, at) <= tapSlop ? 0 : unheard_ ? unheard_->item : strip_.itemAt(from).value_or(0);
+    // An item dragged out of the side bar is seen to wait where it was let go, and its slot is not lit: a light there
+    // would read as a refusal, or as "this first".
+    stage::Clip held;
+    if (item == 0 && stage.handCursorAt(aimed, stage::InputOff::Counts)) {
+        held = stage.clipAt(aimed, stage::InputOff::Counts);
+    } else if (item == 0) {
+        // It takes no tap until it has settled, but the tap is the player's press of it, kept and seen to be.
+        held = partPressedNextAt(aimed);
+    }
+    if (held) held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
     // A finger that stayed down was noted as it came down; a quick tap came down as it lifts, now.
     const Millis pressed = unheard_ ? unheard_->when : stage.now();
     // The tap that started what plays was answered by it, and so was that tap made twice, to be sure.
@@ -299,6 +301,7 @@ void Game::noteLateTap() {
                             .aimedAt = thingTappedAt(aimed, stage::InputOff::Counts),
                             .under = stage.clipAt(aimed, stage::InputOff::Counts),
                             .item = item,
+                            .grip = unheard_ ? unheard_->grip : gripOn(item, from),
                             .duringFlight = strip_.flying(),
                             .afterBlock = pressed > shutSince_ && !twice,
                             // One on a thing at work, as a placed tool that strikes as it is let go and that the
@@ -311,6 +314,7 @@ void Game::noteLateTap() {
         late_.back().underWas = under.bounds();
         late_.back().underFrame = under.frame();
     }
+    showWaitingDrops();
 }
 
 // A finger that comes down while input is off, and stays down, is noted as it comes down: what it pressed on is what
@@ -320,9 +324,15 @@ void Game::noteUnheardPress(bool reopening) {
     const stage::Stage& stage = context_.stage;
     if (!stage.pointerDown()) return unheard_.reset();
     if (pressHeard_ || (gate_.open() && !reopening) || unheard_) return;
-    unheard_ = UnheardPress{.at = stage.pointerPressedAt(),
-                            .item = strip_.itemAt(stage.pointerPressedAt()).value_or(0),
-                            .when = stage.now()};
+    const Point at = stage.pointerPressedAt();
+    const int item = strip_.itemAt(at).value_or(0);
+    unheard_ = UnheardPress{.at = at, .item = item, .when = stage.now(), .grip = gripOn(item, at)};
+}
+
+// How far the middle of the item's slot stands from where a finger came down on it: the item follows the finger so.
+Point Game::gripOn(int item, Point at) const {
+    const std::optional<Point> slot = item != 0 ? strip_.slotCentreOf(item) : std::nullopt;
+    return slot ? *slot - at : Point{};
 }
 
 // A finger still down when input comes back, as an item lands in the side bar, is not lost: its press is made now,
@@ -334,6 +344,8 @@ void Game::makeHeldPress() {
     scope_.after(0ms, [this, on = std::weak_ptr<Showing>(showing_)] {
         stage::Stage& stage = context_.stage;
         const std::optional<UnheardPress> press = std::exchange(unheard_, std::nullopt);
+        // What it carried meanwhile is back in its slot, to be taken up from there as the finger goes on with it.
+        showWaitingDrops();
         if (!press || pressHeard_ || !stage.pointerDown() || !gate_.open() || over_ || !showing_ ||
             on.lock() != showing_ || !context_.gameMc.bounds().contains(press->at))
             return;
@@ -470,6 +482,30 @@ void Game::answerHeldTaps() {
 void Game::forgetLateTaps() {
     for (const LateTap& tap : late_) tap.held.setGlow(std::nullopt);
     late_.clear();
+    showWaitingDrops();
+}
+
+// The drops that wait to be made: each drag of an item out of the side bar that input has kept waiting, on the screen
+// that shows, and the one that a finger makes while input is off, as far as it has gone. Nothing else says that a
+// drop waits: once its tap is made or given up, for whatever reason, it waits no more.
+std::vector<Strip::WaitingDrop> Game::waitingDrops() const {
+    std::vector<Strip::WaitingDrop> drops;
+    if (over_ || !showing_ || showing_->closed()) return drops;
+    for (const LateTap& tap : late_)
+        if (tap.item != 0 && distance(tap.from, tap.at) > tapSlop && tap.on.lock() == showing_)
+            drops.push_back({.item = tap.item, .at = tap.at + tap.grip});
+    const stage::Stage& stage = context_.stage;
+    if (unheard_ && unheard_->item != 0 && !pressHeard_ && stage.pointerDown() &&
+        distance(stage.pointer(), unheard_->at) > tapSlop)
+        drops.push_back({.item = unheard_->item, .at = stage.pointer() + unheard_->grip});
+    std::erase_if(drops, [this](const Strip::WaitingDrop& drop) {
+        return !inventory_.holds(drop.item) || inventory_.leaving(drop.item);
+    });
+    return drops;
+}
+
+void Game::showWaitingDrops() {
+    strip_.showWaiting(waitingDrops());
 }
 
 // A short animation does not swallow the player's taps, but a tap never lands on a screen it was not aimed at: once
@@ -487,6 +523,8 @@ void Game::deliverLateTap() {
         }
         const LateTap tap = late_.front();
         late_.pop_front();
+        // An item whose drop this is shows in its slot again, to be taken up from there.
+        showWaitingDrops();
         if (std::ranges::find(late_, tap.held, &LateTap::held) == late_.end()) tap.held.setGlow(std::nullopt);
         // A tap that is not made, or that starts nothing, lets the next one go at once.
         const auto next = [this] {
@@ -499,7 +537,7 @@ void Game::deliverLateTap() {
         // A drag, say of an item onto its place, is made as it was drawn, if it began on something of this screen.
         const bool drag = distance(tap.from, tap.at) > tapSlop;
         // An item carried out of the side bar to a place is the player's plain wish, however long the deeds before it
-        // play: it goes where it was put once they are over, as the player meant, and its slot stays lit meanwhile. A
+        // play: it goes where it was put once they are over, as the player meant, and waits there meanwhile. A
         // refusal then would tell a right drop that it was wrong.
         const bool carries = drag && tap.item != 0;
         const Clip target = stage.clipAt(drag ? tap.from : tap.at);

@@ -199,6 +199,9 @@ private:
     void deliverLateTap();
     void refuseLateTap(Point at, stage::InputOff off = stage::InputOff::Hides);
     void forgetLateTaps();
+    std::vector<Strip::WaitingDrop> waitingDrops() const;
+    Point gripOn(int item, Point at) const;
+    void showWaitingDrops();
     struct LateTap;
     // Whether a tap made while a deed played lies on a thing that is still there, as it was, so that it is made once
     // the deed is over, however long that took.
@@ -261,6 +264,7 @@ private:
         stage::Clip aimedAt;        // the thing under the finger as it was made; absent over the set
         stage::Clip under;          // what would have taken it, had input been on
         int item = 0;               // the item in the side bar's slot where a drag began
+        Point grip;                 // and how far the middle of its slot stood from where the finger came down
         bool duringFlight = false;  // made while a find flew to the side bar, which answers only the tap on it
         bool afterBlock = false;    // pressed after input went off, and so not the tap that started what plays
         bool onWork = false;        // made on a thing at work, which answers it: it never rings as a tap on nothing
@@ -276,6 +280,7 @@ private:
         Point at;
         int item = 0;
         Millis when;
+        Point grip;  // how far the middle of that item's slot stood from where it came down
     };
     std::optional<UnheardPress> unheard_;
     std::vector<std::pair<stage::Clip, Point>> placesAtRest_;  // empty places that a tap has jiggled, where they rest

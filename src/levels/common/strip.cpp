@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "levels/common/tasks.h"
+#include "stage/node.h"
 
 namespace vantorels::levels {
 namespace {
@@ -121,7 +122,7 @@ void Strip::rearrange() {
         slots_[index].gotoAndStop(item ? hooks_.frame(*item) : 1);
         // A lent item that its deed spends is seen to go from its slot, unless it goes from where it was used.
         slots_[index].setVisible(item && (gap ? !gap->atPlace : !inventory_.aside(item->id)) && !hooks_.hidden(*item) &&
-                                 item->id != replacing_);
+                                 !waits(item->id) && item->id != replacing_);
         slots_[index].find(secretMarkName).setVisible(item && !gap && hooks_.secret(*item));
         if (refusedFor_[index] != 0 && (!item || item->id != refusedFor_[index])) {
             refusals_[index]->cancel();
@@ -613,6 +614,50 @@ void Strip::letGo() {
     rearrange();
 }
 
+void Strip::showWaiting(const std::vector<WaitingDrop>& drops) {
+    const std::vector<Item> items = shown();
+    const auto indexOf = [&](int item) -> std::optional<std::size_t> {
+        const auto found = std::ranges::find(items, item, &Item::id);
+        if (found == items.end() || gapOf(item) || !inventory_.holds(item)) return std::nullopt;
+        return static_cast<std::size_t>(found - items.begin());
+    };
+    bool changed = false;
+    std::erase_if(waitingPictures_, [&](const std::pair<int, Clip>& picture) {
+        const bool waits =
+            indexOf(picture.first) && std::ranges::find(drops, picture.first, &WaitingDrop::item) != drops.end();
+        if (!waits) picture.second.remove();
+        changed = changed || !waits;
+        return !waits;
+    });
+    const Clip gameMc = context_.gameMc;
+    for (const WaitingDrop& drop : drops) {
+        const std::optional<std::size_t> index = indexOf(drop.item);
+        if (!index) continue;
+        const Clip slot = slots_[*index];
+        auto picture = std::ranges::find(waitingPictures_, drop.item, &std::pair<int, Clip>::first);
+        if (picture == waitingPictures_.end()) {
+            const std::shared_ptr<const stage::Node> node = slot.node();
+            if (!node || !node->timeline) continue;
+            const Clip copy = gameMc.add(movie::Symbol{node->timeline}, std::string(waitingDropName));
+            copy.gotoAndStop(hooks_.frame(items[*index]));
+            copy.setTouch(stage::Touch::None);
+            if (const Clip mark = copy.find(secretMarkName)) mark.setVisible(hooks_.secret(items[*index]));
+            const auto scaleOf = [](const Clip& clip) { return distance(clip.toStage({0, 0}), clip.toStage({1, 0})); };
+            copy.setScale(scaleOf(slot) / scaleOf(gameMc));
+            copy.raise();
+            picture = waitingPictures_.insert(waitingPictures_.end(), {drop.item, copy});
+            changed = true;
+        }
+        const Clip& copy = picture->second;
+        copy.setPosition(copy.positionFor(copy.positionOnStage() + drop.at - copy.bounds().centre()));
+    }
+    if (changed) rearrange();
+}
+
+bool Strip::waits(int item) const {
+    return std::ranges::find(waitingPictures_, item, &std::pair<int, Clip>::first) != waitingPictures_.end();
+}
+
 std::optional<int> Strip::slotAt(Point point, const stage::Clip& carried) const {
     for (int index = 0; index < static_cast<int>(slots_.size()); ++index)
         if (slots_[index] != carried && slots_[index].showing() && slots_[index].bounds().contains(point)) return index;
@@ -863,6 +908,7 @@ void Strip::close() {
     pause_.close();
     putDownLifted();
     lifts_.close();
+    for (const auto& [item, picture] : std::exchange(waitingPictures_, {})) picture.remove();
     pausing_ = false;
     for (const auto& refusal : refusals_) refusal->close();
     gaps_.clear();

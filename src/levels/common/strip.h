@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "levels/common/input_gate.h"
@@ -17,6 +18,9 @@ namespace vantorels::levels {
 
 // How far a finger may wander during a tap, in stage units, so that a tap is not taken for a drag.
 inline constexpr double tapSlop = 8;
+// The picture of an item dragged out of the side bar while a deed plays, where the finger took it, until its drop is
+// made.
+inline constexpr std::string_view waitingDropName = "mcWaitingDrop";
 
 class Strip {
 public:
@@ -92,6 +96,17 @@ public:
 
     // Ends a press without a drop; the item is back in its slot.
     void letGo();
+
+    // A drop that waits to be made: the item, and where the middle of its picture stands on the stage.
+    struct WaitingDrop {
+        int item = 0;
+        Point at;
+    };
+    // Draws the pictures of the drops that wait now, and of no others: it is told every frame, and whenever a drop
+    // is made or given up, so that a drop that ends for any reason takes its picture along, and its item shows in its
+    // slot again. Each stands over the stage, unlit and untouchable, as large as its slot shows it, and its slot shows
+    // nothing for as long as it stands.
+    void showWaiting(const std::vector<WaitingDrop>& drops);
     // Another screen shows. An item's name belongs to the screen where it was shown, and goes with it, unless the
     // item is still in hand; and where items have gone, the strip closes up to show all that it can at once, as it
     // does on the same screen after a pause.
@@ -122,6 +137,7 @@ private:
     void flyIn(const Item& item, int replaces, Rect from);
     void land(const Item& item, const stage::Clip& fly);
     std::optional<int> slotOf(int id) const;
+    bool waits(int item) const;  // its picture stands for a drop that waits, and its slot shows nothing
     // A refused item shakes on its way back. Unless `answered`, the refusal is heard and its slot lights red.
     void sendBack(Press press, bool refused, bool answered = false);
     // The slot says no in red, for the item that it shows.
@@ -174,6 +190,8 @@ private:
     stage::Scope pause_;
     stage::Scope lifts_;
     stage::Clip lifted_;
+    // The pictures of drops that wait, by item, as last drawn: only what `showWaiting` was last told.
+    std::vector<std::pair<int, stage::Clip>> waitingPictures_;
     // The red of each slot that says no, and the item that it says it for: should another item come into the slot
     // meanwhile, the red goes, as it was not that one's.
     std::vector<std::unique_ptr<stage::Scope>> refusals_;
