@@ -37,6 +37,7 @@ std::optional<Point> gripOf(std::string_view icon) {
 
 Picture& Picture::mark(movie::Mark mark) {
     if (outlinesAnItem_) bareMarks_.push_back(mark);
+    if (unmounted_) unmounted_->push_back(mark);
     marks_.push_back(std::move(mark));
     shape_.reset();
     return *this;
@@ -136,6 +137,7 @@ Picture& Picture::put(const Picture& picture, const std::function<movie::Mark(co
     if (!outlinesAnItem_) bareMarks_ = marks_;
     outlinesAnItem_ = true;
     if (const Picture bare = picture.withoutOutlines(); !bare.empty()) bareMarks_.push_back(make(bare));
+    if (unmounted_) unmounted_->push_back(make(picture));
     marks_.push_back(make(picture));
     shape_.reset();
     return *this;
@@ -149,6 +151,13 @@ Picture Picture::withoutOutlines() const {
     bare.hangsBy_ = hangsBy_;
     bare.seatedBy_ = seatedBy_;
     return bare;
+}
+
+std::optional<Picture> Picture::unmounted() const {
+    if (!unmounted_) return std::nullopt;
+    Picture piece;
+    piece.marks_ = *unmounted_;
+    return piece;
 }
 
 void Picture::takePoints(const Picture& picture, const Pose& pose) {

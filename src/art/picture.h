@@ -95,6 +95,14 @@ public:
         seatedBy_ = std::make_shared<const Picture>(face);
         return *this;
     }
+    // A piece of a picture cut up for a board, as it would show out of its mount: the whole of its square of the
+    // picture, with every mark put on the piece since. A goal that lays the pieces edge to edge shows these, so that
+    // they read as one picture and not as frames across it. Not passed on to a picture it is put into.
+    std::optional<Picture> unmounted() const;
+    Picture& mountedFrom(const Picture& piece) {
+        unmounted_ = piece.marks_;
+        return *this;
+    }
     const std::optional<Point>& hangsBy() const { return hangsBy_; }
     Picture& hangingBy(Point at) {
         hangsBy_ = at;
@@ -123,6 +131,7 @@ private:
     std::optional<Point> hangsBy_;
     std::optional<Pose> outlineAt_;
     std::shared_ptr<const Picture> seatedBy_;
+    std::optional<std::vector<movie::Mark>> unmounted_;  // while it is a piece in a mount: the piece alone
     void takePoints(const Picture& picture, const Pose& pose);
 };
 

@@ -1,6 +1,7 @@
 #include "art/props/props.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,32 @@ bool coversPartOf(const Picture& picture, const Rect& area) {
     for (int cell = 0; cell < side * side; ++cell)
         if (picture.shape()->touchedAt(area.cell(cell, side, side).centre())) return true;
     return false;
+}
+
+// Soft glows of a colour of their own, at any depth: a wash of light, or a stain drawn as one.
+int tintedGlows(const movie::Shape& shape) {
+    int count = 0;
+    for (const movie::Mark& mark : shape.marks()) {
+        if (const auto* group = std::get_if<movie::Group>(&mark)) count += tintedGlows(*group->shape);
+        const auto* fill = std::get_if<movie::Fill>(&mark);
+        const auto* glow = fill ? std::get_if<movie::RadialGradient>(&fill->paint) : nullptr;
+        if (!glow || glow->stops.empty() || glow->stops.back().color.a != 0) continue;
+        const Color inner = glow->stops.front().color;
+        if (std::max({inner.r, inner.g, inner.b}) - std::min({inner.r, inner.g, inner.b}) > 24) ++count;
+    }
+    return count;
+}
+
+// The wear of a thing of metal, its rust and its scuffs, is drawn as marks with edges of their own. A tinted glow on
+// it, with no lamp by it, was read as a spot of light that hid something, and tapped and searched.
+TEST(Props, MetalWearsNoTintedGlowThatReadsAsASpotOfLight) {
+    for (const auto& [name, prop] : catalogue()) {
+        static const std::set<std::string> metal{"wallSafe", "floorSafe", "strongbox", "locker",  "toolbox", "fuseBox",
+                                                 "hatch",    "vent",      "vaultDoor", "manhole", "bucket"};
+        if (metal.contains(name)) {
+            EXPECT_EQ(tintedGlows(*prop.closed().shape()), 0) << name;
+        }
+    }
 }
 
 TEST(Props, FitACloseUpWhetherClosedOrOpen) {

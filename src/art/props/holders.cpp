@@ -81,7 +81,6 @@ Prop bucket(const Material& metal) {
         .column(svg("M-128-32L-96 142C-80 178 80 178 96 142L128-32z"), metal)
         .add(engraved(svg("M-118 22C-90 72 90 72 118 22M-102 110C-80 150 80 150 102 110"), 3))
         .add(scratches({-90, 50, 180, 100}))
-        .glow({10, 100, 80, 60}, rust.base.faded(0.35))
         .column(ellipse(mouth), metal.darker(0.55))
         // Its far wall catches the light and its floor seam shows low in the mouth, so that an empty bucket looks
         // empty, not full of something dark.

@@ -172,8 +172,7 @@ Prop manhole(const Material& metal) {
     Picture cover = padded(circle({}, 138), metal);
     cover.outlined(treads, flatLit(metal.lighter(0.15), around({}, 260)), 1.3)
         .add(engraved(circle({}, 94).append(star({}, 30, 80, 8)), 2.2))
-        .add(speckles(around({}, 180)))
-        .glow({10, 30, 110, 80}, rust.base.faded(0.4));
+        .add(speckles(around({}, 180)));
     const Picture shaft = Picture()
                               .outlined(circle({}, 140), radial({0, 16}, 150, black, stone.dark))
                               .stroke(circle({0, 6}, 118).append(circle({0, 12}, 96)), black.faded(0.35), 2)

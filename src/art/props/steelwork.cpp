@@ -126,8 +126,7 @@ Prop locker(const Material& enamel, const Material& trim) {
     body.add(feet(shell, 12, enamel.darker()))
         .add(topOf(shell, 16, enamel))
         .plate(shell, enamel.darker(0.25), 3, 2.5)
-        .add(pressed(narrow))
-        .glow({-170, 90, 90, 70}, rust.base.faded(0.35));
+        .add(pressed(narrow));
     // The handle is on the door that swings, by its free edge.
     Picture leaf = pressed(door);
     leaf.recess({-44, -22, 18, 62}, enamel, 8).column(box({-40, -14, 10, 46}, 5), trim, 1.4);
@@ -184,7 +183,6 @@ Prop fuseBox(const Material& enamel, const Material& trim) {
     Picture leaf;
     leaf.plate(door, enamel, 7)
         .add(scratches(door, 5))
-        .glow({70, 60, 90, 60}, rust.base.faded(0.35))
         .solid(regularPolygon({0, -77}, 31, 3), lemon, 3)
         .fill(svg("M3-97l-11 19h7l-4 14l13-20h-7l5-13z"), ink)
         .add(bothSides(louvres({50, -100, 84, 39}, 3, enamel)))
@@ -224,7 +222,6 @@ Prop hatch(const Material& metal, const Material& trim) {
     leaf.plate(door, metal, 58, 2.5)
         .add(engraved(box(door.inset(13), 46), 2.5))
         .add(scratches(door.inset(20), 6))
-        .glow({-120, 50, 130, 60}, rust.base.faded(0.35))
         .add(hazardStripes({-80, -96, 160, 14}))
         .add(rivetRow({-80, 90}, {80, 90}, 5, metal.lighter()));
     // Swung open, its back shows the thick rim of its free edge, lit, so that it reads as a heavy door on its hinges.
@@ -250,7 +247,6 @@ Prop vent(const Material& metal) {
     for (int slat = 0; slat < 7; ++slat) leaf.roller(box(mouth.cell(slat, 1, 7).inset(0, 5), 2), metal, 1.4);
     leaf.add(bothSides(Picture().column(box({48, mouth.y, 8, mouth.h}), metal.darker(0.2), 1.4)))
         .stroke(box(mouth, 4), ink, 2.5)
-        .glow({60, 60, 120, 50}, rust.base.faded(0.35))
         .add(screws(grille.inset(13), metal.lighter(), 7));
     return {.body = Picture().dropShadow(box(flange, 6), 6).plate(flange, metal.darker(0.35), 6, 2.5),
             .contents = compartment(grille.inset(6), metal.darker(0.25)).add(screws(flange.inset(10), ebony, 3)),

@@ -321,9 +321,7 @@ Prop fogBell() {
         .dropShadow(box(shell, 8), 6)
         .plate(shell, post.darker(0.1), 8, 2.5);
     Picture leaf;
-    leaf.plate(cover, post.lighter(0.1), 6, 2)
-        .add(scratches(cover, 7))
-        .glow(around({60, 110}, 90, 50), rust.base.faded(0.3));
+    leaf.plate(cover, post.lighter(0.1), 6, 2).add(scratches(cover, 7));
     Picture inside = Picture().recess(cover, painted(0x161C20), 6, 2);
     inside.add(bellWork());
     return {.body = body,

@@ -114,6 +114,23 @@ void putSwapSigns(ClipArt& clip, const Arrangement& grid, const Links& links, in
     }
 }
 
+// Thin lines where the pieces of a picture laid edge to edge meet, so that the whole still shows how it is cut.
+void putSeams(Picture& goal, const Arrangement& grid, int columns) {
+    const int rows = static_cast<int>((std::ssize(grid.centres) + columns - 1) / columns);
+    Rect well = around(grid.centres.front(), grid.size);
+    for (const Point centre : grid.centres) well = well.united(around(centre, grid.size));
+    const double width = std::max(1.0, grid.size * 0.025);
+    const Color seam = ink.faded(0.7);
+    for (int column = 1; column < columns; ++column) {
+        const double x = well.x + grid.size * column;
+        goal.stroke(line({x, well.y}, {x, well.bottom()}), seam, width);
+    }
+    for (int row = 1; row < rows; ++row) {
+        const double y = well.y + grid.size * row;
+        goal.stroke(line({well.x, y}, {well.right(), y}), seam, width);
+    }
+}
+
 }  // namespace
 
 Fitting tileBoard(TileBoard board) {
@@ -136,11 +153,21 @@ Fitting tileBoard(TileBoard board) {
         mount.goal = laid.ground;
         // A tile that moves is raised, but only among the tiles.
         ClipArt tiles;
+        bool seamed = false;
         for (int index = 0; index < count; ++index) {
             const Pose pose = posed(laid.centres.at(index), laid.size / 100);
             tiles.put(tile, puzzle.tileName(index + 1)).at(pose).startsOn(puzzle.start()[index]);
-            mount.goal.add(faces.at(puzzle.goal().at(index) - 1), pose);
+            const Picture& face = faces.at(puzzle.goal().at(index) - 1);
+            // Pieces of one picture that lie edge to edge show the goal as that picture, whole, and not as their
+            // mounts, which at a card's size read as bars across it.
+            if (const std::optional<Picture> piece = face.unmounted(); piece && board.columns > 0) {
+                mount.goal.within(box(around(laid.centres.at(index), laid.size)), *piece, pose);
+                seamed = true;
+            } else {
+                mount.goal.add(face, pose);
+            }
         }
+        if (seamed) putSeams(mount.goal, laid, board.columns);
         mount.clip.put(tiles);
         Rect spread = around(laid.centres.front(), laid.size);
         for (const Point centre : laid.centres) spread = spread.united(around(centre, laid.size));
@@ -206,12 +233,14 @@ Symbols cutUp(const Picture& picture, int columns, int rows, const Material& gro
     const Path window = box(tileBox.inset(6), 3);
     Symbols tiles;
     for (int index = 0; index < columns * rows; ++index) {
+        const Pose piece = posed(-whole.cell(index, columns, rows).centre());
         tiles.push_back(Picture()
                             .plate(tileBox, walnut.lighter(0.1), 5, 1.5)
-                            .within(window, fitted, posed(-whole.cell(index, columns, rows).centre()))
+                            .within(window, fitted, piece)
                             .stroke(window, ink, 1.5)
                             .stroke(box(tileBox.inset(7.5), 2), white.faded(0.18), 1.5)
-                            .stroke(outline, ink, 1.5));
+                            .stroke(outline, ink, 1.5)
+                            .mountedFrom(Picture().within(box(around({}, 100)), fitted, piece)));
     }
     return tiles;
 }
