@@ -118,6 +118,41 @@ TEST(Runner, DragsByPathAndAwaitsFrames) {
     EXPECT_THAT(walk(zik1, varied).failure, HasSubstr("never comes to frame 5"));
 }
 
+// Timeline frames fall on whole milliseconds, thirty a second, so one in three comes 34 after the one before it. The
+// microscope rests on the frame that its deed plays on from: let go on its place just as such a frame has run, it is
+// drawn over its place until the next, which is still the frame of the drop. The walk holds the place to the next.
+TEST(Runner, ADropLetGoJustAsALongFrameBeginsIsHeldToTheFrameAfterIt) {
+    const LevelName zik3 = LevelName::parse("zik3");
+    const test::TempFolder folder;
+    constexpr stage::Millis pause = 30s;
+    // The walk, with a pause before the microscope is set, and the moment its drag lets go.
+    const auto dropAfter = [&](stage::Millis wait) {
+        Walkthrough waiting = readWalkthrough(zik3.walkthroughFile());
+        std::vector<Action>& actions = std::ranges::find(waiting, "machine_hit14", &Step::flag)->actions;
+        actions.insert(actions.begin(), Wait{wait});
+        const std::filesystem::path file = folder.path() / "touches";
+        const Report report = walk(zik3, waiting, {.touches = file});
+        std::ifstream in(file);
+        long at = 0;
+        long before = 0;
+        bool paused = false;
+        std::string touch;
+        Point point;
+        Point pressed;
+        while (in >> at >> touch >> point.x >> point.y) {
+            paused = paused || at - before >= pause.count();
+            before = at;
+            if (touch == "press") pressed = point;
+            if (paused && touch == "release" && distance(pressed, point) > 50) break;
+        }
+        return std::pair{report, at};
+    };
+    const long lettingGo = dropAfter(pause).second;
+    const auto [report, at] = dropAfter(pause + stage::Millis{(100 - lettingGo % 100) % 100});
+    ASSERT_EQ(at % 100, 0) << "a frame falls on each tenth of a second, and the next is 34 after it";
+    EXPECT_EQ(report.failure, "");
+}
+
 // Each button of the tailor's clasp turns several dice, which stay as they were left: the dice are set from wherever
 // a stray press has left them, by the board's rules.
 TEST(Runner, SetsACoupledBoardFromWhereItsDialsStand) {
