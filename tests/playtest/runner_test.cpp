@@ -118,6 +118,33 @@ TEST(Runner, DragsByPathAndAwaitsFrames) {
     EXPECT_THAT(walk(zik1, varied).failure, HasSubstr("never comes to frame 5"));
 }
 
+// The microscope's place is drawn again over it on the first frame of its deed, and goes on the next.
+TEST(Runner, APlaceStillDrawnOnTheFrameAfterItsDropFails) {
+    const LevelName zik3 = LevelName::parse("zik3");
+    Point middle;
+    Clip ghost;
+    const auto lingers = [&](Game& game) {
+        if (game.level().label() != "zoom14") return;
+        const Clip machine = game.level()["mc14"];
+        if (const Clip place = machine.find("emptyPlace"); machine.frame() == 1 && place)
+            middle = machine.fromStage(place.bounds().centre());
+        if (machine.frame() == 2 && !ghost) {
+            const movie::Path square = movie::Path()
+                                           .moveTo(middle + Point{-10, -10})
+                                           .lineTo(middle + Point{10, -10})
+                                           .lineTo(middle + Point{10, 10})
+                                           .lineTo(middle + Point{-10, 10})
+                                           .close();
+            ghost = machine.add(
+                std::make_shared<movie::Shape>(std::vector<movie::Mark>{movie::Fill{square, movie::Color{}}}),
+                "emptyPlace");
+        }
+        if (machine.frame() > 2 && ghost) ghost.remove();
+    };
+    EXPECT_THAT(walk(zik3, readWalkthrough(zik3.walkthroughFile()), {.afterSlice = lingers}).failure,
+                HasSubstr("'hub.game3.gameMc.mc14.emptyPlace' that the drop on 'mc14.hit' filled is still drawn"));
+}
+
 // Timeline frames fall on whole milliseconds, thirty a second, so one in three comes 34 after the one before it. The
 // microscope rests on the frame that its deed plays on from: let go on its place just as such a frame has run, it is
 // drawn over its place until the next, which is still the frame of the drop. The walk holds the place to the next.
