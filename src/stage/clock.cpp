@@ -10,12 +10,6 @@ SharedScript shared(Script script) {
     return std::make_shared<const Script>(script ? std::move(script) : [] {});
 }
 
-// Frames lie on a fixed grid, so how time is cut into slices makes no difference.
-Millis frameAfter(Millis time) {
-    const auto frame = time.count() * movie::framesPerSecond / 1000 + 1;
-    return Millis{(frame * 1000 + movie::framesPerSecond - 1) / movie::framesPerSecond};
-}
-
 void takeOver(Tween& older, const Tween& newer) {
     if (newer.position) older.position.reset();
     if (newer.scale) older.scale.reset();
@@ -24,6 +18,12 @@ void takeOver(Tween& older, const Tween& newer) {
 }
 
 }  // namespace
+
+// Frames lie on a fixed grid, so how time is cut into slices makes no difference.
+Millis frameAfter(Millis time) {
+    const auto frame = time.count() * movie::framesPerSecond / 1000 + 1;
+    return Millis{(frame * 1000 + movie::framesPerSecond - 1) / movie::framesPerSecond};
+}
 
 void Clock::advance(Millis elapsed) {
     const Millis end = now_ + std::max(elapsed, Millis{0});

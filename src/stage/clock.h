@@ -10,6 +10,10 @@
 
 namespace vantorels::stage {
 
+// When the first timeline frame after this moment falls. Frames lie on a fixed grid of whole milliseconds, thirty a
+// second, so they come 33 or 34 apart.
+Millis frameAfter(Millis time);
+
 class Clock {
 public:
     using Owner = const Scope*;

@@ -34,6 +34,10 @@ Millis Stage::now() const {
     return core_->clock.now();
 }
 
+Millis Stage::nextFrame() const {
+    return frameAfter(core_->clock.now());
+}
+
 std::optional<Millis> Stage::quietFor() const {
     return core_->clock.quietFor();
 }

@@ -35,6 +35,8 @@ public:
     // Runs, in order, the timeline frames, timers and tween ends that fall due, then poses the tweens still running.
     void advance(Millis elapsed);
     Millis now() const;
+    // When the next timeline frame runs, if anything is there to play it.
+    Millis nextFrame() const;
     // How long nothing will happen unless the player acts: zero while a tween runs, none if nothing is pending.
     std::optional<Millis> quietFor() const;
     // A timeline plays or a tween runs.

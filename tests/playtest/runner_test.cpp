@@ -118,6 +118,68 @@ TEST(Runner, DragsByPathAndAwaitsFrames) {
     EXPECT_THAT(walk(zik1, varied).failure, HasSubstr("never comes to frame 5"));
 }
 
+// The microscope's place is drawn again over it on the first frame of its deed, and goes on the next.
+TEST(Runner, APlaceStillDrawnOnTheFrameAfterItsDropFails) {
+    const LevelName zik3 = LevelName::parse("zik3");
+    Point middle;
+    Clip ghost;
+    const auto lingers = [&](Game& game) {
+        if (game.level().label() != "zoom14") return;
+        const Clip machine = game.level()["mc14"];
+        if (const Clip place = machine.find("emptyPlace"); machine.frame() == 1 && place)
+            middle = machine.fromStage(place.bounds().centre());
+        if (machine.frame() == 2 && !ghost) {
+            const movie::Path square = movie::Path()
+                                           .moveTo(middle + Point{-10, -10})
+                                           .lineTo(middle + Point{10, -10})
+                                           .lineTo(middle + Point{10, 10})
+                                           .lineTo(middle + Point{-10, 10})
+                                           .close();
+            ghost = machine.add(
+                std::make_shared<movie::Shape>(std::vector<movie::Mark>{movie::Fill{square, movie::Color{}}}),
+                "emptyPlace");
+        }
+        if (machine.frame() > 2 && ghost) ghost.remove();
+    };
+    EXPECT_THAT(walk(zik3, readWalkthrough(zik3.walkthroughFile()), {.afterSlice = lingers}).failure,
+                HasSubstr("'hub.game3.gameMc.mc14.emptyPlace' that the drop on 'mc14.hit' filled is still drawn"));
+}
+
+// Timeline frames fall on whole milliseconds, thirty a second, so one in three comes 34 after the one before it. The
+// microscope rests on the frame that its deed plays on from: let go on its place just as such a frame has run, it is
+// drawn over its place until the next, which is still the frame of the drop. The walk holds the place to the next.
+TEST(Runner, ADropLetGoJustAsALongFrameBeginsIsHeldToTheFrameAfterIt) {
+    const LevelName zik3 = LevelName::parse("zik3");
+    const test::TempFolder folder;
+    constexpr stage::Millis pause = 30s;
+    // The walk, with a pause before the microscope is set, and the moment its drag lets go.
+    const auto dropAfter = [&](stage::Millis wait) {
+        Walkthrough waiting = readWalkthrough(zik3.walkthroughFile());
+        std::vector<Action>& actions = std::ranges::find(waiting, "machine_hit14", &Step::flag)->actions;
+        actions.insert(actions.begin(), Wait{wait});
+        const std::filesystem::path file = folder.path() / "touches";
+        const Report report = walk(zik3, waiting, {.touches = file});
+        std::ifstream in(file);
+        long at = 0;
+        long before = 0;
+        bool paused = false;
+        std::string touch;
+        Point point;
+        Point pressed;
+        while (in >> at >> touch >> point.x >> point.y) {
+            paused = paused || at - before >= pause.count();
+            before = at;
+            if (touch == "press") pressed = point;
+            if (paused && touch == "release" && distance(pressed, point) > 50) break;
+        }
+        return std::pair{report, at};
+    };
+    const long lettingGo = dropAfter(pause).second;
+    const auto [report, at] = dropAfter(pause + stage::Millis{(100 - lettingGo % 100) % 100});
+    ASSERT_EQ(at % 100, 0) << "a frame falls on each tenth of a second, and the next is 34 after it";
+    EXPECT_EQ(report.failure, "");
+}
+
 // Each button of the tailor's clasp turns several dice, which stay as they were left: the dice are set from wherever
 // a stray press has left them, by the board's rules.
 TEST(Runner, SetsACoupledBoardFromWhereItsDialsStand) {

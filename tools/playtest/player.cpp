@@ -15,7 +15,6 @@ constexpr Millis patience = 3s;
 constexpr Millis longestMovement = 10s;  // after that it is taken to move for ever, like a needle to be stopped
 constexpr Millis longestBlock = 60s;
 constexpr Millis dragTime = 200ms;
-constexpr Millis aFrame = 33ms;  // one frame of the timelines
 
 template <typename Kind>
 std::vector<const Kind*> tasksOf(const levels::Fixture& fixture) {
@@ -88,7 +87,9 @@ void Player::use(const Use& use) {
     const Point from = reachItem(use.items);
     Places before = places();
     finger_.drag(from, finger_.middleOf(target), dragTime);
-    game_.pass(aFrame);
+    // Up to the timeline frame after the drop, and through it: a drop let go in the very moment that a frame runs
+    // still shows that frame until the next, which may come 33 or 34 later.
+    game_.pass(game_.stage().nextFrame() - game_.stage().now());
     dropped_ = Dropped{.target = use.target, .before = std::move(before), .next = places()};
 }
 
@@ -113,7 +114,7 @@ Player::Places Player::places() const {
 // screen. It goes the moment its item is taken, lit or not: one left round the item while its deed plays reads as a
 // place that still waits, or, lit, as "this first".
 void Player::checkDrop() {
-    if (!dropped_ || !watchDrops_) return;
+    if (!dropped_) return;
     const Dropped dropped = *std::exchange(dropped_, std::nullopt);
     const Places after = places();
     if (after.screen != dropped.before.screen || dropped.next.screen != dropped.before.screen) return;

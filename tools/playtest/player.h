@@ -22,8 +22,6 @@ public:
     void settle();
     // Something other than the player has acted since the last drop: what went from the screen may not be its doing.
     void forgetDrop() { dropped_.reset(); }
-    // Whether each drop is held to its place: the frame after it no longer draws the place that it filled.
-    void watchDrops(bool watch) { watchDrops_ = watch; }
     void perform(const Action& action, const Step& step);
     // Presses the skip button that this screen shows, if any, and gives its puzzle.
     const levels::Solve* skipPuzzle();
@@ -79,7 +77,6 @@ private:
         Places next;
     };
     std::optional<Dropped> dropped_;
-    bool watchDrops_ = true;
     bool onCue_ = false;  // the last action awaited a frame, so the next must not wait
 };
 

@@ -52,9 +52,6 @@ public:
                  .touches = touchLog_.is_open() ? &touchLog_ : nullptr}),
           strikes_(steps.size() + 1) {
         if (options.chaos) chaos_.emplace(game_, *options.chaos);
-        // Under chaos a place may be left drawn a frame by what chaos did before the drop, as a drag made while the
-        // window was minimised; the plain and skipping walks hold every drop to its place.
-        if (options.chaos) player_.watchDrops(false);
         if (!options.shots.empty()) album_.emplace(game_, options.shots, options.shotScale);
         game_.watch([this] { observe(); });
     }
