@@ -1247,43 +1247,169 @@ std::vector<std::vector<Point>> edgeLoops(const Picture& picture, const Rect& bo
     return loops;
 }
 
+// Where along each loop its outline runs close beside another stretch of outline: the two edges of a rod, a thread or
+// a thin rim. Each point is close where an outline point lies within `close` of it that is not its own neighbour
+// along the loop, more than half as far again away round it.
+std::vector<std::vector<bool>> thinStretches(const std::vector<const std::vector<Point>*>& loops, double close) {
+    struct Spot {
+        Point at;
+        std::size_t loop;
+        double along;
+    };
+    std::vector<std::vector<double>> alongs(loops.size());
+    std::vector<double> lengths(loops.size());
+    std::map<std::pair<long, long>, std::vector<Spot>> grid;
+    const auto cellOf = [&](Point at) {
+        return std::pair<long, long>{std::lround(std::floor(at.x / close)), std::lround(std::floor(at.y / close))};
+    };
+    for (std::size_t nth = 0; nth < loops.size(); ++nth) {
+        const std::vector<Point>& loop = *loops[nth];
+        double along = 0;
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            alongs[nth].push_back(along);
+            grid[cellOf(loop[index])].push_back({loop[index], nth, along});
+            along += distance(loop[index], loop[(index + 1) % loop.size()]);
+        }
+        lengths[nth] = along;
+    }
+    std::vector<std::vector<bool>> thin(loops.size());
+    for (std::size_t nth = 0; nth < loops.size(); ++nth) {
+        const std::vector<Point>& loop = *loops[nth];
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            const Point at = loop[index];
+            const auto [cx, cy] = cellOf(at);
+            bool near = false;
+            for (long dy = -1; dy <= 1 && !near; ++dy)
+                for (long dx = -1; dx <= 1 && !near; ++dx) {
+                    const auto found = grid.find({cx + dx, cy + dy});
+                    if (found == grid.end()) continue;
+                    for (const Spot& spot : found->second) {
+                        if (distance(spot.at, at) >= close) continue;
+                        if (spot.loop == nth) {
+                            const double apart = std::abs(spot.along - alongs[nth][index]);
+                            if (std::min(apart, lengths[nth] - apart) <= close * 1.5) continue;
+                        }
+                        near = true;
+                        break;
+                    }
+                }
+            thin[nth].push_back(near);
+        }
+    }
+    return thin;
+}
+
+// The part of a loop from `start` to `end` along it, walked from its first point; `end` may run past the loop's
+// length, round again.
+std::vector<Point> stretchOf(const std::vector<Point>& loop, double start, double end) {
+    std::vector<Point> drawn;
+    double before = 0;
+    for (std::size_t index = 0; index < 2 * loop.size(); ++index) {
+        const Point from = loop[index % loop.size()];
+        const Point to = loop[(index + 1) % loop.size()];
+        const double span = std::max(distance(from, to), 1e-9);
+        const auto along = [&](double at) { return from + (to - from) * (std::clamp(at - before, 0.0, span) / span); };
+        if (before + span >= start) {
+            if (drawn.empty()) drawn.push_back(along(start));
+            drawn.push_back(along(end));
+        }
+        if (before + span >= end) break;
+        before += span;
+    }
+    return drawn;
+}
+
 // A line broken into strokes along each loop, spaced evenly round it so that no stroke is cut short where the loop
-// closes, for a place `size` units across.
+// closes, for a place `size` units across. Where the outline's two sides run close, along a rod or a thread, strokes
+// broken on each side apart from the other's stagger into a row of links, so that a plunger's handle read as a chain:
+// there the chalk runs unbroken, the two plain edges of one rod, and the strokes are spaced along the open stretches
+// between.
 Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
     const double period = std::max(size * 0.18, 9.0);
-    Path dashes;
+    const double stroke = period * 0.4;
+    // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into crumbs that
+    // hide the thing's outline.
+    std::vector<const std::vector<Point>*> chalked;
     for (const std::vector<Point>& loop : loops) {
         double length = 0;
         for (std::size_t index = 0; index < loop.size(); ++index)
             length += distance(loop[index], loop[(index + 1) % loop.size()]);
-        // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into
-        // crumbs that hide the thing's outline.
-        if (length < size * 0.6) continue;
-        const int count = std::max(3, static_cast<int>(std::lround(length / period)));
-        const double step = length / count;
-        const double stroke = step * 0.4;
-        // Each stroke from where it starts along the loop to where it ends, walked from the loop's first point.
-        std::size_t index = 0;
-        double before = 0;  // the length of the loop before the edge at `index`
-        for (int nth = 0; nth < count; ++nth) {
-            const double start = nth * step, end = start + stroke;
-            std::vector<Point> drawn;
-            for (;;) {
-                const Point from = loop[index % loop.size()];
-                const Point to = loop[(index + 1) % loop.size()];
-                const double span = std::max(distance(from, to), 1e-9);
-                const auto along = [&](double at) {
-                    return from + (to - from) * (std::clamp(at - before, 0.0, span) / span);
-                };
-                if (before + span >= start) {
-                    if (drawn.empty()) drawn.push_back(along(start));
-                    drawn.push_back(along(end));
-                }
-                if (before + span >= end || index + 1 >= loop.size()) break;
-                before += span;
-                ++index;
+        if (length >= size * 0.6) chalked.push_back(&loop);
+    }
+    const std::vector<std::vector<bool>> thin = thinStretches(chalked, period);
+    Path dashes;
+    for (std::size_t nth = 0; nth < chalked.size(); ++nth) {
+        const std::vector<Point>& loop = *chalked[nth];
+        // The loop in runs, each close or open, from where it starts along the loop to where it ends.
+        struct Run {
+            double start, end;
+            bool close;
+        };
+        std::vector<Run> runs;
+        double along = 0;
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            const double next = along + distance(loop[index], loop[(index + 1) % loop.size()]);
+            if (runs.empty() || runs.back().close != thin[nth][index])
+                runs.push_back({along, next, thin[nth][index]});
+            else
+                runs.back().end = next;
+            along = next;
+        }
+        const double length = along;
+        // A close run shorter than a stroke and its gap is a pinch, not a rod; an open one as short, such as a rod's
+        // tip, belongs to the rod round it. A run that crosses the loop's start is merged into one, starting before it.
+        const auto merge = [&] {
+            std::vector<Run> merged;
+            for (const Run& run : runs)
+                if (!merged.empty() && merged.back().close == run.close)
+                    merged.back().end = run.end;
+                else
+                    merged.push_back(run);
+            if (merged.size() > 1 && merged.front().close == merged.back().close) {
+                merged.front().start = merged.back().start - length;
+                merged.pop_back();
             }
-            if (drawn.size() >= 2) dashes.append(polyline(drawn));
+            runs = std::move(merged);
+        };
+        for (const bool close : {true, false}) {
+            if (runs.size() > 1)
+                for (Run& run : runs)
+                    if (run.close == close && run.end - run.start < period) run.close = !close;
+            merge();
+        }
+        if (runs.size() == 1 && !runs.front().close) {
+            // Open all round: strokes from the loop's first point, evenly round it.
+            const int count = std::max(3, static_cast<int>(std::lround(length / period)));
+            const double step = length / count;
+            for (int index = 0; index < count; ++index)
+                if (const auto drawn = stretchOf(loop, index * step, index * step + step * 0.4); drawn.size() >= 2)
+                    dashes.append(polyline(drawn));
+            continue;
+        }
+        if (runs.size() == 1) {
+            dashes.append(polygon(loop));
+            continue;
+        }
+        for (Run run : runs) {
+            if (run.start < 0) {
+                run.start += length;
+                run.end += length;
+            }
+            if (run.close) {
+                dashes.append(polyline(stretchOf(loop, run.start, run.end)));
+                continue;
+            }
+            // Strokes in the middle of even steps, so that half a gap parts the first and the last from the unbroken
+            // chalk beside them.
+            const double span = run.end - run.start;
+            const int count = std::max(1, static_cast<int>(std::lround(span / period)));
+            const double step = span / count;
+            for (int index = 0; index < count; ++index) {
+                const double middle = run.start + (index + 0.5) * step;
+                const double half = std::min(stroke, step * 0.5) / 2;
+                if (const auto drawn = stretchOf(loop, middle - half, middle + half); drawn.size() >= 2)
+                    dashes.append(polyline(drawn));
+            }
         }
     }
     return dashes;
