@@ -1248,9 +1248,11 @@ std::vector<std::vector<Point>> edgeLoops(const Picture& picture, const Rect& bo
 }
 
 // Where along each loop its outline runs close beside another stretch of outline: the two edges of a rod, a thread or
-// a thin rim. Each point is close where an outline point lies within `close` of it that is not its own neighbour
-// along the loop, more than half as far again away round it.
-std::vector<std::vector<bool>> thinStretches(const std::vector<const std::vector<Point>*>& loops, double close) {
+// a thin rim. A point is close where an outline point lies within `close` of it that is not its own neighbour along
+// the loop, more than half as far again away round it. For each point, how far round the loop the nearest such point
+// lies, halved: the same for the two sides of a rod where they face each other, so that strokes laid by it stand side
+// by side across the rod. Zero where nothing is close; -1 where what is close is another loop.
+std::vector<std::vector<double>> thinStretches(const std::vector<const std::vector<Point>*>& loops, double close) {
     struct Spot {
         Point at;
         std::size_t loop;
@@ -1272,31 +1274,34 @@ std::vector<std::vector<bool>> thinStretches(const std::vector<const std::vector
         }
         lengths[nth] = along;
     }
-    std::vector<std::vector<bool>> thin(loops.size());
+    std::vector<std::vector<double>> across(loops.size());
     for (std::size_t nth = 0; nth < loops.size(); ++nth) {
         const std::vector<Point>& loop = *loops[nth];
         for (std::size_t index = 0; index < loop.size(); ++index) {
             const Point at = loop[index];
             const auto [cx, cy] = cellOf(at);
-            bool near = false;
-            for (long dy = -1; dy <= 1 && !near; ++dy)
-                for (long dx = -1; dx <= 1 && !near; ++dx) {
+            double nearest = close, round = 0;
+            for (long dy = -1; dy <= 1; ++dy)
+                for (long dx = -1; dx <= 1; ++dx) {
                     const auto found = grid.find({cx + dx, cy + dy});
                     if (found == grid.end()) continue;
                     for (const Spot& spot : found->second) {
-                        if (distance(spot.at, at) >= close) continue;
+                        const double apart = distance(spot.at, at);
+                        if (apart >= nearest) continue;
+                        double way = -1;
                         if (spot.loop == nth) {
-                            const double apart = std::abs(spot.along - alongs[nth][index]);
-                            if (std::min(apart, lengths[nth] - apart) <= close * 1.5) continue;
+                            const double along = std::abs(spot.along - alongs[nth][index]);
+                            way = std::min(along, lengths[nth] - along);
+                            if (way <= close * 1.5) continue;
                         }
-                        near = true;
-                        break;
+                        nearest = apart;
+                        round = way < 0 ? -1 : way / 2;
                     }
                 }
-            thin[nth].push_back(near);
+            across[nth].push_back(round);
         }
     }
-    return thin;
+    return across;
 }
 
 // The part of a loop from `start` to `end` along it, walked from its first point; `end` may run past the loop's
@@ -1319,12 +1324,17 @@ std::vector<Point> stretchOf(const std::vector<Point>& loop, double start, doubl
     return drawn;
 }
 
+// The strokes of a place's chalk: those broken round its outline, and those that stand in pairs across a thin part.
+struct Chalk {
+    Path broken, paired;
+};
+
 // A line broken into strokes along each loop, spaced evenly round it so that no stroke is cut short where the loop
 // closes, for a place `size` units across. Where the outline's two sides run close, along a rod or a thread, strokes
 // broken on each side apart from the other's stagger into a row of links, so that a plunger's handle read as a chain:
-// there the chalk runs unbroken, the two plain edges of one rod, and the strokes are spaced along the open stretches
-// between.
-Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
+// there each stroke stands beside its fellow on the other side, the two edges of one rod broken alike, and the strokes
+// are spaced along the open stretches between. Unbroken there, the chalk filled a thin part pale, as the thing itself.
+Chalk dashed(const std::vector<std::vector<Point>>& loops, double size) {
     const double period = std::max(size * 0.18, 9.0);
     const double stroke = period * 0.4;
     // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into crumbs that
@@ -1336,8 +1346,8 @@ Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
             length += distance(loop[index], loop[(index + 1) % loop.size()]);
         if (length >= size * 0.6) chalked.push_back(&loop);
     }
-    const std::vector<std::vector<bool>> thin = thinStretches(chalked, period);
-    Path dashes;
+    const std::vector<std::vector<double>> across = thinStretches(chalked, period);
+    Chalk dashes;
     for (std::size_t nth = 0; nth < chalked.size(); ++nth) {
         const std::vector<Point>& loop = *chalked[nth];
         // The loop in runs, each close or open, from where it starts along the loop to where it ends.
@@ -1346,11 +1356,14 @@ Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
             bool close;
         };
         std::vector<Run> runs;
+        std::vector<double> alongs;
         double along = 0;
         for (std::size_t index = 0; index < loop.size(); ++index) {
+            alongs.push_back(along);
             const double next = along + distance(loop[index], loop[(index + 1) % loop.size()]);
-            if (runs.empty() || runs.back().close != thin[nth][index])
-                runs.push_back({along, next, thin[nth][index]});
+            const bool close = across[nth][index] != 0;
+            if (runs.empty() || runs.back().close != close)
+                runs.push_back({along, next, close});
             else
                 runs.back().end = next;
             along = next;
@@ -1383,11 +1396,39 @@ Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
             const double step = length / count;
             for (int index = 0; index < count; ++index)
                 if (const auto drawn = stretchOf(loop, index * step, index * step + step * 0.4); drawn.size() >= 2)
-                    dashes.append(polyline(drawn));
+                    dashes.broken.append(polyline(drawn));
             continue;
         }
+        // Along a close run, each point is chalked by how far round the loop the side it faces lies, so that the
+        // strokes on the two sides of a rod stand side by side; where it faces another loop, by how far along the run
+        // it lies. A point that faces nothing, such as a rod's tip, goes with the point before it.
+        const auto pairedStrokes = [&](double start, double end) {
+            std::vector<Point> drawn;
+            double last = -1;
+            for (std::size_t step = 0; step < 2 * loop.size(); ++step) {
+                const std::size_t index = step % loop.size();
+                const double at = alongs[index] + (step >= loop.size() ? length : 0);
+                if (at < start) continue;
+                if (at >= end) break;
+                const double facing = across[nth][index];
+                if (facing != 0) last = facing < 0 ? at - start : facing;
+                if (last < 0) {
+                    // Until the first point that faces another, the run's first facing point stands for it.
+                    for (std::size_t ahead = step; ahead < 2 * loop.size() && last < 0; ++ahead)
+                        if (across[nth][ahead % loop.size()] > 0) last = across[nth][ahead % loop.size()];
+                    if (last < 0) last = at - start;
+                }
+                if (std::fmod(last, period) < stroke) {
+                    drawn.push_back(loop[index]);
+                } else {
+                    if (drawn.size() >= 2) dashes.paired.append(polyline(drawn));
+                    drawn.clear();
+                }
+            }
+            if (drawn.size() >= 2) dashes.paired.append(polyline(drawn));
+        };
         if (runs.size() == 1) {
-            dashes.append(polygon(loop));
+            pairedStrokes(0, length);
             continue;
         }
         for (Run run : runs) {
@@ -1396,7 +1437,7 @@ Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
                 run.end += length;
             }
             if (run.close) {
-                dashes.append(polyline(stretchOf(loop, run.start, run.end)));
+                pairedStrokes(run.start, run.end);
                 continue;
             }
             // Strokes in the middle of even steps, so that half a gap parts the first and the last from the unbroken
@@ -1408,7 +1449,7 @@ Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
                 const double middle = run.start + (index + 0.5) * step;
                 const double half = std::min(stroke, step * 0.5) / 2;
                 if (const auto drawn = stretchOf(loop, middle - half, middle + half); drawn.size() >= 2)
-                    dashes.append(polyline(drawn));
+                    dashes.broken.append(polyline(drawn));
             }
         }
     }
@@ -1440,9 +1481,14 @@ Picture hollowLit(const Picture& item, std::optional<Color> light) {
                                                               rgb(0x0C0806).faded(0))));
     // Round it, a broken line of chalk, each stroke edged in ink so that it reads on any ground: the chalk on a dark
     // one, the ink on a pale one. Unbroken, the outline read as the thing's own edge.
-    const Path dashes = dashed(edges, size);
+    const Chalk dashes = dashed(edges, size);
     const double chalkLine = chalkRim + 1;
-    hollow.stroke(dashes, ink, chalkLine + 1.6).stroke(dashes, chalkWhite, chalkLine);
+    // Along a thin part the strokes stand in pairs, each a little narrower, so that the hollow between them shows.
+    const double pairedLine = chalkLine * 0.85;
+    hollow.stroke(dashes.broken, ink, chalkLine + 1.6)
+        .stroke(dashes.paired, ink, pairedLine + 1.6)
+        .stroke(dashes.broken, chalkWhite, chalkLine)
+        .stroke(dashes.paired, chalkWhite, pairedLine);
     if (light) hollow.within(outline, Picture().stroke(outline, light->faded(0.85), 2 * chalkLine));
     // The item's own lines, faint in the chalk: the edges of its parts and its marks, so that two items of one shape,
     // a plain nut and one with a gear on it, wait in outlines that differ. Lines only, never its colours or shading,
