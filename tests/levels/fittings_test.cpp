@@ -803,45 +803,6 @@ TEST(Hollows, CarryTheirItemsOwnMarksInChalk) {
     EXPECT_EQ(below, 0) << "lines of the cut part stand below its outline";
 }
 
-// Along a thin part the chalk on its two sides reads as the two edges of one rod: where one side is chalked, so is the
-// other beside it. Strokes broken on each side apart from the other staggered into a row of links, so that a plunger's
-// handle and a magnet's thread read as chains.
-TEST(Hollows, ChalkTheTwoSidesOfAThinPartAlike) {
-    const art::Picture cup = art::Picture().fill(art::box({-30, 20, 60, 30}), art::ruby.base);
-    const struct {
-        const char* what;
-        art::Picture item;
-        double half;  // half the thin part's width
-    } items[] = {
-        {"a plunger's handle", art::Picture().add(cup).fill(art::box({-4, -50, 8, 72}), art::copper.base), 4},
-        {"a magnet's thread", art::Picture().add(cup).stroke(art::line({0, -50}, {0, 22}), art::rgb(0xD8D0C0), 2), 1},
-    };
-    // Four pixels to the unit.
-    const Rect area = around({}, 120);
-    constexpr int side = 480;
-    const auto pixelOf = [&](double at) { return static_cast<int>(std::lround((at - area.x) * side / area.w)); };
-    for (const auto& [what, item, half] : items) {
-        const render::Image place = render::rasterise(*hollowFor(item).shape(), area, side, side);
-        const auto chalked = [&](double x, double y) {
-            const std::uint32_t pixel = place.row(pixelOf(y))[pixelOf(x)];
-            return (pixel >> 24) > 128 && (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255)) / 255 > 0.6;
-        };
-        // Along the middle of the thin part, clear of its tip and of the cup.
-        int rows = 0, left = 0, right = 0, apart = 0;
-        for (double y = -35; y <= 5; y += 0.25) {
-            const bool l = chalked(-half - 1, y), r = chalked(half + 1, y);
-            ++rows;
-            left += l;
-            right += r;
-            apart += l != r;
-        }
-        SCOPED_TRACE(what);
-        EXPECT_GE(left, rows / 3) << "the thin part's left side is hardly chalked";
-        EXPECT_GE(right, rows / 3) << "the thin part's right side is hardly chalked";
-        EXPECT_LE(apart, rows / 20) << "the strokes on the two sides stagger";
-    }
-}
-
 // A hint draws the prop as the player finds it at that step, with what earlier steps and the step's own fitting left
 // on it, such as a hatch that stands open on its place: not its front as it was before anything was done.
 TEST(FixtureHints, ShowThePropAsThePlayerFindsItAtThatStep) {

@@ -1247,210 +1247,43 @@ std::vector<std::vector<Point>> edgeLoops(const Picture& picture, const Rect& bo
     return loops;
 }
 
-// Where along each loop its outline runs close beside another stretch of outline: the two edges of a rod, a thread or
-// a thin rim. A point is close where an outline point lies within `close` of it that is not its own neighbour along
-// the loop, more than half as far again away round it. For each point, how far round the loop the nearest such point
-// lies, halved: the same for the two sides of a rod where they face each other, so that strokes laid by it stand side
-// by side across the rod. Zero where nothing is close; -1 where what is close is another loop.
-std::vector<std::vector<double>> thinStretches(const std::vector<const std::vector<Point>*>& loops, double close) {
-    struct Spot {
-        Point at;
-        std::size_t loop;
-        double along;
-    };
-    std::vector<std::vector<double>> alongs(loops.size());
-    std::vector<double> lengths(loops.size());
-    std::map<std::pair<long, long>, std::vector<Spot>> grid;
-    const auto cellOf = [&](Point at) {
-        return std::pair<long, long>{std::lround(std::floor(at.x / close)), std::lround(std::floor(at.y / close))};
-    };
-    for (std::size_t nth = 0; nth < loops.size(); ++nth) {
-        const std::vector<Point>& loop = *loops[nth];
-        double along = 0;
-        for (std::size_t index = 0; index < loop.size(); ++index) {
-            alongs[nth].push_back(along);
-            grid[cellOf(loop[index])].push_back({loop[index], nth, along});
-            along += distance(loop[index], loop[(index + 1) % loop.size()]);
-        }
-        lengths[nth] = along;
-    }
-    std::vector<std::vector<double>> across(loops.size());
-    for (std::size_t nth = 0; nth < loops.size(); ++nth) {
-        const std::vector<Point>& loop = *loops[nth];
-        for (std::size_t index = 0; index < loop.size(); ++index) {
-            const Point at = loop[index];
-            const auto [cx, cy] = cellOf(at);
-            double nearest = close, round = 0;
-            for (long dy = -1; dy <= 1; ++dy)
-                for (long dx = -1; dx <= 1; ++dx) {
-                    const auto found = grid.find({cx + dx, cy + dy});
-                    if (found == grid.end()) continue;
-                    for (const Spot& spot : found->second) {
-                        const double apart = distance(spot.at, at);
-                        if (apart >= nearest) continue;
-                        double way = -1;
-                        if (spot.loop == nth) {
-                            const double along = std::abs(spot.along - alongs[nth][index]);
-                            way = std::min(along, lengths[nth] - along);
-                            if (way <= close * 1.5) continue;
-                        }
-                        nearest = apart;
-                        round = way < 0 ? -1 : way / 2;
-                    }
-                }
-            across[nth].push_back(round);
-        }
-    }
-    return across;
-}
-
-// The part of a loop from `start` to `end` along it, walked from its first point; `end` may run past the loop's
-// length, round again.
-std::vector<Point> stretchOf(const std::vector<Point>& loop, double start, double end) {
-    std::vector<Point> drawn;
-    double before = 0;
-    for (std::size_t index = 0; index < 2 * loop.size(); ++index) {
-        const Point from = loop[index % loop.size()];
-        const Point to = loop[(index + 1) % loop.size()];
-        const double span = std::max(distance(from, to), 1e-9);
-        const auto along = [&](double at) { return from + (to - from) * (std::clamp(at - before, 0.0, span) / span); };
-        if (before + span >= start) {
-            if (drawn.empty()) drawn.push_back(along(start));
-            drawn.push_back(along(end));
-        }
-        if (before + span >= end) break;
-        before += span;
-    }
-    return drawn;
-}
-
-// The strokes of a place's chalk: those broken round its outline, and those that stand in pairs across a thin part.
-struct Chalk {
-    Path broken, paired;
-};
-
 // A line broken into strokes along each loop, spaced evenly round it so that no stroke is cut short where the loop
-// closes, for a place `size` units across. Where the outline's two sides run close, along a rod or a thread, strokes
-// broken on each side apart from the other's stagger into a row of links, so that a plunger's handle read as a chain:
-// there each stroke stands beside its fellow on the other side, the two edges of one rod broken alike, and the strokes
-// are spaced along the open stretches between. Unbroken there, the chalk filled a thin part pale, as the thing itself.
-Chalk dashed(const std::vector<std::vector<Point>>& loops, double size) {
+// closes, for a place `size` units across.
+Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
     const double period = std::max(size * 0.18, 9.0);
-    const double stroke = period * 0.4;
-    // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into crumbs that
-    // hide the thing's outline.
-    std::vector<const std::vector<Point>*> chalked;
+    Path dashes;
     for (const std::vector<Point>& loop : loops) {
         double length = 0;
         for (std::size_t index = 0; index < loop.size(); ++index)
             length += distance(loop[index], loop[(index + 1) % loop.size()]);
-        if (length >= size * 0.6) chalked.push_back(&loop);
-    }
-    const std::vector<std::vector<double>> across = thinStretches(chalked, period);
-    Chalk dashes;
-    for (std::size_t nth = 0; nth < chalked.size(); ++nth) {
-        const std::vector<Point>& loop = *chalked[nth];
-        // The loop in runs, each close or open, from where it starts along the loop to where it ends.
-        struct Run {
-            double start, end;
-            bool close;
-        };
-        std::vector<Run> runs;
-        std::vector<double> alongs;
-        double along = 0;
-        for (std::size_t index = 0; index < loop.size(); ++index) {
-            alongs.push_back(along);
-            const double next = along + distance(loop[index], loop[(index + 1) % loop.size()]);
-            const bool close = across[nth][index] != 0;
-            if (runs.empty() || runs.back().close != close)
-                runs.push_back({along, next, close});
-            else
-                runs.back().end = next;
-            along = next;
-        }
-        const double length = along;
-        // A close run shorter than a stroke and its gap is a pinch, not a rod; an open one as short, such as a rod's
-        // tip, belongs to the rod round it. A run that crosses the loop's start is merged into one, starting before it.
-        const auto merge = [&] {
-            std::vector<Run> merged;
-            for (const Run& run : runs)
-                if (!merged.empty() && merged.back().close == run.close)
-                    merged.back().end = run.end;
-                else
-                    merged.push_back(run);
-            if (merged.size() > 1 && merged.front().close == merged.back().close) {
-                merged.front().start = merged.back().start - length;
-                merged.pop_back();
-            }
-            runs = std::move(merged);
-        };
-        for (const bool close : {true, false}) {
-            if (runs.size() > 1)
-                for (Run& run : runs)
-                    if (run.close == close && run.end - run.start < period) run.close = !close;
-            merge();
-        }
-        if (runs.size() == 1 && !runs.front().close) {
-            // Open all round: strokes from the loop's first point, evenly round it.
-            const int count = std::max(3, static_cast<int>(std::lround(length / period)));
-            const double step = length / count;
-            for (int index = 0; index < count; ++index)
-                if (const auto drawn = stretchOf(loop, index * step, index * step + step * 0.4); drawn.size() >= 2)
-                    dashes.broken.append(polyline(drawn));
-            continue;
-        }
-        // Along a close run, each point is chalked by how far round the loop the side it faces lies, so that the
-        // strokes on the two sides of a rod stand side by side; where it faces another loop, by how far along the run
-        // it lies. A point that faces nothing, such as a rod's tip, goes with the point before it.
-        const auto pairedStrokes = [&](double start, double end) {
+        // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into
+        // crumbs that hide the thing's outline.
+        if (length < size * 0.6) continue;
+        const int count = std::max(3, static_cast<int>(std::lround(length / period)));
+        const double step = length / count;
+        const double stroke = step * 0.4;
+        // Each stroke from where it starts along the loop to where it ends, walked from the loop's first point.
+        std::size_t index = 0;
+        double before = 0;  // the length of the loop before the edge at `index`
+        for (int nth = 0; nth < count; ++nth) {
+            const double start = nth * step, end = start + stroke;
             std::vector<Point> drawn;
-            double last = -1;
-            for (std::size_t step = 0; step < 2 * loop.size(); ++step) {
-                const std::size_t index = step % loop.size();
-                const double at = alongs[index] + (step >= loop.size() ? length : 0);
-                if (at < start) continue;
-                if (at >= end) break;
-                const double facing = across[nth][index];
-                if (facing != 0) last = facing < 0 ? at - start : facing;
-                if (last < 0) {
-                    // Until the first point that faces another, the run's first facing point stands for it.
-                    for (std::size_t ahead = step; ahead < 2 * loop.size() && last < 0; ++ahead)
-                        if (across[nth][ahead % loop.size()] > 0) last = across[nth][ahead % loop.size()];
-                    if (last < 0) last = at - start;
+            for (;;) {
+                const Point from = loop[index % loop.size()];
+                const Point to = loop[(index + 1) % loop.size()];
+                const double span = std::max(distance(from, to), 1e-9);
+                const auto along = [&](double at) {
+                    return from + (to - from) * (std::clamp(at - before, 0.0, span) / span);
+                };
+                if (before + span >= start) {
+                    if (drawn.empty()) drawn.push_back(along(start));
+                    drawn.push_back(along(end));
                 }
-                if (std::fmod(last, period) < stroke) {
-                    drawn.push_back(loop[index]);
-                } else {
-                    if (drawn.size() >= 2) dashes.paired.append(polyline(drawn));
-                    drawn.clear();
-                }
+                if (before + span >= end || index + 1 >= loop.size()) break;
+                before += span;
+                ++index;
             }
-            if (drawn.size() >= 2) dashes.paired.append(polyline(drawn));
-        };
-        if (runs.size() == 1) {
-            pairedStrokes(0, length);
-            continue;
-        }
-        for (Run run : runs) {
-            if (run.start < 0) {
-                run.start += length;
-                run.end += length;
-            }
-            if (run.close) {
-                pairedStrokes(run.start, run.end);
-                continue;
-            }
-            // Strokes in the middle of even steps, so that half a gap parts the first and the last from the unbroken
-            // chalk beside them.
-            const double span = run.end - run.start;
-            const int count = std::max(1, static_cast<int>(std::lround(span / period)));
-            const double step = span / count;
-            for (int index = 0; index < count; ++index) {
-                const double middle = run.start + (index + 0.5) * step;
-                const double half = std::min(stroke, step * 0.5) / 2;
-                if (const auto drawn = stretchOf(loop, middle - half, middle + half); drawn.size() >= 2)
-                    dashes.broken.append(polyline(drawn));
-            }
+            if (drawn.size() >= 2) dashes.append(polyline(drawn));
         }
     }
     return dashes;
@@ -1481,14 +1314,9 @@ Picture hollowLit(const Picture& item, std::optional<Color> light) {
                                                               rgb(0x0C0806).faded(0))));
     // Round it, a broken line of chalk, each stroke edged in ink so that it reads on any ground: the chalk on a dark
     // one, the ink on a pale one. Unbroken, the outline read as the thing's own edge.
-    const Chalk dashes = dashed(edges, size);
+    const Path dashes = dashed(edges, size);
     const double chalkLine = chalkRim + 1;
-    // Along a thin part the strokes stand in pairs, each a little narrower, so that the hollow between them shows.
-    const double pairedLine = chalkLine * 0.85;
-    hollow.stroke(dashes.broken, ink, chalkLine + 1.6)
-        .stroke(dashes.paired, ink, pairedLine + 1.6)
-        .stroke(dashes.broken, chalkWhite, chalkLine)
-        .stroke(dashes.paired, chalkWhite, pairedLine);
+    hollow.stroke(dashes, ink, chalkLine + 1.6).stroke(dashes, chalkWhite, chalkLine);
     if (light) hollow.within(outline, Picture().stroke(outline, light->faded(0.85), 2 * chalkLine));
     // The item's own lines, faint in the chalk: the edges of its parts and its marks, so that two items of one shape,
     // a plain nut and one with a gear on it, wait in outlines that differ. Lines only, never its colours or shading,
