@@ -222,7 +222,8 @@ Picture Jointed::whole() const {
 }
 
 // A lever thrown over, its arm bolted to the half-round housing of its pivot: the housing's foot and the bolt tell it
-// from a stick, a spanner or a bone, in the side bar and as an outline where it goes.
+// from a stick, a spanner or a bone, in the side bar and as an outline where it goes. Its grip is long, along the arm:
+// a round knob on the bare arm, outlined, read as a magnifier's lens and handle.
 Jointed jointedLever(const Material& grip, const Material& metal) {
     constexpr Point pivot{-23, 30};
     constexpr Point knob{33, -26};
@@ -235,8 +236,8 @@ Jointed jointedLever(const Material& grip, const Material& metal) {
     Picture arm;
     arm.add(tube(line(pivot, knob), 9, metal))
         .add(tube(line(knob + Point{-13, 13}, knob + Point{-9, 9}), 12, metal))
-        .ball(knob, 15.5, grip, edge)
-        .stroke(arc(knob, 10, -80, -20), white.faded(0.6), 4)
+        .solid(box(around({}, 42, 21), 10.5).transformed(Pose{.x = knob.x, .y = knob.y, .rotation = -45}.matrix()),
+               grip, edge)
         .ball(pivot, 6, metal, 1.6);
     return {.turning = arm, .still = still, .pivot = pivot};
 }

@@ -53,13 +53,14 @@ Picture spongePicture() {
     return block;
 }
 
+// The magnet hung by its bend from the thread, its poles down, over what it is let down to: the thread alone, with no
+// spool on it, and the magnet without the lines of its pull, so that its outline over the shaft reads as a magnet on a
+// line, not as a reel nor as a bell with its rim.
 Picture magnetWithThread() {
-    return Picture()
-        .stroke(svg("M0-46C-30-30 30-14 0 0"), paper.base, 3)
-        .add(icon("magnet", ruby), {0, 18}, 0.62)
-        .add(icon("sewing-string", paper), {-26, -36}, 0.42);
+    // Turned with its bend up, the icon's lines of pull lie below the ends of its poles, and are cut off there.
+    const Picture horseshoe = Picture().within(box({-40, -72, 80, 76.6}), icon("magnet", ruby), Pose{.rotation = 45});
+    return Picture().stroke(svg("M10-56C-12-50 14-38-4-30S8-18 0-10"), paper.base, 3).add(horseshoe, {0, 40}, 0.95);
 }
-
 // Cut open, the sponge is two halves, apart.
 Picture cutSpongePicture() {
     Picture halves;
@@ -249,7 +250,7 @@ Fitting fishedUp() {
     return [](Mount& mount) {
         const Point bottom = mount.area.at(0.5, 0.6);
         const double size = std::min(mount.area.w, mount.area.h) * 0.4 / 100;
-        const Point hangs = bottom + Point{0, -80 * size};
+        const Point hangs = bottom + Point{0, -96 * size};
         mount.clip.put(hollowFor(mount.items[threadedMagnet]), std::string(emptyPlaceName))
             .at(hangs, size)
             .from(mount.rest)

@@ -92,24 +92,25 @@ Picture bellPushButton() {
     return Picture().add(pushButton(ruby, brass), {}, 1.1);
 }
 
-// The porter's duster: a checked square of cloth with a fringed hem, so that hung on a hook it is not taken for a
-// bell.
+// The porter's duster: a soft checked square of cloth, its edges wavy and one corner turned back on itself, so that
+// hung on a hook it is not taken for a bell. A straight hem fringed with strands, and checks drawn as lines, read in
+// its chalked outline as a brush's bristles under a grid.
 const Path& dusterSheet() {
-    static const Path sheet = svg("M-36-46H36L42 36Q22 44 0 38Q-22 44-42 36Z");
+    static const Path sheet =
+        svg("M-42-42Q-20-48 0-42T42-42Q36-20 42 0T40 18L18 40Q0 34-20 40T-42 42Q-36 20-42 0T-42-42Z");
     return sheet;
 }
 
 Picture duster() {
     const Path& sheet = dusterSheet();
+    // The checks are faint enough that the place leaves them out.
     Picture checks;
     for (double at = -30; at <= 30; at += 20) {
-        checks.stroke(line({at, -50}, {at * 1.2, 50}), ruby.base.faded(0.55), 7);
-        checks.stroke(line({-50, at + 4}, {50, at + 4}), ruby.base.faded(0.55), 7);
+        checks.stroke(line({at, -50}, {at, 50}), ruby.base.faded(0.34), 8);
+        checks.stroke(line({-50, at}, {50, at}), ruby.base.faded(0.34), 8);
     }
-    Picture duster = Picture().solid(sheet, painted(0xE8DDC0), 3).within(sheet, checks);
-    for (double x = -38; x <= 38; x += 8)
-        duster.stroke(line({x, 38 + std::abs(x) * 0.05}, {x * 1.04, 50}), ruby.base, 2.5);
-    return duster.stroke(sheet, ink, 3);
+    const Path flap = svg("M40 18L18 40Q16 22 40 18Z");
+    return Picture().solid(sheet, painted(0xE8DDC0), 3).within(sheet, checks).solid(flap, painted(0xD8CCAC), 2);
 }
 
 void drawItems(LevelArt& art) {
@@ -440,13 +441,11 @@ Picture stampedPage() {
     return page.add(mark, {10, 0}, 1, -12);
 }
 
-// The bell push's place: its round hollow with the push's cap ringed in chalk, and a finger on a button stamped in
-// the middle, so that from the van's far side it is not taken for a coin or a dish.
+// The bell push's place: its round hollow in the box's face with the push's cap ringed in chalk, an empty seat for a
+// round push. A finger on a button stamped in the middle, on its stepped base, read as a rubber stamp, and a shine
+// on the dark hollow as glass.
 Picture pushHollow() {
-    return Picture()
-        .add(hollowFor(bellPushButton()))
-        .add(chalkedLines(circle({-1, -2}, 37)))
-        .add(chalkedEmblem("button-finger"), {-1, -2}, 0.62);
+    return Picture().add(hollowFor(bellPushButton())).add(chalkedLines(circle({-1, -2}, 37)));
 }
 
 Fitting stampedKeyhole() {

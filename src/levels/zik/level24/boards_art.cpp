@@ -72,18 +72,20 @@ Picture spikyBall() {
 }
 
 // A jingle bell: a brass ball with a rim round its middle and the slit of a sleigh bell below it, and a red bow tied
-// to its loop, so that even its outline is not a bomb's or a kettlebell's.
+// to its loop, so that even its outline is not a bomb's or a kettlebell's. The bow's loops rise from the knot and its
+// tails hang down past the ball, as a ribbon's do: loops straight out either side of the knot, over a slit drawn as a
+// bar between two rings, read as a drone's propellers over its wheels. The slit is one outline, its
+// holes at its ends, and the rim stays within the ball.
 Picture jingleBall() {
-    const Path bow = svg("M0-36C-12-54-36-56-36-42C-36-30-14-32 0-36ZM0-36C12-54 36-56 36-42C36-30 14-32 0-36Z");
+    const Path loops = svg("M0-36C-6-58-34-68-38-52C-40-40-18-34 0-36ZM0-36C6-58 34-68 38-52C40-40 18-34 0-36Z");
+    const Path tails = svg("M-3-36L-33-6L-26-3L-24-11L-16-5L0-30ZM3-36L33-6L26-3L24-11L16-5L0-30Z");
     return Picture()
         .add(tube(circle({0, -26}, 8), 4, brass))
         .ball({0, 14}, 32, gold, 2)
-        .plate({-39, 8, 78, 9}, gold.darker(0.15), 4, 1.5)
-        .stroke(line({-16, 30}, {16, 30}), ink, 5)
-        .fill(circle({-16, 30}, 6), ink)
-        .fill(circle({16, 30}, 6), ink)
-        .solid(svg("M-3-36L-16-16L-9-14L0-30L9-14L16-16L3-36Z"), toyRed, 1.5)
-        .solid(bow, toyRed, 1.5)
+        .plate({-31, 8, 62, 8}, gold.darker(0.15), 4, 1.5)
+        .fill(svg("M-12 27.5H12A6 6 0 1 1 12 32.5H-12A6 6 0 1 1-12 27.5Z"), ink)
+        .solid(tails, toyRed, 1.5)
+        .solid(loops, toyRed, 1.5)
         .ball({0, -36}, 7, toyRed.darker(0.1), 1.5);
 }
 
