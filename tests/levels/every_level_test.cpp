@@ -1381,5 +1381,155 @@ TEST_P(LevelOnStage, EveryTapCueStandsOnItsThing) {
     }
 }
 
+namespace fitted {
+
+// The box on the stage of what a node and what it holds paint, as they are shown.
+Rect paintedBox(const stage::Node& node) {
+    if (!node.visible || node.pose.alpha <= 0) return {};
+    Rect box;
+    if (node.shape) {
+        const Matrix matrix = node.matrixToStage();
+        const Rect own = node.shape->bounds();
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const Point corner : {own.at(0, 0), own.at(1, 0), own.at(0, 1), own.at(1, 1)}) {
+            const Point seen = matrix(corner);
+            left = std::min(left, seen.x), top = std::min(top, seen.y);
+            right = std::max(right, seen.x), bottom = std::max(bottom, seen.y);
+        }
+        box = {left, top, right - left, bottom - top};
+    }
+    for (const stage::NodePtr& child : node.children) box = box.united(paintedBox(*child));
+    return box;
+}
+
+// How opaque a node is seen, with the fading of all that holds it.
+double seenAlpha(const stage::Node& node) {
+    return node.pose.alpha * (node.parent ? seenAlpha(*node.parent) : 1);
+}
+
+void fittedWithin(const stage::Clip& clip, std::vector<stage::Clip>& found) {
+    for (const stage::Clip& child : clip.children()) {
+        if (child.name() == fittedName)
+            found.push_back(child);
+        else
+            fittedWithin(child, found);
+    }
+}
+
+// The share of the box whose pixels the clip changes, as the stage is painted now.
+double paintedShare(const stage::Stage& stage, const stage::Clip& clip, const Rect& box) {
+    const render::Image with = settledPainting(stage);
+    const bool shown = clip.visible();
+    clip.setVisible(false);
+    const render::Image without = settledPainting(stage);
+    clip.setVisible(shown);
+    const Rect within = box.intersected(stageRect);
+    int changed = 0, all = 0;
+    for (int y = int(within.y); y < int(within.bottom()); ++y)
+        for (int x = int(within.x); x < int(within.right()); ++x, ++all)
+            changed += pixelsApart(with.row(y)[x], without.row(y)[x]) > 24;
+    return all == 0 ? 0 : double(changed) / all;
+}
+
+struct Seen {
+    Rect box;
+    double share = 0;
+    bool onADoor = false;
+};
+
+// Whether the node rides on a leaf that swings or slides, a door that carries what is fitted on it.
+bool onADoor(const stage::Node& node) {
+    for (const stage::Node* holder = node.parent; holder; holder = holder->parent)
+        if (std::ranges::any_of(holder->children,
+                                [](const stage::NodePtr& child) { return child->name == doorFittingsName; }))
+            return true;
+    return false;
+}
+
+// What is set in its places, as a fixture's clip stands on that frame: each fitted item that shows, where, and how
+// much of its box it paints.
+std::vector<Seen> setIn(const stage::Stage& stage, const stage::Clip& clip) {
+    std::vector<stage::Clip> found;
+    fittedWithin(clip, found);
+    std::vector<Seen> seen;
+    for (const stage::Clip& item : found) {
+        const auto node = item.node();
+        if (!item.showing() || seenAlpha(*node) < 0.9) continue;
+        const Rect box = paintedBox(*node);
+        if (box.empty()) continue;
+        // What is set in after it may lie over it, as a tape over a wire: it is measured as if they were not there.
+        std::vector<stage::Clip> others;
+        for (const stage::Clip& other : found)
+            if (!(other == item) && other.visible()) others.push_back(other);
+        for (const stage::Clip& other : others) other.setVisible(false);
+        seen.push_back({box, paintedShare(stage, item, box), onADoor(*node)});
+        for (const stage::Clip& other : others) other.setVisible(true);
+    }
+    return seen;
+}
+
+double overlap(const Rect& one, const Rect& other) {
+    const Rect both = one.intersected(other);
+    return both.empty() ? 0 : both.w * both.h / std::min(one.w * one.h, other.w * other.h);
+}
+
+// The fixtures where what is set in a place goes again, or is hidden by what follows, as the level means it to.
+const std::set<std::string> goesAgain{
+    "qo11 iner10.petrolcan3",  // the funnel in the spout goes with the empty can as it is made into the filled one
+    "zik15 iner7.iner7mc",     // the wire under its tape goes into the mended cord that the cut one is made into
+    "zik19 iner5.fire",        // the cylinder and the fire stick go into the lit torch that the empty one is made into
+    "zik19 iner8.key",         // the rod goes with the box that the torch cuts open, which becomes the key it held
+    "zik34 iner6.finaltest",   // each sample in turn stands in the stand, and hides most of it
+    "zik34 zoom4.sand",        // the iron box dug up lies over the rod, on the scene's small copy nearly all of it
+};
+
+}  // namespace fitted
+
+// An item set in its place stays there, drawn as it was, through every later phase of its thing, on the view and on
+// its scene's copy: a fuse fitted beside a rack rode on the rack's front, and went with it as the front gave way, and
+// the player wondered whether it had been used up. Where the level means it to go, it is seen to go.
+TEST_P(BuiltLevel, EveryFittedItemStaysInItsPlace) {
+    const Room room = resolved(GetParam().room());
+    const movie::Movie movie = GetParam().draw();
+    stage::Stage stage;
+    const auto [root, gameMc] = onStageAtItsSize(stage, movie);
+    for (const Screen& screen : room.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            if (fixture.phases.empty() || fixture.clip.empty()) continue;
+            if (fitted::goesAgain.contains(std::string(GetParam().name) + " " + screen.label + "." + fixture.clip))
+                continue;
+            std::set<int> frames{fixture.phases.back().end()};
+            for (const Phase& phase : fixture.phases) frames.insert(phase.rest.frame);
+            std::vector<std::string> shownOn{screen.label};
+            if (screen.kind == Screen::Kind::CloseUp && !screen.back.empty()) shownOn.push_back(screen.back);
+            for (const std::string& label : shownOn) {
+                gameMc.gotoAndStop(label);
+                const stage::Clip clip = gameMc.find(fixture.clip);
+                if (!clip || !clip.showing()) continue;
+                std::vector<std::pair<int, fitted::Seen>> before;
+                for (const int frame : frames) {
+                    clip.gotoAndStop(frame);
+                    const std::vector<fitted::Seen> now = fitted::setIn(stage, clip);
+                    for (const auto& [since, was] : before) {
+                        // What is fitted on a door goes with it as it swings open, and is seen to go.
+                        if (was.onADoor) continue;
+                        const bool stays = std::ranges::any_of(now, [&](const fitted::Seen& is) {
+                            return fitted::overlap(is.box, was.box) > 0.5 && is.share >= 0.5 * was.share;
+                        });
+                        EXPECT_TRUE(stays)
+                            << label << "." << fixture.clip << ": the item set in at " << was.box.x << "," << was.box.y
+                            << " on frame " << since << " is gone on frame " << frame;
+                    }
+                    for (const fitted::Seen& is : now) {
+                        const bool known = std::ranges::any_of(
+                            before, [&](const auto& was) { return fitted::overlap(is.box, was.second.box) > 0.5; });
+                        if (!known && is.share > 0.05) before.emplace_back(frame, is);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorels::levels

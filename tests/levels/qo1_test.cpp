@@ -116,6 +116,15 @@ TEST_F(QoLevel1, AGameLeftDuringTheLensShowKnowsItsClueOnEveryScreen) {
     EXPECT_TRUE(is("clue_saw6"));
 }
 
+// The fuse fitted beside the rack stays in its box once the crates are in order and the rack's front gives way.
+TEST_F(QoLevel1, TheFittedFuseStaysInItsBoxOnceTheRackOpens) {
+    resume("zoom14", {"i4_hit", "i7_hit", "puz4_Corrected"});
+    wait();
+    const stage::Clip fuse = gameMc["m2zoom14"].find(levels::fittedName);
+    ASSERT_TRUE(fuse);
+    EXPECT_GT(paintedShare(fuse, fuse.bounds()), 0.05);
+}
+
 TEST_F(QoLevel1, TheLockerRefusesAWrongPaddleAndOpensForTheChalkedOrder) {
     resume("zoom16", "clue_saw4");
     tap("m2zoom16.n1");

@@ -249,7 +249,10 @@ TEST_F(Zik11, TheTerminalShowsTheDrawersCodeOnceThePlatesNumberIsTyped) {
     wait();
     EXPECT_TRUE(is({"num11_corrected"}));
     EXPECT_EQ(terminal.label(), "s5") << "the screen has left the keys for the answer";
-    EXPECT_TRUE(terminal.children().empty()) << "no key stands over the code";
+    // Only the cable, plugged in beside the screen, stays.
+    EXPECT_TRUE(std::ranges::all_of(terminal.children(), [](const stage::Clip& child) {
+        return child.name() == levels::fittedName;
+    })) << "no key stands over the code";
 }
 
 // A key counts only where it goes in, and the yard's cabinet opens only by its button.

@@ -131,6 +131,29 @@ private:
         return std::nullopt;
     }
 
+    // The leaf that a fitting placed there would go with: one whose part carries it, or else the leaf that carries
+    // the face. None where the face lies on the body.
+    const art::Leaf* leafUnder(const std::optional<Rect>& area) const {
+        if (!area) return nullptr;
+        for (std::size_t index = prop_.faceOnLeaf ? 1 : 0; index < prop_.leaves.size(); ++index) {
+            const Rect& carries = prop_.leaves[index].carries;
+            if (!carries.empty() && carries.contains(area->centre())) return &prop_.leaves[index];
+        }
+        return prop_.faceOnLeaf && !prop_.leaves.empty() ? &prop_.leaves.front() : nullptr;
+    }
+
+    // What is kept in a place of its own beside the face goes on the body where its place does not lie on the leaf, or
+    // where the leaf only fades away: set in a socket beside a cabinet's door, or in a rack's front that gave way, the
+    // item went with the leaf as the prop opened, and the player took it for used up.
+    bool keptOffItsLeaf(const Fitting& fitting) const {
+        // A prop made into something else takes what was set in it along: the view shows only what it became.
+        if (!fitting.stays() || !fitting.area() || remade()) return false;
+        const art::Leaf* leaf = leafUnder(fitting.area());
+        // A place within the face is the face's own, such as a hole of its board, and goes with it.
+        const Point at = fitting.area()->centre();
+        return leaf && !prop_.face.contains(at) && (leaf->open.alpha == 0 || !leaf->picture.bounds().contains(at));
+    }
+
     void fit(int index) {
         const Phase& phase = fixture_.phases[index];
         const Fitting fitting = index < std::ssize(subject_.fittings) ? subject_.fittings[index] : Fitting{};
@@ -200,9 +223,10 @@ private:
         result_.doneAt.push_back(doneAt);
         result_.listed.push_back(mount.listed);
 
-        ClipArt& layers = inside                ? (fitting.area() ? beside_ : inside_)
-                          : fitting.onTheBody() ? beside_
-                                                : ridingOn(fitting.area()).value_or(std::ref(face_)).get();
+        ClipArt& layers = inside ? (fitting.area() ? beside_ : inside_)
+                          : fitting.onTheBody() || keptOffItsLeaf(fitting)
+                              ? beside_
+                              : ridingOn(fitting.area()).value_or(std::ref(face_)).get();
         art::Layer layer = layers.put(drawn).synced();
         if (index == opening_ + 1 && fitting.area() && !prop_.leaves.empty()) {
             // What waits in a place of its own inside is behind the leaves while they swing, and comes to light as

@@ -238,7 +238,7 @@ void drawStore(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom14", {410, 180}, 150,
                  {crateRack(art.puzzle<Shift>("zoom14")),
                   chalkedTool(art, Motion::Turn, screwdriver, screws(porterBlue)).in(rackFuse),
-                  inlay(90, 80).in(rackFuse).kept(), shiftBoard(lotCrates())});
+                  inlay(90, 80).in(rackFuse).kept().onBody(), shiftBoard(lotCrates())});
     scene.onWall("zoom15", {600, 150}, 80, blackboard(pine).showing(clueRow(codes.locker)));
     scene.onFloor(
         "zoom16", {520, 470}, 130,
