@@ -38,9 +38,10 @@ Picture waxSeal(Point at, double radius, const Material& wax, std::string_view e
 }
 
 // A written sheet on another, creased in four, with a paper clip at its head; `footLine` rules a line under the room
-// left for what it says.
+// left for what it says. Its corners lie flat: a corner turned down reads as a page to turn, or a fold to open, as only
+// a folded note's is.
 Picture notePage(const Material& material, bool footLine) {
-    const Path page = svg("M-196-138L190-144L198 98L156 140L-190 144z");
+    const Path page = svg("M-196-138L190-144L198 140L-190 144z");
     const Path under = box(around({}, 384, 272)).transformed(posed({}, 1, -4).matrix());
     Picture body;
     body.dropShadow(under, 7)
@@ -48,7 +49,6 @@ Picture notePage(const Material& material, bool footLine) {
         .dropShadow(page, 3)
         .add(sheet(page, material))
         .stroke(svg("M-2-140L2 141M-193 2L194-3"), material.dark.faded(0.4), 1.4)
-        .solid(svg("M198 98Q176 104 160 98Q162 120 156 140z"), material.darker(0.08), 1.5)
         .add(handwriting({-160, -126, 270, 38}, 2));
     if (footLine) body.add(handwriting({-160, 96, 240, 22}, 1));
     return body.add(tube(svg("M146-112v-34a10 10 0 0 1 20 0v44a7 7 0 0 1-14 0v-38"), 2.2, silver));
