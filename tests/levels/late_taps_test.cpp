@@ -737,6 +737,89 @@ TEST_F(LateTaps, ATapOnAWayUnderTheDeedsTapIsMadeOnceTheDeedHasPlayed) {
     EXPECT_EQ(screen(), "main2");
 }
 
+// A grate whose close-up closes for good once it has opened; back in the hall, the gate that it works swings open at
+// length, with input off, on the way through to the yard, and shuts again at a tap. Beside it hangs a bell.
+Room gateRoom() {
+    return {.number = 1,
+            .saveFile = "gatetaps.conf",
+            .screens = {scene("main1")
+                            .leadsTo("main2", "gate_open")
+                            .with("gate")
+                            .awaits("grate_open", "gate_open")
+                            .lasts(60)
+                            .click("gate_shut")
+                            .with("bell")
+                            .click("rung"),
+                        scene("main2"),
+                        closeUp("zoom1", "main1", "grate")
+                            .click("grate_open")
+                            .lasts(20)
+                            .jumps({.to = "main1"})
+                            .closedWhen("grate_open")}};
+}
+
+movie::Movie gateMovie() {
+    LevelArt art(gateRoom());
+    ScreenArt& scene = art.scene("main1", art::study());
+    scene.onFloor("gate", {400, 400}, 170, art::door());
+    scene.onWall("bell", {640, 250}, 80, Subject(art::still(art::Picture().ball({0, 0}, 40, art::brass))));
+    scene.onWall("zoom1", {150, 200}, 100, art::wallSafe());
+    scene.passage("main2", {400, 300}, art::ui::Sign::Up, {360, 240, 80, 120});
+    art.scene("main2", art::study());
+    return art.finish(zik::look(), art.screen("main1").still());
+}
+
+struct GateTaps : testing::Test, test::LevelRig {
+    GateTaps() : LevelRig(zik::makeLevel, gateRoom(), gateMovie()) {}
+};
+
+// The grate's close-up closes onto the hall, where the gate goes on swinging open. A tap on the grate at work as it
+// opens was answered by it; the taps made on the hall after it, while the gate still swings, were aimed at what the
+// player saw there, and however long they wait they are made once the gate is open: on the way through, which shows
+// from the start, and on the bell, which stands still. One on the gate's leaf, which the deed moves, is not.
+TEST_F(GateTaps, ATapOnTheSceneThatADeedClosesOntoIsMadeOnceTheDeedIsOver) {
+    resume("main1");
+    wait();
+    const Rect gate = gameMc["gate"].bounds();
+    const Point bell = pointOn("bell");
+    struct Case {
+        const char* name;
+        Point at;
+        const char* screen;
+        const char* made;
+    };
+    for (const Case& tried : {Case{"the way through", {400, 300}, "main2", ""}, Case{"the bell", bell, "main1", "rung"},
+                              Case{"the gate's leaf", {gate.x + 12, gate.bottom() - 12}, "main1", "gate_shut"}}) {
+        SCOPED_TRACE(tried.name);
+        resume("zoom1");
+        wait();
+        tap(Point{400, 240});
+        wait(100ms);
+        tap(Point{420, 260});
+        for (int step = 0; step < 100 && screen() != "main1"; ++step) wait(20ms);
+        ASSERT_EQ(screen(), "main1");
+        wait(100ms);
+        ASSERT_FALSE(gameMc.input()) << "the gate swings with input off";
+        tap(tried.at);
+        wait(1200ms);
+        ASSERT_FALSE(gameMc.input()) << "the tap has waited more than a second";
+        EXPECT_FALSE(gameMc[endingSignName].visible());
+        wait();
+        ASSERT_TRUE(gameMc.input());
+        EXPECT_EQ(screen(), tried.screen);
+        const bool onBell = std::string_view(tried.name) == "the bell";
+        if (*tried.made) {
+            EXPECT_EQ(is(tried.made), onBell);
+        }
+        EXPECT_FALSE(gameMc[tapRingName].showing());
+        if (*tried.made && !onBell) {
+            tap(tried.at);
+            wait();
+            EXPECT_TRUE(is(tried.made)) << "a tap made there now is made";
+        }
+    }
+}
+
 // A porch whose chest opens slowly, and whose way on to the yard lies where the chest's close-up has its way back.
 Room porchRoom() {
     return {.number = 1,
