@@ -5,6 +5,7 @@
 #include "levels/common/statement.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
+#include "levels/small_rooms.h"
 #include "levels/zik/framework/art.h"
 #include "levels/zik/framework/level.h"
 
@@ -25,43 +26,43 @@ constexpr Item fuse{.id = 8, .name = "fuse", .flag = "fuse8_taken"};
 // its plug in a hollow before the driver; the burner takes the match once the valve has been turned; the lamp takes
 // its fuse once the panel has its plug.
 Room yardRoom() {
-    return {.number = 1,
-            .saveFile = "early.conf",
-            .screens = {scene("main1"), closeUp("zoom1", "main1", "door").drop(key, "door_open").needs("stamped"),
-                        closeUp("zoom2", "main1", "deck").click("").drop(tape, "tape_in"),
-                        closeUp("zoom3", "main1", "bell")
-                            .drop(button, "button_in")
-                            .click("rung")
-                            .jumps({.to = "main2", .after = 300ms, .fromCopy = true}),
-                        closeUp("zoom4", "main1", "panel").drop(plug, "plugged").drop(driver, "unscrewed"),
-                        scene("main2"), innerView("iner1", paper, "note").click("stamped"),
-                        closeUp("zoom5", "main1", "burner").drop(match, "lit").needs("pressure"),
-                        closeUp("zoom6", "main1", "valve").click("pressure"),
-                        closeUp("zoom7", "main1", "lamp").drop(fuse, "lamp_in").needs("plugged")},
-            .otherItems = {key, paper, tape, button, plug, driver, match, fuse}};
+    return test::smallRoom("early.conf",
+                           {scene("main1"), closeUp("zoom1", "main1", "door").drop(key, "door_open").needs("stamped"),
+                            closeUp("zoom2", "main1", "deck").click("").drop(tape, "tape_in"),
+                            closeUp("zoom3", "main1", "bell")
+                                .drop(button, "button_in")
+                                .click("rung")
+                                .jumps({.to = "main2", .after = 300ms, .fromCopy = true}),
+                            closeUp("zoom4", "main1", "panel").drop(plug, "plugged").drop(driver, "unscrewed"),
+                            scene("main2"), innerView("iner1", paper, "note").click("stamped"),
+                            closeUp("zoom5", "main1", "burner").drop(match, "lit").needs("pressure"),
+                            closeUp("zoom6", "main1", "valve").click("pressure"),
+                            closeUp("zoom7", "main1", "lamp").drop(fuse, "lamp_in").needs("plugged")},
+                           {key, paper, tape, button, plug, driver, match, fuse});
 }
 
 movie::Movie yardMovie() {
-    LevelArt art(yardRoom());
-    art.item(key, art::icon("key", art::gold));
-    art.item(paper, art::icon("scroll-unfurled", art::paper));
-    art.item(tape, art::icon("audio-cassette", art::ebony));
-    art.item(button, art::icon("button-finger", art::ruby));
-    art.item(plug, art::icon("plug", art::brass));
-    art.item(driver, art::icon("screwdriver", art::steel));
-    art.item(match, art::icon("match-tip", art::pine));
-    art.item(fuse, art::icon("battery-pack", art::emerald));
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onWall("zoom1", {200, 200}, 120, {art::wallSafe(), keyhole()});
-    scene.onWall("zoom2", {420, 200}, 120, {art::chest(art::oak, art::brass), Fitting(), inlay()});
-    scene.onWall("zoom3", {620, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
-    scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), inlay(), inlay()});
-    scene.onWall("zoom5", {200, 420}, 100, {art::wallSafe(), inlay()});
-    scene.onWall("zoom6", {620, 420}, 100, {art::wallSafe(), Fitting()});
-    scene.onWall("zoom7", {310, 310}, 70, {art::wallSafe(), inlay()});
-    art.scene("main2", art::study());
-    art.view("iner1", {remade(art.picture(paper)), Fitting()});
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(
+        yardRoom(),
+        {{key, "key", art::gold},
+         {paper, "scroll-unfurled", art::paper},
+         {tape, "audio-cassette", art::ebony},
+         {button, "button-finger", art::ruby},
+         {plug, "plug", art::brass},
+         {driver, "screwdriver", art::steel},
+         {match, "match-tip", art::pine},
+         {fuse, "battery-pack", art::emerald}},
+        [](LevelArt& art, ScreenArt& scene) {
+            scene.onWall("zoom1", {200, 200}, 120, {art::wallSafe(), keyhole()});
+            scene.onWall("zoom2", {420, 200}, 120, {art::chest(art::oak, art::brass), Fitting(), inlay()});
+            scene.onWall("zoom3", {620, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
+            scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), inlay(), inlay()});
+            scene.onWall("zoom5", {200, 420}, 100, {art::wallSafe(), inlay()});
+            scene.onWall("zoom6", {620, 420}, 100, {art::wallSafe(), Fitting()});
+            scene.onWall("zoom7", {310, 310}, 70, {art::wallSafe(), inlay()});
+            art.scene("main2", art::study());
+            art.view("iner1", {remade(art.picture(paper)), Fitting()});
+        });
 }
 
 struct EarlyDrops : testing::Test, test::LevelRig {
@@ -314,24 +315,21 @@ TEST_F(EarlyDrops, TheBubbleRingsTheThingAmongWhatStandsAboutIt) {
 // nothing, as nothing done while there is play makes it ready. The hatch, which waits for the lamp that a tap lights,
 // answers as not ready.
 Room depotRoom() {
-    return {.number = 1,
-            .saveFile = "depot.conf",
-            .screens = {scene("main1"), closeUp("zoom1", "main1", "shutter").awaits("van_gone", "shutter_up"),
-                        closeUp("zoom2", "main1", "hatch").awaits("lamp_on", "hatch_open"),
-                        closeUp("zoom3", "main1", "lamp").click("lamp_on"),
-                        closeUp("zoom4", "main1", "van").drop(key, "van_gone").endsLevel()},
-            .otherItems = {key}};
+    return test::smallRoom("depot.conf",
+                           {scene("main1"), closeUp("zoom1", "main1", "shutter").awaits("van_gone", "shutter_up"),
+                            closeUp("zoom2", "main1", "hatch").awaits("lamp_on", "hatch_open"),
+                            closeUp("zoom3", "main1", "lamp").click("lamp_on"),
+                            closeUp("zoom4", "main1", "van").drop(key, "van_gone").endsLevel()},
+                           {key});
 }
 
 movie::Movie depotMovie() {
-    LevelArt art(depotRoom());
-    art.item(key, art::icon("key", art::gold));
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onWall("zoom1", {200, 200}, 120, art::wallSafe());
-    scene.onWall("zoom2", {420, 200}, 120, art::wallSafe());
-    scene.onWall("zoom3", {620, 200}, 100, art::wallSafe());
-    scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), keyhole()});
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(depotRoom(), {{key, "key", art::gold}}, [](LevelArt&, ScreenArt& scene) {
+        scene.onWall("zoom1", {200, 200}, 120, art::wallSafe());
+        scene.onWall("zoom2", {420, 200}, 120, art::wallSafe());
+        scene.onWall("zoom3", {620, 200}, 100, art::wallSafe());
+        scene.onWall("zoom4", {420, 420}, 100, {art::wallSafe(), keyhole()});
+    });
 }
 
 struct DepotTaps : testing::Test, test::LevelRig {
@@ -365,37 +363,35 @@ constexpr Item casket{.id = 7, .name = "casket", .flag = "casket7_taken"};
 // The generator takes the can once the pump has filled it; the hook takes the lamp once the matches have lit it in
 // the lamp's own view; the wrench opens the chest that holds the casket, which the shelf takes.
 Room fuelRoom() {
-    return {
-        .number = 1,
-        .saveFile = "fuel.conf",
-        .screens =
-            {scene("main1"),
-             closeUp("zoom1", "main1", "pump").drop(emptyCan, "can_in").click("pumped").handsBack(fullCan, emptyCan),
-             closeUp("zoom2", "main1", "generator").drop(fullCan, "fuelled"),
-             closeUp("zoom3", "main1", "hook").drop(litLamp, "hung"),
-             closeUp("zoom4", "main1", "chest").drop(wrench, "chest_open").gives(casket),
-             closeUp("zoom5", "main1", "shelf").drop(casket, "shelved"),
-             innerView("iner1", coldLamp, "wick").drop(matches, "wick_lit").gives(litLamp)},
-        .otherItems = {emptyCan, fullCan, coldLamp, matches, litLamp, wrench, casket}};
+    return test::smallRoom(
+        "fuel.conf",
+        {scene("main1"),
+         closeUp("zoom1", "main1", "pump").drop(emptyCan, "can_in").click("pumped").handsBack(fullCan, emptyCan),
+         closeUp("zoom2", "main1", "generator").drop(fullCan, "fuelled"),
+         closeUp("zoom3", "main1", "hook").drop(litLamp, "hung"),
+         closeUp("zoom4", "main1", "chest").drop(wrench, "chest_open").gives(casket),
+         closeUp("zoom5", "main1", "shelf").drop(casket, "shelved"),
+         innerView("iner1", coldLamp, "wick").drop(matches, "wick_lit").gives(litLamp)},
+        {emptyCan, fullCan, coldLamp, matches, litLamp, wrench, casket});
 }
 
 movie::Movie fuelMovie() {
-    LevelArt art(fuelRoom());
-    art.item(emptyCan, art::icon("jerrycan", art::ruby));
-    art.item(fullCan, art::icon("jerrycan", art::emerald));
-    art.item(coldLamp, art::icon("lantern-flame", art::iron));
-    art.item(matches, art::icon("match-tip", art::pine));
-    art.item(litLamp, art::icon("lantern-flame", art::gold));
-    art.item(wrench, art::icon("wrench", art::steel));
-    art.item(casket, art::icon("locked-chest", art::oak));
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onWall("zoom1", {150, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
-    scene.onWall("zoom2", {300, 200}, 100, {art::wallSafe(), inlay()});
-    scene.onWall("zoom3", {450, 200}, 100, {art::wallSafe(), inlay()});
-    scene.onWall("zoom4", {600, 200}, 100, {art::chest(art::oak, art::brass), keyhole()});
-    scene.onWall("zoom5", {450, 400}, 100, {art::wallSafe(), inlay()});
-    art.view("iner1", {remade(art.picture(coldLamp)), inlay()});
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(fuelRoom(),
+                            {{emptyCan, "jerrycan", art::ruby},
+                             {fullCan, "jerrycan", art::emerald},
+                             {coldLamp, "lantern-flame", art::iron},
+                             {matches, "match-tip", art::pine},
+                             {litLamp, "lantern-flame", art::gold},
+                             {wrench, "wrench", art::steel},
+                             {casket, "locked-chest", art::oak}},
+                            [](LevelArt& art, ScreenArt& scene) {
+                                scene.onWall("zoom1", {150, 200}, 100, {art::wallSafe(), inlay(), Fitting()});
+                                scene.onWall("zoom2", {300, 200}, 100, {art::wallSafe(), inlay()});
+                                scene.onWall("zoom3", {450, 200}, 100, {art::wallSafe(), inlay()});
+                                scene.onWall("zoom4", {600, 200}, 100, {art::chest(art::oak, art::brass), keyhole()});
+                                scene.onWall("zoom5", {450, 400}, 100, {art::wallSafe(), inlay()});
+                                art.view("iner1", {remade(art.picture(coldLamp)), inlay()});
+                            });
 }
 
 struct PreparedDrops : testing::Test, test::LevelRig {
@@ -454,27 +450,26 @@ constexpr Item token{.id = 7, .name = "Token", .flag = "token7_taken"};
 // The wet strip dries in the cabinet, and the drawer takes it dry; the coin buys a token at the slot, and the box
 // takes the token.
 Room darkroomRoom() {
-    return {.number = 1,
-            .saveFile = "darkroom.conf",
-            .screens = {scene("main1"), closeUp("zoom1", "main1", "cabinet").drop(wetStrip, "hung").gives(dryStrip),
-                        closeUp("zoom2", "main1", "drawer").drop(dryStrip, "filed"),
-                        closeUp("zoom4", "main1", "slot").drop(coin, "paid").gives(token),
-                        closeUp("zoom5", "main1", "box").drop(token, "boxed")},
-            .otherItems = {wetStrip, dryStrip, coin, token}};
+    return test::smallRoom("darkroom.conf",
+                           {scene("main1"), closeUp("zoom1", "main1", "cabinet").drop(wetStrip, "hung").gives(dryStrip),
+                            closeUp("zoom2", "main1", "drawer").drop(dryStrip, "filed"),
+                            closeUp("zoom4", "main1", "slot").drop(coin, "paid").gives(token),
+                            closeUp("zoom5", "main1", "box").drop(token, "boxed")},
+                           {wetStrip, dryStrip, coin, token});
 }
 
 movie::Movie darkroomMovie() {
-    LevelArt art(darkroomRoom());
-    art.item(wetStrip, art::icon("film-strip", art::steel));
-    art.item(dryStrip, art::icon("film-strip", art::ebony));
-    art.item(coin, art::icon("coins", art::gold));
-    art.item(token, art::icon("token", art::ruby));
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onWall("zoom1", {200, 200}, 110, {art::wallSafe(), inlay()});
-    scene.onWall("zoom2", {420, 200}, 110, {art::chest(art::oak, art::brass), inlay()});
-    scene.onWall("zoom4", {200, 420}, 100, {art::wallSafe(), inlay()});
-    scene.onWall("zoom5", {420, 420}, 100, {art::wallSafe(), inlay()});
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(darkroomRoom(),
+                            {{wetStrip, "film-strip", art::steel},
+                             {dryStrip, "film-strip", art::ebony},
+                             {coin, "coins", art::gold},
+                             {token, "token", art::ruby}},
+                            [](LevelArt&, ScreenArt& scene) {
+                                scene.onWall("zoom1", {200, 200}, 110, {art::wallSafe(), inlay()});
+                                scene.onWall("zoom2", {420, 200}, 110, {art::chest(art::oak, art::brass), inlay()});
+                                scene.onWall("zoom4", {200, 420}, 100, {art::wallSafe(), inlay()});
+                                scene.onWall("zoom5", {420, 420}, 100, {art::wallSafe(), inlay()});
+                            });
 }
 
 struct LaterStates : testing::Test, test::LevelRig {

@@ -6,6 +6,7 @@
 #include "levels/common/strip.h"
 #include "levels/common/tasks.h"
 #include "levels/level_rig.h"
+#include "levels/small_rooms.h"
 #include "levels/zik/framework/art.h"
 #include "levels/zik/framework/level.h"
 
@@ -21,52 +22,48 @@ constexpr Item key{.id = 3, .name = "key", .flag = "key3_taken"};
 // that takes its plug once the power is on; a crate with a coin in it; a box that opens slowly on a key, and lets the
 // player tap meanwhile; a door that leads through to the back room a while after it has opened.
 Room hallRoom() {
-    return {
-        .number = 1,
-        .saveFile = "latetaps.conf",
-        .screens =
-            {scene("main1").leadsTo("main2", "hatch_open"), scene("main2"),
-             closeUp("zoom1", "main1", "cabinet").click("cabinet_open").lasts(40).leadsTo("main2", "cabinet_open"),
-             closeUp("zoom2", "main1", "chest").click("chest_open").lasts(40),
-             closeUp("zoom3", "main1", "safe").lock({.answer = {2, 3, 4}, .clue = "note", .solved = "s"}),
-             closeUp("zoom4", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
-             closeUp("zoom5", "main1", "drawer").lock({.answer = {2, 2}, .clue = "note", .solved = "d", .handle = ""}),
-             closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power"),
-             closeUp("zoom7", "main1").lying(coin, "coin"),
-             closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k"),
-             closeUp("zoom9", "main1", "hatch")
-                 .click("hatch_open")
-                 .lasts(40)
-                 .jumps({.to = "main1"})
-                 .closedWhen("hatch_open"),
-             closeUp("zoom10", "main1", "door")
-                 .click("door_open")
-                 .lasts(20)
-                 .jumps({.to = "main2", .after = 400ms})
-                 .closedWhen("door_open")},
-        .otherItems = {plug, coin, key}};
+    return test::smallRoom(
+        "latetaps.conf",
+        {scene("main1").leadsTo("main2", "hatch_open"), scene("main2"),
+         closeUp("zoom1", "main1", "cabinet").click("cabinet_open").lasts(40).leadsTo("main2", "cabinet_open"),
+         closeUp("zoom2", "main1", "chest").click("chest_open").lasts(40),
+         closeUp("zoom3", "main1", "safe").lock({.answer = {2, 3, 4}, .clue = "note", .solved = "s"}),
+         closeUp("zoom4", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
+         closeUp("zoom5", "main1", "drawer").lock({.answer = {2, 2}, .clue = "note", .solved = "d", .handle = ""}),
+         closeUp("zoom6", "main1", "socket").drop(plug, "plugged").needs("power"),
+         closeUp("zoom7", "main1").lying(coin, "coin"),
+         closeUp("zoom8", "main1", "box").click("box_open").keepsInput().lasts(40).gives(key, "k"),
+         closeUp("zoom9", "main1", "hatch")
+             .click("hatch_open")
+             .lasts(40)
+             .jumps({.to = "main1"})
+             .closedWhen("hatch_open"),
+         closeUp("zoom10", "main1", "door")
+             .click("door_open")
+             .lasts(20)
+             .jumps({.to = "main2", .after = 400ms})
+             .closedWhen("door_open")},
+        {plug, coin, key});
 }
 
 movie::Movie hallMovie() {
-    LevelArt art(hallRoom());
-    art.item(plug, art::icon("plug", art::brass));
-    art.item(coin, art::icon("two-coins", art::gold));
-    art.item(key, art::icon("key", art::gold));
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onWall("zoom1", {150, 200}, 120, art::wallSafe());
-    scene.onFloor("zoom2", {350, 420}, 120, art::chest(art::oak, art::brass));
-    scene.onWall("zoom3", {350, 180}, 100, {art::wallSafe(), dials(art.code("zoom3", art::digits(), {}))});
-    scene.onWall("zoom4", {550, 180}, 100, {art::wallSafe(), dials(art.code("zoom4", art::digits(), {}))});
-    scene.onWall("zoom5", {550, 380}, 100, {art::wallSafe(), dials(art.code("zoom5", art::digits(), {}))});
-    scene.onWall("zoom6", {150, 380}, 100, {art::wallSafe(), inlay()});
-    scene.onFloor("zoom7", {700, 440}, 100, holder(art::crate().closed()));
-    scene.onWall("zoom8", {700, 250}, 80, art::crate());
-    scene.onWall("zoom9", {250, 100}, 60, art::wallSafe());
-    scene.onWall("zoom10", {250, 300}, 60, art::wallSafe());
-    scene.passage("main2", {400, 150}, art::ui::Sign::Up);
-    art.scene("main2", art::study());
-    art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(
+        hallRoom(), {{plug, "plug", art::brass}, {coin, "two-coins", art::gold}, {key, "key", art::gold}},
+        [](LevelArt& art, ScreenArt& scene) {
+            scene.onWall("zoom1", {150, 200}, 120, art::wallSafe());
+            scene.onFloor("zoom2", {350, 420}, 120, art::chest(art::oak, art::brass));
+            scene.onWall("zoom3", {350, 180}, 100, {art::wallSafe(), dials(art.code("zoom3", art::digits(), {}))});
+            scene.onWall("zoom4", {550, 180}, 100, {art::wallSafe(), dials(art.code("zoom4", art::digits(), {}))});
+            scene.onWall("zoom5", {550, 380}, 100, {art::wallSafe(), dials(art.code("zoom5", art::digits(), {}))});
+            scene.onWall("zoom6", {150, 380}, 100, {art::wallSafe(), inlay()});
+            scene.onFloor("zoom7", {700, 440}, 100, holder(art::crate().closed()));
+            scene.onWall("zoom8", {700, 250}, 80, art::crate());
+            scene.onWall("zoom9", {250, 100}, 60, art::wallSafe());
+            scene.onWall("zoom10", {250, 300}, 60, art::wallSafe());
+            scene.passage("main2", {400, 150}, art::ui::Sign::Up);
+            art.scene("main2", art::study());
+            art.screen("zoom1").passage("main2", {400, 240}, art::ui::Sign::Up, around({400, 240}, 160, 160));
+        });
 }
 
 struct LateTaps : testing::Test, test::LevelRig {
@@ -147,30 +144,27 @@ Room unpoweredRoom() {
     const auto reach = [](Board& board) { board.scope().onClick(board.clip(), [&board] { board.goalReached(); }); };
     Solve board{.solved = "g"};
     board.power = "power";
-    return {
-        .number = 1,
-        .saveFile = "unpowered.conf",
-        .screens = {
-            scene("main1"), closeUp("zoom1", "main1", "chest").lock({.answer = {2, 3}, .solved = "c"}).needs("lamp"),
-            closeUp("zoom2", "main1", "grid").puzzle(reach, board),
-            closeUp("zoom3", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
-            closeUp("zoom4", "main1", "pad").lock({.answer = {2, 3}, .solved = "p", .handle = "", .power = "power"}),
-            closeUp("zoom5", "main1", "lamp").click("lamp"), closeUp("zoom6", "main1", "switch").click("power")}};
+    return test::smallRoom(
+        "unpowered.conf",
+        {scene("main1"), closeUp("zoom1", "main1", "chest").lock({.answer = {2, 3}, .solved = "c"}).needs("lamp"),
+         closeUp("zoom2", "main1", "grid").puzzle(reach, board),
+         closeUp("zoom3", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .power = "power"}),
+         closeUp("zoom4", "main1", "pad").lock({.answer = {2, 3}, .solved = "p", .handle = "", .power = "power"}),
+         closeUp("zoom5", "main1", "lamp").click("lamp"), closeUp("zoom6", "main1", "switch").click("power")});
 }
 
 movie::Movie unpoweredMovie() {
-    LevelArt art(unpoweredRoom());
-    ScreenArt& scene = art.scene("main1", art::study());
-    const auto onWall = [&](const char* label, Point at) {
-        scene.onWall(label, at, 100, {art::wallSafe(), dials(art.code(label, art::digits(), {}))});
-    };
-    onWall("zoom1", {150, 180});
-    scene.onWall("zoom2", {350, 180}, 100, {art::wallSafe(), Fitting([](Mount&) {})});
-    onWall("zoom3", {550, 180});
-    onWall("zoom4", {150, 380});
-    scene.onWall("zoom5", {350, 380}, 80, art::wallSafe());
-    scene.onWall("zoom6", {550, 380}, 80, art::wallSafe());
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(unpoweredRoom(), {}, [](LevelArt& art, ScreenArt& scene) {
+        const auto onWall = [&](const char* label, Point at) {
+            scene.onWall(label, at, 100, {art::wallSafe(), dials(art.code(label, art::digits(), {}))});
+        };
+        onWall("zoom1", {150, 180});
+        scene.onWall("zoom2", {350, 180}, 100, {art::wallSafe(), Fitting([](Mount&) {})});
+        onWall("zoom3", {550, 180});
+        onWall("zoom4", {150, 380});
+        scene.onWall("zoom5", {350, 380}, 80, art::wallSafe());
+        scene.onWall("zoom6", {550, 380}, 80, art::wallSafe());
+    });
 }
 
 struct UnpoweredTries : testing::Test, test::LevelRig {
@@ -209,19 +203,16 @@ TEST_F(UnpoweredTries, EveryTryOnAThingNotReadyIsAnsweredInNoRed) {
 
 // A chest that opens at length, with input off for two seconds, and then shuts at a tap; beside it a bell.
 Room chestRoom() {
-    return {
-        .number = 1,
-        .saveFile = "longdeed.conf",
-        .screens = {
-            scene("main1").with("chest").click("chest_open").lasts(60).click("chest_shut").with("bell").click("rung")}};
+    return test::smallRoom(
+        "longdeed.conf",
+        {scene("main1").with("chest").click("chest_open").lasts(60).click("chest_shut").with("bell").click("rung")});
 }
 
 movie::Movie chestMovie() {
-    LevelArt art(chestRoom());
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onFloor("chest", {250, 420}, 140, art::chest(art::oak, art::brass));
-    scene.onWall("bell", {550, 250}, 80, Subject(art::still(art::Picture().ball({0, 0}, 40, art::brass))));
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(chestRoom(), {}, [](LevelArt&, ScreenArt& scene) {
+        scene.onFloor("chest", {250, 420}, 140, art::chest(art::oak, art::brass));
+        scene.onWall("bell", {550, 250}, 80, Subject(art::still(art::Picture().ball({0, 0}, 40, art::brass))));
+    });
 }
 
 struct LongDeeds : testing::Test, test::LevelRig {
@@ -279,25 +270,22 @@ constexpr Item ticket{.id = 5, .name = "ticket", .flag = "ticket5_taken"};
 constexpr Item card{.id = 6, .name = "card", .flag = "card6_taken"};
 
 Room caseRoom() {
-    return {
-        .number = 1,
-        .saveFile = "casefind.conf",
-        .screens = {scene("main1"),
-                    closeUp("zoom1", "main1", "case").drop(key, "unlocked").drop(ticket, "paid").gives(card, "card")},
-        .otherItems = {key, ticket, card}};
+    return test::smallRoom(
+        "casefind.conf",
+        {scene("main1"),
+         closeUp("zoom1", "main1", "case").drop(key, "unlocked").drop(ticket, "paid").gives(card, "card")},
+        {key, ticket, card});
 }
 
 movie::Movie caseMovie() {
-    LevelArt art(caseRoom());
-    art.item(key, art::icon("key", art::gold));
-    art.item(ticket, art::icon("ticket", art::paper));
-    art.item(card, art::icon("id-card", art::paper));
-    art.scene("main1", art::study())
-        .onWall("zoom1", {400, 250}, 100,
-                Subject(art::hatch(), Fitting(keyhole(KeyLies::Upright)).in(around({80, 0}, 90)),
-                        Fitting(inlay(0, 90)).in(around({0, 0}, 120)))
-                    .opensIn(1));
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(
+        caseRoom(), {{key, "key", art::gold}, {ticket, "ticket", art::paper}, {card, "id-card", art::paper}},
+        [](LevelArt&, ScreenArt& scene) {
+            scene.onWall("zoom1", {400, 250}, 100,
+                         Subject(art::hatch(), Fitting(keyhole(KeyLies::Upright)).in(around({80, 0}, 90)),
+                                 Fitting(inlay(0, 90)).in(around({0, 0}, 120)))
+                             .opensIn(1));
+        });
 }
 
 struct DeedFinds : testing::Test, test::LevelRig {
@@ -330,25 +318,22 @@ TEST_F(DeedFinds, ATapOnAFindThatTheDeedShowsIsMadeOnceTheDeedIsOver) {
 constexpr Item vial{.id = 4, .name = "vial", .flag = "vial4_taken"};
 
 Room hookRoom() {
-    return {.number = 1,
-            .saveFile = "keptdrop.conf",
-            .screens = {scene("main1").with("chest").click("chest_open").lasts(60).with("hook").drop(vial, "hung"),
-                        closeUp("zoom1", "main1", "cabinet")
-                            .click("cabinet_open")
-                            .lasts(60)
-                            .jumps({.to = "main1"})
-                            .closedWhen("cabinet_open")},
-            .otherItems = {vial}};
+    return test::smallRoom("keptdrop.conf",
+                           {scene("main1").with("chest").click("chest_open").lasts(60).with("hook").drop(vial, "hung"),
+                            closeUp("zoom1", "main1", "cabinet")
+                                .click("cabinet_open")
+                                .lasts(60)
+                                .jumps({.to = "main1"})
+                                .closedWhen("cabinet_open")},
+                           {vial});
 }
 
 movie::Movie hookMovie() {
-    LevelArt art(hookRoom());
-    art.item(vial, art::icon("vial", art::glass));
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onFloor("chest", {250, 420}, 140, art::chest(art::oak, art::brass));
-    scene.onWall("hook", {550, 250}, 100, {art::wallSafe(), inlay()});
-    scene.onWall("zoom1", {150, 200}, 100, art::wallSafe());
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(hookRoom(), {{vial, "vial", art::glass}}, [](LevelArt&, ScreenArt& scene) {
+        scene.onFloor("chest", {250, 420}, 140, art::chest(art::oak, art::brass));
+        scene.onWall("hook", {550, 250}, 100, {art::wallSafe(), inlay()});
+        scene.onWall("zoom1", {150, 200}, 100, art::wallSafe());
+    });
 }
 
 struct KeptDrops : testing::Test, test::LevelRig {
@@ -458,20 +443,18 @@ TEST_F(KeptDrops, HoweverADragMadeWhileADeedPlaysEndsTheItemIsBackInItsSlotAndUs
 
 // A safe whose right code opens it a second later, and one that opens at once.
 Room slowSafeRoom() {
-    return {
-        .number = 1,
-        .saveFile = "slowsafe.conf",
-        .screens = {scene("main1"),
-                    closeUp("zoom1", "main1", "safe").lock({.answer = {2, 3}, .solved = "s", .handle = ""}).after(1s),
-                    closeUp("zoom2", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .handle = ""})}};
+    return test::smallRoom(
+        "slowsafe.conf",
+        {scene("main1"),
+         closeUp("zoom1", "main1", "safe").lock({.answer = {2, 3}, .solved = "s", .handle = ""}).after(1s),
+         closeUp("zoom2", "main1", "box").lock({.answer = {2, 3}, .solved = "b", .handle = ""})});
 }
 
 movie::Movie slowSafeMovie() {
-    LevelArt art(slowSafeRoom());
-    ScreenArt& scene = art.scene("main1", art::study());
-    for (const auto& [label, at] : {std::pair{"zoom1", Point{250, 250}}, std::pair{"zoom2", Point{550, 250}}})
-        scene.onWall(label, at, 100, {art::wallSafe(), dials(art.code(label, art::digits(), {}))});
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(slowSafeRoom(), {}, [](LevelArt& art, ScreenArt& scene) {
+        for (const auto& [label, at] : {std::pair{"zoom1", Point{250, 250}}, std::pair{"zoom2", Point{550, 250}}})
+            scene.onWall(label, at, 100, {art::wallSafe(), dials(art.code(label, art::digits(), {}))});
+    });
 }
 
 struct SlowLocks : testing::Test, test::LevelRig {
@@ -737,21 +720,98 @@ TEST_F(LateTaps, ATapOnAWayUnderTheDeedsTapIsMadeOnceTheDeedHasPlayed) {
     EXPECT_EQ(screen(), "main2");
 }
 
+// A grate whose close-up closes for good once it has opened; back in the hall, the gate that it works swings open at
+// length, with input off, on the way through to the yard, and shuts again at a tap. Beside it hangs a bell.
+Room gateRoom() {
+    return test::smallRoom("gatetaps.conf", {scene("main1")
+                                                 .leadsTo("main2", "gate_open")
+                                                 .with("gate")
+                                                 .awaits("grate_open", "gate_open")
+                                                 .lasts(60)
+                                                 .click("gate_shut")
+                                                 .with("bell")
+                                                 .click("rung"),
+                                             scene("main2"),
+                                             closeUp("zoom1", "main1", "grate")
+                                                 .click("grate_open")
+                                                 .lasts(20)
+                                                 .jumps({.to = "main1"})
+                                                 .closedWhen("grate_open")});
+}
+
+movie::Movie gateMovie() {
+    return test::smallMovie(gateRoom(), {}, [](LevelArt& art, ScreenArt& scene) {
+        scene.onFloor("gate", {400, 400}, 170, art::door());
+        scene.onWall("bell", {640, 250}, 80, Subject(art::still(art::Picture().ball({0, 0}, 40, art::brass))));
+        scene.onWall("zoom1", {150, 200}, 100, art::wallSafe());
+        scene.passage("main2", {400, 300}, art::ui::Sign::Up, {360, 240, 80, 120});
+        art.scene("main2", art::study());
+    });
+}
+
+struct GateTaps : testing::Test, test::LevelRig {
+    GateTaps() : LevelRig(zik::makeLevel, gateRoom(), gateMovie()) {}
+};
+
+// The grate's close-up closes onto the hall, where the gate goes on swinging open. A tap on the grate at work as it
+// opens was answered by it; the taps made on the hall after it, while the gate still swings, were aimed at what the
+// player saw there, and however long they wait they are made once the gate is open: on the way through, which shows
+// from the start, and on the bell, which stands still. One on the gate's leaf, which the deed moves, is not.
+TEST_F(GateTaps, ATapOnTheSceneThatADeedClosesOntoIsMadeOnceTheDeedIsOver) {
+    resume("main1");
+    wait();
+    const Rect gate = gameMc["gate"].bounds();
+    const Point bell = pointOn("bell");
+    struct Case {
+        const char* name;
+        Point at;
+        const char* screen;
+        const char* made;
+    };
+    for (const Case& tried : {Case{"the way through", {400, 300}, "main2", ""}, Case{"the bell", bell, "main1", "rung"},
+                              Case{"the gate's leaf", {gate.x + 12, gate.bottom() - 12}, "main1", "gate_shut"}}) {
+        SCOPED_TRACE(tried.name);
+        resume("zoom1");
+        wait();
+        tap(Point{400, 240});
+        wait(100ms);
+        tap(Point{420, 260});
+        for (int step = 0; step < 100 && screen() != "main1"; ++step) wait(20ms);
+        ASSERT_EQ(screen(), "main1");
+        wait(100ms);
+        ASSERT_FALSE(gameMc.input()) << "the gate swings with input off";
+        tap(tried.at);
+        wait(1200ms);
+        ASSERT_FALSE(gameMc.input()) << "the tap has waited more than a second";
+        EXPECT_FALSE(gameMc[endingSignName].visible());
+        wait();
+        ASSERT_TRUE(gameMc.input());
+        EXPECT_EQ(screen(), tried.screen);
+        const bool onBell = std::string_view(tried.name) == "the bell";
+        if (*tried.made) {
+            EXPECT_EQ(is(tried.made), onBell);
+        }
+        EXPECT_FALSE(gameMc[tapRingName].showing());
+        if (*tried.made && !onBell) {
+            tap(tried.at);
+            wait();
+            EXPECT_TRUE(is(tried.made)) << "a tap made there now is made";
+        }
+    }
+}
+
 // A porch whose chest opens slowly, and whose way on to the yard lies where the chest's close-up has its way back.
 Room porchRoom() {
-    return {.number = 1,
-            .saveFile = "porchtaps.conf",
-            .screens = {scene("main1").leadsTo("main2"), scene("main2"),
-                        closeUp("zoom1", "main1", "chest").click("chest_open").lasts(40)}};
+    return test::smallRoom("porchtaps.conf", {scene("main1").leadsTo("main2"), scene("main2"),
+                                              closeUp("zoom1", "main1", "chest").click("chest_open").lasts(40)});
 }
 
 movie::Movie porchMovie() {
-    LevelArt art(porchRoom());
-    ScreenArt& scene = art.scene("main1", art::study());
-    scene.onFloor("zoom1", {200, 420}, 120, art::chest(art::oak, art::brass));
-    scene.passage("main2", {359, 446}, art::ui::Sign::Up);
-    art.scene("main2", art::study());
-    return art.finish(zik::look(), art.screen("main1").still());
+    return test::smallMovie(porchRoom(), {}, [](LevelArt& art, ScreenArt& scene) {
+        scene.onFloor("zoom1", {200, 420}, 120, art::chest(art::oak, art::brass));
+        scene.passage("main2", {359, 446}, art::ui::Sign::Up);
+        art.scene("main2", art::study());
+    });
 }
 
 struct PorchTaps : testing::Test, test::LevelRig {

@@ -426,17 +426,30 @@ Clip Game::thingTappedAt(Point at, stage::InputOff off) const {
 // The screen has gone by itself with the taps made on it while input was off, as a close-up that a deed closes for
 // good plays its closing. The tap that did the deed was answered by it, and so was that tap made twice; the last of
 // those made after it came to nothing, and where it landed on the bare set of the screen that shows now it rings, as a
-// tap on nothing. It is never made on a thing there, which the player did not see when tapping.
+// tap on nothing. It is never made on a thing there, which the player did not see when tapping. The taps made since on
+// the screen that shows now, as the deed plays on there, were aimed at what the player saw of it: they are not lost
+// with the others, and go in their turn.
 void Game::answerTapsOfClosedView(const LateTap& first) {
+    const auto gone = [this](const LateTap& tap) {
+        return !showing_ || tap.on.lock() != showing_ || showing_->closed();
+    };
     std::optional<Point> last;
     const auto rings = [](const LateTap& tap) {
         return tap.afterBlock && !tap.onWork && distance(tap.from, tap.at) <= tapSlop;
     };
     if (rings(first)) last = first.at;
-    for (const LateTap& tap : late_)
+    first.held.setGlow(std::nullopt);
+    for (const LateTap& tap : late_) {
+        if (!gone(tap)) continue;
         if (rings(tap)) last = tap.at;
-    forgetLateTaps();
+        tap.held.setGlow(std::nullopt);
+    }
+    std::erase_if(late_, gone);
+    for (const LateTap& tap : late_)
+        if (tap.held) tap.held.setGlow(stage::Glow{.color = heldColour, .blur = 7});
+    showWaitingDrops();
     if (last && !over_ && showing_) answerBareTap(*last);
+    if (!late_.empty() && gate_.open() && !over_) deliverLateTap();
 }
 
 // A tap on a thing while a deed plays is the player's plain wish, as a drag is, however long the deed: it is made once

@@ -28,6 +28,24 @@ Picture hop(const Picture& token, const Picture& between, const Picture& empty) 
         .add(hopRefused());
 }
 
+// A token's way along the track between two places, drawn as a straight arrow over it, so that it reads as moving,
+// not as a link.
+Picture& along(Picture& picture, Color colour) {
+    return picture.stroke(svg("M-14-28H12"), colour, 3).fill(svg("M22-28L10-35V-21Z"), colour);
+}
+
+// The card's plate and the move that it shows first, `width` across: the token beside its empty place, starting at
+// `start`, then in it, and the rule that sets it apart from the moves that cannot be made, which follow.
+Picture firstMove(double width, double start, const Picture& before, const Picture& token, const Picture& empty,
+                  const Material& card) {
+    return Picture()
+        .plate(around({0, -4}, width, 84), card, 8, 1.5)
+        .add(before, {start, 10})
+        .add(thenArrow(), {start + 50, 10})
+        .add(pair(empty, token), {start + 100, 10})
+        .stroke(line({start + 148, -38}, {start + 148, 30}), ink.faded(0.3), 2);
+}
+
 }  // namespace
 
 Picture hopRefused() {
@@ -38,58 +56,29 @@ Picture hopRefused() {
 }
 
 Picture stepRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card) {
-    // The token goes along the track, drawn as a straight arrow over it, so that it reads as moving, not as a link.
-    const Path along = svg("M-14-28H12");
-    const Path arrowhead = svg("M22-28L10-35V-21Z");
     Picture before = pair(token, empty);
-    before.stroke(along, lemon.light, 3)
-        .fill(arrowhead, lemon.light)
-        .add(tapNumber("1", {-22, 0}))
-        .add(tapNumber("2", {22, 0}));
+    along(before, lemon.light).add(tapNumber("1", {-22, 0})).add(tapNumber("2", {22, 0}));
     // Onto a place that holds another token: it cannot go.
     Picture onto = pair(token, other);
-    onto.stroke(along, ruby.base, 3).fill(arrowhead, ruby.base).add(refusedCross(18), {4, -28});
+    along(onto, ruby.base).add(refusedCross(18), {4, -28});
     // Over another token into the empty place beyond: it cannot go either.
-    const Picture over = hop(token, other, empty);
-    return Picture()
-        .plate(around({0, -4}, 440, 84), card, 8, 1.5)
-        .add(before, {-168, 10})
-        .add(thenArrow(), {-118, 10})
-        .add(pair(empty, token), {-68, 10})
-        .stroke(line({-20, -38}, {-20, 30}), ink.faded(0.3), 2)
+    return firstMove(440, -168, before, token, empty, card)
         .add(onto, {30, 10})
-        .add(over, {150, 10});
+        .add(hop(token, other, empty), {150, 10});
 }
 
 Picture slideRule(const Picture& token, const Picture& other, const Picture& empty, const Material& card,
                   const Picture& stop) {
-    const Path along = svg("M-14-28H12");
-    const Path arrowhead = svg("M22-28L10-35V-21Z");
     Picture before = pair(token, empty);
-    before.stroke(along, lemon.light, 3).fill(arrowhead, lemon.light).add(pressingHand(), {-14, 12});
+    along(before, lemon.light).add(pressingHand(), {-14, 12});
     // Where the linked place is taken, the token stays.
     Picture held = pair(token, other);
-    held.stroke(along, ruby.base, 3)
-        .fill(arrowhead, ruby.base)
-        .add(refusedCross(18), {4, -28})
-        .add(pressingHand(), {-14, 12});
-    if (stop.empty())
-        return Picture()
-            .plate(around({0, -4}, 330, 84), card, 8, 1.5)
-            .add(before, {-113, 10})
-            .add(thenArrow(), {-63, 10})
-            .add(pair(empty, token), {-13, 10})
-            .stroke(line({35, -38}, {35, 30}), ink.faded(0.3), 2)
-            .add(held, {95, 10});
+    along(held, ruby.base).add(refusedCross(18), {4, -28}).add(pressingHand(), {-14, 12});
+    if (stop.empty()) return firstMove(330, -113, before, token, empty, card).add(held, {95, 10});
     // Nor past the stop, though the place beyond it is empty.
     Picture past = hop(token, stop, empty);
     past.add(pressingHand(), {-58, 12});
-    return Picture()
-        .plate(around({0, -4}, 460, 84), card, 8, 1.5)
-        .add(before, {-178, 10})
-        .add(thenArrow(), {-128, 10})
-        .add(pair(empty, token), {-78, 10})
-        .stroke(line({-30, -38}, {-30, 30}), ink.faded(0.3), 2)
+    return firstMove(460, -178, before, token, empty, card)
         .add(held, {30, 10})
         .stroke(line({80, -38}, {80, 30}), ink.faded(0.3), 2)
         .add(past, {156, 10});
