@@ -609,18 +609,21 @@ const movie::Shape* cardOf(const movie::Movie& movie, const stage::Clip& root, c
 // So does a board whose pieces slide along their tracks at a tap, where the goal shows only the marked pieces: the
 // tapping hand sends a plain piece into the empty cell. Without it a player took the plain pieces for marks of empty
 // cells, and the arms' arrows for handles. One whose tracks meet at a hub that no piece passes shows that hop crossed
-// out: a player whose tap beside the hub was refused in red could not tell why.
+// out: a player whose tap beside the hub was refused in red could not tell why. One whose piece moves only while the
+// others stand at their places shows it moving with them all there and crossed out with one away: a player whose
+// switch would not move, and lit two knobs as it refused, took it for a fault.
 TEST_P(LevelOnStage, EveryBoardWhoseMovesItsGoalCannotShowHasItsRuleOnItsCard) {
     const movie::ShapePtr arrows = tradeArrows().shape();
     const movie::ShapePtr hand = pressingHand().shape();
     const movie::ShapePtr hop = hopRefused().shape();
+    const movie::ShapePtr waits = waitRefused().shape();
     for (const auto& [screen, fixture, phase] : phasesOf(room)) {
         const auto* solve = std::get_if<Solve>(&phase.task);
         if (!solve) continue;
         const auto* swap = dynamic_cast<const Swap*>(solve->puzzle.get());
         const bool trades = swap && swap->rules().anyTwo();
         const Puzzle::MovesTold told = solve->puzzle->movesTold();
-        if (!trades && !told.slidesAtATap && !told.stopsAtTheHub) continue;
+        if (!trades && !told.slidesAtATap && !told.stopsAtTheHub && !told.waitsForTheOthersHome) continue;
         const movie::Shape* card = cardOf(movie, root, gameMc, screen, fixture, phase);
         if (!card) continue;  // a board with no card of its goal
         if (trades) {
@@ -631,6 +634,9 @@ TEST_P(LevelOnStage, EveryBoardWhoseMovesItsGoalCannotShowHasItsRuleOnItsCard) {
         }
         if (told.stopsAtTheHub) {
             EXPECT_TRUE(drawnIn(*card, *hop)) << screen.label << ": the card shows no hop over the hub refused";
+        }
+        if (told.waitsForTheOthersHome) {
+            EXPECT_TRUE(drawnIn(*card, *waits)) << screen.label << ": the card shows no move that waits for the others";
         }
     }
 }

@@ -1,4 +1,5 @@
 // The rules of Holvane level 4 that its walkthrough does not reach.
+#include "art/places/place.h"
 #include "levels/hv/framework/level.h"
 #include "levels/hv/level04/room.h"
 #include "levels/level_rig.h"
@@ -30,6 +31,21 @@ TEST_F(HolvaneLevel4, TheMusicBoxWaitsForBothHalvesOfTheDance) {
     EXPECT_FALSE(musicBoxOpensWith({"fan_read"}));
     EXPECT_FALSE(musicBoxOpensWith({"score_read"}));
     EXPECT_TRUE(musicBoxOpensWith({"fan_read", "score_read"}));
+}
+
+// The mirrors' eight ways are listed where they read at a glance, with room round them: hard by the view's left edge
+// and under the top bar, the strip was passed over as part of the wall.
+TEST_F(HolvaneLevel4, TheMirrorsListTheirWaysClearOfTheViewsEdges) {
+    resume("zoom4", {"candle_set"});
+    wait();
+    const stage::Clip strip = (*this)["sconce"].find(Lock::listing(1));
+    ASSERT_TRUE(strip && strip.visible());
+    constexpr double margin = 24;
+    const Rect drawn = strip.bounds();
+    EXPECT_GE(drawn.x, art::viewRect.x + margin);
+    EXPECT_GE(drawn.y, buttonsFoot + margin);
+    EXPECT_LE(drawn.right(), art::viewRect.right() - margin);
+    EXPECT_LE(drawn.bottom(), art::viewRect.bottom() - margin);
 }
 
 // The mirrors say nothing while some still stand as they started; once every one has been turned, a setting left

@@ -20,10 +20,12 @@ public:
     // Shows it skipped, as its clip plays on: by default the pieces stay where the player left them.
     virtual void showSkipped(const stage::Clip& /*clip*/) const {}
     // What of its moves the goal of a board cannot show, and its card shows beside the goal: a piece that goes along
-    // its track at one tap, with no tap on where it goes; and tracks that meet at a hub which no piece passes.
+    // its track at one tap, with no tap on where it goes; tracks that meet at a hub which no piece passes; and a piece
+    // that moves only while the others stand at their places, where a player sees only that it will not move.
     struct MovesTold {
         bool slidesAtATap = false;
         bool stopsAtTheHub = false;
+        bool waitsForTheOthersHome = false;
     };
     virtual MovesTold movesTold() const { return {}; }
     // Turns taps into moves, and calls `board.solve()` at the goal. A scene's copy is played too, on a board that only

@@ -243,24 +243,25 @@ Symbols pivotMirrors() {
 // A gilt panel on the wall with a chamberstick and three mirrors on pivots; once they turn the candle's light into
 // the little door at the top, it springs open.
 Prop sconcePanel() {
-    const Rect panel{-200, -150, 400, 300};
+    // Low and wide, so that the mirrors' faces can be listed in a row under it, clear of the way back.
+    const Rect panel{-200, -115, 400, 230};
     Picture body;
     body.dropShadow(box(panel, 14), 6).plate(panel, lacquer.lighter(0.1), 14).add(pinstripe(panel.inset(16), gold));
-    const Picture niche = compartment(around({0, -118}, 90, 50), deepRose.darker(0.3));
-    const Picture door = Picture().plate(around({0, -118}, 96, 56), gold, 6).ball({30, -118}, 5, gold.darker(0.3));
+    const Picture niche = compartment(around({0, -86}, 90, 46), deepRose.darker(0.3));
+    const Picture door = Picture().plate(around({0, -86}, 96, 52), gold, 6).ball({30, -86}, 5, gold.darker(0.3));
     // A bracket for the chamberstick at the lower left, and the beam's way up to the door marked in gilt.
-    body.plate({-190, 110, 76, 14}, gold, 4)
-        .stroke(polyline({{-152, 60}, {-152, -100}, {-50, -118}}), gold.dark.faded(0.5), 3);
+    body.plate({-190, 82, 76, 14}, gold, 4)
+        .stroke(polyline({{-152, 40}, {-152, -70}, {-50, -86}}), gold.dark.faded(0.5), 3);
     Picture lit;
     lit.add(niche)
-        .glow(around({0, -118}, 150, 90), lamplight.faded(0.8))
-        .stroke(polyline({{-152, 40}, {-152, -100}, {-40, -118}}), lamplight.faded(0.9), 6);
+        .glow(around({0, -86}, 150, 80), lamplight.faded(0.8))
+        .stroke(polyline({{-152, 20}, {-152, -70}, {-40, -86}}), lamplight.faded(0.9), 6);
     return {.body = body,
             .contents = lit,
             .leaves = {swinging(door, Side::Left, gold.darker(0.3))},
-            .face = around({40, 20}, 300, 220),
+            .face = around({40, 14}, 300, 170),
             .faceOnLeaf = false,
-            .cavity = around({0, -118}, 80, 44),
+            .cavity = around({0, -86}, 80, 40),
             .trim = gold};
 }
 
@@ -553,12 +554,12 @@ void drawBallroom(LevelArt& art, const Codes& codes) {
     scene.on("zoom2", stand[0], 0.5, 64, {musicBoxProp(), keyhole(0.0), dials(codes.musicBox)});
     scene.onFloor("zoom5", {256, 330}, 66, musicStand(cluePart(codes.musicBox, {2, 3})));
     scene.onWall("zoom4", {554, 196}, 84,
-                 Subject(sconcePanel(), inlay(0, 76).in({-194, -10, 84, 120}).kept(),
+                 Subject(sconcePanel(), inlay(0, 76).in({-194, -38, 84, 120}).kept(),
                          coupledBoard({.buttons = {{0.2, 0.86}, {0.5, 0.86}, {0.8, 0.86}},
                                        .dials = {{0.2, 0.32}, {0.5, 0.32}, {0.8, 0.32}},
-                                       .size = 74,
+                                       .size = 70,
                                        .faces = pivotMirrors()})
-                             .in({-90, -60, 280, 190}))
+                             .in({-86, -50, 272, 144}))
                      .opensIn(2));
     for (const double x : {470.0, 528.0}) scene.add(giltChair(), {x, 340}, 0.9);
     scene.add(pottedPlant(marble, foliage), {50, 440}, 1.1);

@@ -61,6 +61,30 @@ Picture tradeRule(const Picture& one, const Picture& other) {
         .add(pressingHand(0.55), {apart + 18, 22});
 }
 
+Picture waitRefused() {
+    return Picture()
+        .stroke(svg("M-24-30Q0-54 22-34"), ruby.base, 3)
+        .fill(svg("M30-26L16-30L24-42Z"), ruby.base)
+        .add(refusedCross(16), {0, -46});
+}
+
+Picture homeFirstRule(const Picture& home, const Picture& away, const Picture& mover, const Picture& moved) {
+    // Its move, drawn over the mover as the arrow of a slide is, so that it reads as moving.
+    const Picture swing =
+        Picture().stroke(svg("M-24-30Q0-54 22-34"), lemon.light, 3).fill(svg("M30-26L16-30L24-42Z"), lemon.light);
+    const auto row = [&](const Picture& others, double y) {
+        return Picture().add(others, {-120, y}).add(mover, {75, y}).add(pressingHand(0.5), {75, y + 6});
+    };
+    return Picture()
+        .add(row(home, -60))
+        .add(swing, {75, -60})
+        .add(thenArrow(), {145, -60}, 1.3)
+        .add(moved, {215, -60})
+        .stroke(line({-240, 0}, {260, 0}), ink.faded(0.3), 2)
+        .add(row(away, 60))
+        .add(waitRefused(), {75, 60});
+}
+
 Picture pressEachRule(const Picture& key) {
     constexpr double pitch = 40;
     const auto row = [&](Point first) {

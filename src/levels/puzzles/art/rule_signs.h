@@ -27,6 +27,15 @@ art::Picture tradeRule(const art::Picture& one, const art::Picture& other);
 // The two curved arrows of that picture, between places 152 units apart, with nothing else.
 art::Picture tradeArrows();
 
+// A piece that moves only while the others stand at their places, in two rows: `home`, those others all at their
+// places, beside `mover` with the hand on it, then `moved`; and under it `away`, one of them off its place, beside
+// `mover` with the hand on it and its move crossed out. `home` and `away` are 240 units across and 80 high, `mover`
+// and `moved` 90 across; the picture is about 500 units across and 190 high.
+art::Picture homeFirstRule(const art::Picture& home, const art::Picture& away, const art::Picture& mover,
+                           const art::Picture& moved);
+// The move of that picture's mover crossed out: the sign of a piece that waits for the others.
+art::Picture waitRefused();
+
 // Keys pressed one at a time, in turn, and not swept over in one stroke: three of `key` (100 units across) in a row,
 // each numbered with its tap and the hand on the first; and the same row swept by the hand, its stroke crossed out.
 // The picture is 320 units across and 60 high, the two apart by a gap in its middle as wide as it is high, where the

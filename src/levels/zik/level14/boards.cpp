@@ -275,7 +275,7 @@ void BarCircuit::play(Board& board) const {
 
 // ---- The knob panel
 
-void playKnobPanel(Board& board) {
+void KnobPanel::play(Board& board) const {
     const Clip& clip = board.clip();
     const Clip lever = clip["w1"];
     const auto knob = [&clip](int index) { return clip[KnobRules::knobs.at(index)]; };

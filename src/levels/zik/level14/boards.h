@@ -112,6 +112,10 @@ struct KnobRules {
     static std::string lampOf(int index) { return std::string("lamp_") + knobs.at(index); }
 };
 
-void playKnobPanel(Board& board);
+class KnobPanel final : public Puzzle {
+public:
+    MovesTold movesTold() const override { return {.waitsForTheOthersHome = true}; }
+    void play(Board& board) const override;
+};
 
 }  // namespace vantorels::levels::zik::level14

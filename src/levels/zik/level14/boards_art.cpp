@@ -3,6 +3,7 @@
 #include "art/kit.h"
 #include "art/ui.h"
 #include "levels/common/art/fittings.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/puzzles/ring_turn.h"
 #include "levels/zik/level14/boards.h"
 
@@ -247,16 +248,13 @@ Fitting knobPanel() {
         // The rule with the goal: the switch leans to the pair it turns, and each knob goes round from home to its
         // star once, which lights its lamp. The pointers stand at the star, so that the card never looks like the
         // board as it starts.
+        const auto smallLever = [](double tilt) {
+            return Picture()
+                .plate(around({}, 60, 24), iron, 6, 1)
+                .add(Picture().roller(box({-3, -22, 6, 22}, 3), steel, 1).ball({0, -22}, 7, ruby, 1), {}, 1, tilt);
+        };
         Picture goal;
-        for (int pair = 0; pair < 2; ++pair) {
-            const double middle = 240.0 * pair - 120;
-            const double tilt = pair == 0 ? -40 : 40;
-            goal.add(
-                Picture()
-                    .plate(around({}, 60, 24), iron, 6, 1)
-                    .add(Picture().roller(box({-3, -22, 6, 22}, 3), steel, 1).ball({0, -22}, 7, ruby, 1), {}, 1, tilt),
-                {middle, -66});
-        }
+        for (int pair = 0; pair < 2; ++pair) goal.add(smallLever(pair == 0 ? -40 : 40), {240.0 * pair - 120, -66});
         for (int index = 0; index < 4; ++index) {
             const double x = 120.0 * index - 180;
             const Point centre{x, 20};
@@ -269,6 +267,23 @@ Fitting knobPanel() {
                 .ball({x, -64}, 10, lemon, 1.2);
         }
         mount.goal = mount.hint = goal;
+        // Under the goal, when the switch moves: with every knob at home it goes over, though lamps are lit; with a
+        // knob away from home it does not. The first pair is done and lit, as a player finds it on coming back.
+        const auto knobRow = [&](int away) {
+            Picture row;
+            for (int index = 0; index < 4; ++index) {
+                const double x = 62.0 * index - 93;
+                row.fill(polygon({{x - 6, -36}, {x + 6, -36}, {x, -28}}), ink);
+                if (index < 2)
+                    row.glow(around({x, -48}, 30), lamplight).ball({x, -48}, 7, lemon, 1);
+                else
+                    row.ball({x, -48}, 7, iron, 1);
+                row.add(knobFrames(knobs.at(index).second).at(index == away ? 1 : 0), {x, 2}, 0.55);
+            }
+            return row;
+        };
+        mount.rule = homeFirstRule(knobRow(-1), knobRow(1), Picture().add(smallLever(-40), {}, 1.4),
+                                   Picture().add(smallLever(40), {}, 1.4));
     };
 }
 

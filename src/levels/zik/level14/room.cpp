@@ -181,7 +181,7 @@ std::vector<Screen> screens() {
             .sockets({{{{pressButton1}, "i14_hit", "a1"}, {{pressButton2}, "i15_hit", "a2"}}})
             .restsAt("s1")
             .hint(21)
-            .puzzle(playKnobPanel, {.solved = "puzzlesolved28"})
+            .puzzle(KnobPanel(), {.solved = "puzzlesolved28"})
             .restsAt("s2")
             .sound("")
             .hint(21),
