@@ -58,11 +58,14 @@ Prop pegboard(const Material& material) {
     // It has no tools of its own: what a level hangs among tools drawn in shade was read as one of them, fixed to
     // the board, and a thing that hangs on it alone is plainly there to be taken.
     body.add(bothSides(tube(svg("M40-112v16q0 10 9 6M160-108v12M160 34v10"), 5, steel)));
-    return holding(body, {-110, -88, 220, 190});
+    Prop board = holding(body, {-110, -88, 220, 190});
+    board.hook = Point{45, -92};  // a lone thing hangs from the peg right of the middle, not pressed flat on the board
+    return board;
 }
 
 Prop hangingBoard(const Material& material) {
     Prop board = pegboard(material);
+    board.hook.reset();
     board.face = {-190, -130, 380, 250};
     return givesBelow(board, 0.52);
 }

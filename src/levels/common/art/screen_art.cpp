@@ -647,15 +647,15 @@ void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
         // disc read as the plate's own boss, fixed to it.
         Picture cord;
         if (prop.hook && count == 1 && !picture.hangsBy()) {
+            // It is tied where it is painted nearest the middle of its top, and hangs a cord's length below the hook.
             constexpr double drop = 46;
-            const Point top = at.matrix()(picture.bounds().at(0.5, 0));
             const double scale = at.scaleX * 0.85;
-            const Point tied = top + Point{0, drop};
-            at = posed(tied - picture.bounds().at(0.5, 0) * scale, scale);
+            const Point tied = *prop.hook + Point{0, drop};
+            at = posed(tied - picture.paintedNear(picture.bounds().at(0.5, 0)) * scale, scale);
             const Material twine = sandstone.darker(0.25);
-            cord.add(tube(line(*prop.hook + Point{0, 2}, tied + Point{0, 6}), 5, twine))
+            cord.add(tube(line(*prop.hook + Point{0, 2}, tied), 5, twine))
                 .add(tube(ellipse(around(*prop.hook + Point{0, 4}, 16, 10)), 4.5, twine))
-                .solid(box(around(tied + Point{0, -2}, 16, 9), 3), twine, 1.5);
+                .solid(box(around(tied + Point{0, -4}, 14, 8), 3), twine, 1.5);
         }
         // On a scene's copy it shines only where a tap there takes it; elsewhere the tap opens the close-up, where
         // it does. Taken from a scene, where it is drawn small, it answers a fingertip's breadth round it, but never
