@@ -1486,7 +1486,6 @@ const std::set<std::string> goesAgain{
     "zik19 iner5.fire",        // the cylinder and the fire stick go into the lit torch that the empty one is made into
     "zik19 iner8.key",         // the rod goes with the box that the torch cuts open, which becomes the key it held
     "zik34 iner6.finaltest",   // each sample in turn stands in the stand, and hides most of it
-    "zik34 zoom4.sand",        // the iron box dug up lies over the rod, on the scene's small copy nearly all of it
 };
 
 }  // namespace fitted

@@ -45,7 +45,7 @@ Prop wallHook(const Material& wood, const Material& metal) {
     return hook;
 }
 
-Prop pegboard(const Material& material, bool hung) {
+Prop pegboard(const Material& material) {
     const Rect panel = around({}, 440, 300);
     Path holes;
     for (int hole = 0; hole < 15 * 10; ++hole) holes.append(circle(panel.inset(16).cell(hole, 15, 10).centre(), 2.8));
@@ -55,19 +55,17 @@ Prop pegboard(const Material& material, bool hung) {
         .fill(holes, ink.faded(0.7))
         .add(moulding(panel, 13, material.darker(0.35)))
         .add(screws(panel.inset(24), steel, 5));
-    // Its own tools hang on it, drawn whole, so that nobody takes their places for empty ones, and in shade, so that
-    // nobody takes them for things to use.
-    if (hung)
-        body.add(inShade(Picture()
-                             .add(icon("hand-saw", steel), Point{-160, -44}, 0.95, 135)
-                             .add(icon("claw-hammer", iron), Point{160, -40}, 1, -45)
-                             .add(tube(ellipse({132, 40, 54, 74}).append(ellipse({138, 42, 48, 62})), 5, sandstone))));
+    // It has no tools of its own: what a level hangs among tools drawn in shade was read as one of them, fixed to
+    // the board, and a thing that hangs on it alone is plainly there to be taken.
     body.add(bothSides(tube(svg("M40-112v16q0 10 9 6M160-108v12M160 34v10"), 5, steel)));
-    return holding(body, {-110, -88, 220, 190});
+    Prop board = holding(body, {-110, -88, 220, 190});
+    board.hook = Point{45, -92};  // a lone thing hangs from the peg right of the middle, not pressed flat on the board
+    return board;
 }
 
 Prop hangingBoard(const Material& material) {
-    Prop board = pegboard(material, false);
+    Prop board = pegboard(material);
+    board.hook.reset();
     board.face = {-190, -130, 380, 250};
     return givesBelow(board, 0.52);
 }

@@ -267,9 +267,9 @@ Prop cushion(const Material& fabric = painted(0x5A3A8C), const Material& trim = 
 Prop tray(const Material& metal = silver, const Material& cloth = painted(0x7A1F33));
 // Hangs, 260x320, 160x160. Small.
 Prop wallHook(const Material& wood = oak, const Material& metal = brass);
-// Hangs, 440x300, 220x190. Its own tools hang on it unless `hung` is false: leave them off where one of them is an
-// item of the level too.
-Prop pegboard(const Material& material = pine, bool hung = true);
+// Hangs, 440x300, 220x190: a bare pegboard, its pegs ready for what the level hangs on it; a lone thing hangs from
+// a peg.
+Prop pegboard(const Material& material = pine);
 // Hangs, 440x300: a bare pegboard for things of the level's own, which hang along its top, 380x130, with what it
 // gives lying below them.
 Prop hangingBoard(const Material& material = pine);

@@ -642,7 +642,21 @@ void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
     for (int index = 0; index < count; ++index) {
         const Reward& lying = of.lying[index];
         const Picture& picture = level_.picture(lying.item);
-        const Pose at = lyingPose(prop, picture, index, count);
+        Pose at = lyingPose(prop, picture, index, count);
+        // A thing with no hanging point of its own hangs from a hook on a cord: set on the plate by its top edge, a
+        // disc read as the plate's own boss, fixed to it.
+        Picture cord;
+        if (prop.hook && count == 1 && !picture.hangsBy()) {
+            // It is tied where it is painted nearest the middle of its top, and hangs a cord's length below the hook.
+            constexpr double drop = 46;
+            const double scale = at.scaleX * 0.85;
+            const Point tied = *prop.hook + Point{0, drop};
+            at = posed(tied - picture.paintedNear(picture.bounds().at(0.5, 0)) * scale, scale);
+            const Material twine = sandstone.darker(0.25);
+            cord.add(tube(line(*prop.hook + Point{0, 2}, tied), 5, twine))
+                .add(tube(ellipse(around(*prop.hook + Point{0, 4}, 16, 10)), 4.5, twine))
+                .solid(box(around(tied + Point{0, -4}, 14, 8), 3), twine, 1.5);
+        }
         // On a scene's copy it shines only where a tap there takes it; elsewhere the tap opens the close-up, where
         // it does. Taken from a scene, where it is drawn small, it answers a fingertip's breadth round it, but never
         // reaches over the middle of what lies beside it.
@@ -653,6 +667,7 @@ void ScreenArt::putLying(const Screen& of, const Prop& prop, const Pose& pose) {
             if (other != index) reach = std::min(reach, std::hypot(beside.x - at.x, beside.y - at.y));
         }
         ClipArt item;
+        if (!cord.empty()) item.put(cord).untouchable();
         if (copy && !of.lyingOnScene)
             item.put(seenLying(picture)).at(at).untouchable();
         else

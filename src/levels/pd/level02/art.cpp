@@ -210,11 +210,18 @@ void drawMarket(LevelArt& art, const Codes& codes) {
     scene.passage("main3", {560, 282}, Sign::Up, {510, 200, 100, 130});
     art.screen("zoom17").passage("main3", {359, 300}, Sign::Up, {290, 140, 138, 240});
     // Over the cold store's door, the lamp that lights green once the compressor is off and the door may be opened:
-    // the valves are seen to have done it from the market.
+    // the valves are seen to have done it from the market. It is a bulkhead lamp, its glass behind a wire cage and
+    // fed by a conduit down the wall: a lit lens alone in its ring was taken for a button to press.
     const auto coldLamp = [](bool lit) {
         Picture lamp;
         if (lit) lamp.glow(around({}, 56), rgb(0x7CFF9A, 0.7));
-        return lamp.add(pilotLamp({}, 9, emerald, lit));
+        lamp.column(box({-2.5, -44, 5, 34}, 2), steel).plate(around({0, -13}, 24, 8), steel, 3, 1);
+        lamp.ball({}, 10.5, lit ? emerald.lighter(0.3) : emerald.darker(0.5), 1.2)
+            .fill(circle({-3.5, -4}, 2.4), white.faded(lit ? 0.8 : 0.5));
+        Picture cage;
+        for (const double x : {-5.5, 0.0, 5.5}) cage.stroke(line({x, -12}, {x, 12}), steel.dark, 1.6);
+        cage.stroke(line({-12, 0}, {12, 0}), steel.dark, 1.6);
+        return lamp.within(circle({}, 10.5), cage).stroke(circle({}, 10.5), steel.base, 2.2);
     };
     scene.add(coldLamp(false), {560, 150});
     scene.extras().put(Picture().add(coldLamp(true), {560, 150}), "coldlamp").untouchable();

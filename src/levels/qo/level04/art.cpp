@@ -2,6 +2,8 @@
 // shop, his distillery and his rose glasshouse at night, and sets the emerald back in the necklace.
 #include "levels/qo/level04/art.h"
 
+#include <cmath>
+
 #include "art/props/leaves.h"
 #include "art/props/parts.h"
 #include "levels/puzzles/art/key_board.h"
@@ -248,12 +250,22 @@ Fitting lighting(const LevelArt& art) {
         .kept();
 }
 
-// A vat of rose petals steeping, to look at only.
+// A vat of rose petals steeping, to look at only. The petals heap in its open mouth, loose and of many sizes: laid
+// in a row across its staves, they read as a band of beads painted on it, a count to be read.
 Prop petalVat() {
     Picture vat;
     vat.add(Furniture(cask(oak)).picture, {0, 60}, 2.2);
-    for (int k = 0; k < 18; ++k)
-        vat.solid(circle({-60.0 + 7 * k, -40.0 + 6 * ((k * 7) % 4)}, 9), roseMadder.lighter(0.1 * (k % 3)), 1);
+    const Rect mouth = around({0, -120}, 110, 26);
+    vat.fill(ellipse(mouth), rgb(0x2A1A12));
+    for (int k = 0; k < 64; ++k) {
+        const double across = std::fmod(k * 0.7549, 1.0) * 2 - 1;
+        const double deep = std::fmod(k * 0.5698, 1.0) * 2 - 1;
+        const double height = std::sqrt(std::max(0.0, 1 - across * across));
+        // Further back lie higher and are drawn first; the heap rises to a low dome in the middle.
+        const Point at{across * 50, -120 + deep * height * 11 - height * 8};
+        const double size = 6 + std::fmod(k * 0.31, 1.0) * 6;
+        vat.solid(ellipse(around(at, size * (k % 2 ? 1.6 : 1.2), size)), roseMadder.lighter(0.12 * (k % 3)), 1);
+    }
     return holder(vat);
 }
 

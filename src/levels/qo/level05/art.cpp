@@ -358,7 +358,7 @@ void drawBathHall(LevelArt& art, const Codes& codes) {
         "zoom14", {620, 300}, 76,
         Subject{carvedPanel(hinoki, gold, 330), Fitting{}, tileLockBoard().in(around({}, 330, 280))}.opensIn(1));
     scene.onWall("zoom15", {70, 320}, 70,
-                 {pegboard(cedar, false), chalkedTool(art, Motion::Turn, spanner, bolts(), "spanner")});
+                 {pegboard(cedar), chalkedTool(art, Motion::Turn, spanner, bolts(), "spanner")});
     scene.passage("main2", {692, 400}, Sign::Right);
 }
 
@@ -385,7 +385,7 @@ void drawGallery(LevelArt& art, const Codes& codes) {
     scene.onFloor("fmain2_upperbg", {140, 470}, 84, {bathMat(), Fitting{}});
     scene.on("zoom17", seat[0], 0.2, 52, {jewelBox(lacquer, gold), Fitting{}});
     scene.on("zoom18", seat[0], 0.5, 46, tray(hinoki, lacquer));
-    scene.on("zoom22", seat[0], 0.82, 52, pegboard(pine, false));
+    scene.on("zoom22", seat[0], 0.82, 52, pegboard(pine));
     scene.onWall("zoom19", {560, 130}, 50, poster(amber).showing(cluePart(codes.locker, {3})));
     scene.onFloor("zoom20", {240, 462}, 92, {locker(indigo, brass), dials(codes.locker)});
     scene.onWall("zoom21", {660, 230}, 72, {printOnWall(), chalkedTool(art, Motion::Pry, fork, {}, "pitchfork")});

@@ -742,8 +742,9 @@ void drawHall(LevelArt& art, const Codes& codes) {
                      0.28)});
     // The spanner hangs by its jaw from the one hook in the middle of a dark board, so that it stands out as a thing
     // of its own.
-    Prop toolBoard = pegboard(painted(0x34413C), false);
+    Prop toolBoard = pegboard(painted(0x34413C));
     toolBoard.body.add(tube(svg("M0-112v66q0 12 12 6"), 6, steel)).ball({0, -112}, 7, steel, 1);
+    toolBoard.hook = Point{5, -42};  // what lies on it hangs from this hook of its own
     scene.onFloor("zoom11", {668, 456}, 84, toolBoard);
     scene.onWall("zoom62", {60, 180}, 50, note(paper).showing(clueRow(codes.levers20)));
     scene.onWall(

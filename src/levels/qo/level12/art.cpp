@@ -588,7 +588,7 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), shutterAndButton(copper), dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));
     scene.onWall("zoom27", {482, 292}, 80, {fuseBox(moss, steel), placeOf(art, greenHandle), leversBoard()});
-    scene.onWall("zoom29", {90, 250}, 60, pegboard(pine, false));
+    scene.onWall("zoom29", {90, 250}, 60, pegboard(pine));
     scene.onFloor("zoom36", {520, 470}, 90,
                   {radio(oak, brass), paneAndButton(placeFor(art, musicPlate)), placeOf(art, musicPlate),
                    placeOf(art, lever), Fitting{}});

@@ -434,7 +434,9 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
 movie::Movie draw() {
     LevelArt art(room());
     drawItems(art);
-    const Codes codes{.till = art.code("zoom4", cardSuits(4), coin(gold, "crown")),
+    // The till gives the slot's crowned coin, but its badge is a banknote: the slot machine wears the coin's crown
+    // on its slot and reels, and the plaque's code is not for the slot.
+    const Codes codes{.till = art.code("zoom4", cardSuits(4), icon("banknote", emerald)),
                       .diceSafe = art.code("zoom6", dicePips(8), die(5)),
                       .sideSafe = art.code("zoom8", numbers(10), slip(paper)),
                       .cashBox = art.code("zoom9", shapes(9), key(gold, Bow::Heart)),

@@ -405,7 +405,7 @@ void drawLampRoom(LevelArt& art, const Codes& codes) {
                  {puzzlePanel(painted(0x5A4632), gold), hollows({{0.2, 0.3}, {0.8, 0.3}, {0.2, 0.75}, {0.8, 0.75}})});
     scene.onWall("zoom31", {592, 262}, 62, {niche(stone, "ship-wreck"), inlay()});
     // The keeper's saw is the hacksaw that the player carries, so the board holds nothing but the crowbar.
-    scene.onWall("zoom30", {680, 215}, 56, pegboard(pine, false));
+    scene.onWall("zoom30", {680, 215}, 56, pegboard(pine));
     const auto bench = scene.add(workbench(oak, 200), {560, 470});
     scene.on("zoom24", bench[0], 0.18, 60, drawers(oak, brass));
     scene.on("zoom33", bench[0], 0.52, 52, tray(copper, signalRed));

@@ -131,7 +131,11 @@ void drawOffice(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom29", {596, 122}, 76, {fuseBox(), dials(codes.fuseBox)});
     scene.onWall("zoom18", {476, 200}, 70, pegboard());
     scene.on("zoom24", top[0], 0.15, 92, {scales(), dials(codes.scales)});
-    scene.on("zoom17", top[0], 0.51, 76, tray(copper, painted(0x3A332F)));
+    // The cart's disc lies towards the tray's rim, off its middle: round in the middle of the round dish, it read as a
+    // place made for a disc.
+    Prop dish = tray(copper, painted(0x3A332F));
+    dish.cavity = {16, 14, 120, 104};
+    scene.on("zoom17", top[0], 0.51, 76, dish);
     scene.on("zoom21", top[0], 0.85, 76, compassChest());
     scene.onFloor("zoom22", {425, 346}, 100, {floorSafe(painted(0x2A3450)), keyhole()});
     scene.onFloor("zoom28", {570, 352}, 134, firingDesk(codes.firingDesk));

@@ -887,7 +887,12 @@ void drawYard(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom9", {620, 220}, 60, {fuseBox(plantRed, steel), inlay(0, 120, printPlace()), Fitting()});
     scene.onWall("zoom1", {290, 170}, 60, {wallSafe(iron, brass), dialsToTen(codes.gate)});
     const std::vector<Fitting> sand = sandHeap(art);
-    scene.onFloor("zoom4", {330, 440}, 110, {dirtMound(painted(0xC8A86A)), sand[0], sand[1]});
+    // The iron box comes up beside the rod that marked where to dig, and the rod stays in the ground as the sand
+    // goes, where it was set.
+    Prop mound = dirtMound(painted(0xC8A86A));
+    mound.cavity = {-6, 34, 116, 108};
+    mound.faceOnLeaf = false;
+    scene.onFloor("zoom4", {330, 440}, 110, {mound, sand[0], sand[1]});
     scene.onWall("zoom5", {290, 260}, 60, looseBricks(redBrick));
     scene.onFloor("zoom7", {560, 445}, 70, manhole(iron));
     scene.onFloor("zoom2", {670, 450}, 64, holder(sacks(painted(0xC8A86A))));
