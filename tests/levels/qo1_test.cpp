@@ -137,5 +137,22 @@ TEST_F(QoLevel1, TheLockerRefusesAWrongPaddleAndOpensForTheChalkedOrder) {
     EXPECT_TRUE(is("puz5_Corrected"));
 }
 
+// The gavel's place on the bust is met with the magnifying glass in hand: small on the plinth's dark face, its head
+// and handle read as the glass's ring and handle. It lies on the bust's pale chest, large enough for its head to show
+// its length.
+TEST_F(QoLevel1, TheGavelsPlaceOnTheBustIsLargeAndOnItsPaleChest) {
+    resume("main2", {"bust_taken"}, {bust.id, gavel.id, lens.id});
+    tap(slotOf(bust.id));
+    wait();
+    ASSERT_EQ(screen(), "iner2");
+    const stage::Clip place = gameMc["iner2mc"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    const Rect seen = place.bounds();
+    EXPECT_GE(std::max(seen.w, seen.h), 110) << seen.w << " by " << seen.h;
+    place.hide();
+    EXPECT_GT(test::meanLightness(paintedArea(around(seen.centre(), seen.w * 0.5, seen.h * 0.5))), 118)
+        << "the ground under the place's middle";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::qo::level01

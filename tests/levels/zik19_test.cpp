@@ -200,5 +200,30 @@ TEST_F(Zik19, LeavingTheWheelBoardInItsLastMoveOrJustAfterKeepsItSolved) {
     }
 }
 
+// The red box is opened with the steel rod: laid slantwise across a keyhole, the rod's place read as a key's, and a
+// player went looking for another key. It lies level, as a bar slid through the hasp's eyes.
+TEST_F(Zik19, TheRodsPlaceOnTheRedBoxLiesLevelAsABoltsAndNotSlantwiseAsAKeys) {
+    resume("main2", {keyBox.flag, steelRod.flag}, {keyBox.id, steelRod.id});
+    tap(slotOf(keyBox.id));
+    wait(500ms);
+    ASSERT_EQ(screen(), "iner8");
+    const stage::Clip place = gameMc["key"].find(emptyPlaceName);
+    ASSERT_TRUE(place && place.showing());
+    // Where the place is painted: the part of its box that changes when it is hidden.
+    const Rect box = place.bounds();
+    const render::Image shown = paintedArea(box);
+    place.hide();
+    const render::Image bare = paintedArea(box);
+    int left = shown.width, right = -1, top = shown.height, bottom = -1;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.row(y)[x] != bare.row(y)[x]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_GT(right - left, 2.5 * (bottom - top)) << right - left << " by " << bottom - top;
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level19

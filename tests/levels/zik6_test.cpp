@@ -106,5 +106,16 @@ TEST_F(Zik6, ThePickersBinWaitsForBothHalvesOfItsCode) {
     EXPECT_TRUE(is("bin_open"));
 }
 
+// The candle's place in the cellar wall's niche is seen from the room, where its outline must read as a candle's and
+// not a bottle's: tall enough at the stage's own size for the dish and ring of its stick to show.
+TEST_F(Zik6, TheCandlesPlaceInTheNicheIsLargeEnoughToReadFromTheCellar) {
+    resume("main3", {"candle_taken"}, {candle.id});
+    const stage::Clip place = (*this)["m3zm25"].find(emptyPlaceName);
+    ASSERT_TRUE(place);
+    const Rect seen = place.bounds();
+    EXPECT_GE(seen.h, 22) << "the candle's place is " << seen.h << " units tall";
+    EXPECT_GE(seen.w, 20) << "the candle's place is " << seen.w << " units wide";
+}
+
 }  // namespace
 }  // namespace vantorels::levels::zik::level06

@@ -54,10 +54,15 @@ Picture gaffPicture() {
     return Picture().add(Picture().column(box({-3.5, -32, 7, 106}, 3), oak, 1.4).add(head), {0, -2}, 1, 30);
 }
 
+// The ice scraper: a thin blade that fans out from the handle to a long straight edge, ribbed across, on a handle with
+// a hole to hang it by. A short thick blade across a handle read, in outline, as a hammer's head.
 Picture scraperPicture() {
-    return Picture().add(
-        Picture().column(box({-6, -10, 12, 62}, 4), ruby, 1.4).solid(svg("M-30-30H30L20-10H-20z"), steel, 1.6), {}, 1,
-        -25);
+    const Path blade = svg("M-40-44H40L11-8H-11z");
+    Picture scraper;
+    scraper.column(box({-7, -12, 14, 62}, 6), ruby, 1.4).fill(circle({0, 40}, 3.5), ink);
+    scraper.solid(blade, steel, 1.6).stroke(line({-38, -40}, {38, -40}), steel.light, 2.4);
+    for (const double x : {-16.0, 0.0, 16.0}) scraper.stroke(line({x * 1.6, -36}, {x * 0.5, -12}), steel.dark, 1.4);
+    return Picture().add(scraper, {}, 1, -25);
 }
 
 Picture postcardPicture() {

@@ -275,7 +275,12 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     const double scale = fitted.w / drawn.w;
     const Point hollow = (bustHollow.centre() - drawn.centre()) * scale + Point{0, 164 - fitted.h / 2};
     bust.cavity = around(hollow, bustHollow.w * scale, bustHollow.h * scale);
-    art.view("iner2", {bust, chalkedTool(art, Motion::Strike, gavel)});
+    // The gavel's place lies on the bust's pale chest, where it is struck, as large as the chest holds it: on the
+    // plinth it was small and lost against the plinth's dark face.
+    constexpr double placeScale = 1.3;
+    art.view("iner2", {bust, tool(Motion::Strike, Picture().add(hollowFor(art.picture(gavel)), {}, placeScale),
+                                  posed({}, placeScale))
+                                 .in(around({0, 6}, 220, 180))});
     art.view("iner3", book(claret, gold).showing(clueRow(codes.cashBox)).opened());
     art.view("iner4", jewelBox(velvet, gold));
 }

@@ -27,12 +27,18 @@ Picture ticketPicture() {
         .stroke(line({-6, 6}, {24, 6}), claret.base, 3);
 }
 
+// The auctioneer's gavel seen from the side: a long turned head, its two faces narrower than its middle and a gold
+// band inset from each, on a handle that ends in a knob. A short head with its bands at its ends read, in outline, as
+// the ring of a magnifying glass on its handle.
 Picture gavelPicture() {
     return Picture().add(Picture()
-                             .column(box(around({0, 16}, 10, 70), 4), mahogany.lighter(0.1), 1.5)
-                             .roller(box(around({0, -26}, 62, 28), 8), mahogany, 1.5)
-                             .plate(around({-24, -26}, 8, 30), gold, 2, 1)
-                             .plate(around({24, -26}, 8, 30), gold, 2, 1),
+                             .column(box(around({0, 18}, 10, 68), 4), mahogany.lighter(0.1), 1.5)
+                             .ball({0, 54}, 8, mahogany, 1.5)
+                             .plate(around({-38, -26}, 8, 20), mahogany.darker(0.15), 2, 1.5)
+                             .plate(around({38, -26}, 8, 20), mahogany.darker(0.15), 2, 1.5)
+                             .roller(box(around({0, -26}, 68, 26), 6), mahogany, 1.5)
+                             .plate(around({-20, -26}, 6, 28), gold, 2, 1)
+                             .plate(around({20, -26}, 6, 28), gold, 2, 1),
                          Pose{.rotation = -30});
 }
 

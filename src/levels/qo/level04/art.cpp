@@ -311,7 +311,8 @@ Prop coldFrame(const Layout& start, bool opened = false) {
 // The grower's blotter, blank until the scent's mist brings up its ink.
 Subject blotter(const Code& code) {
     Prop pad = note(blush.lighter(0.3));
-    return Subject(badged(pad, code, {-130, -60}, 36), revealed(Motion::Pour, clueRow(code), "rose"));
+    // The scent's own outline says which atomiser it wants, filled to its line: a rose chalked over it hid the line.
+    return Subject(badged(pad, code, {-130, -60}, 36), revealed(Motion::Pour, clueRow(code)));
 }
 
 // A bed of roses in the moonlight, from which the secateurs cut a bunch.

@@ -61,13 +61,20 @@ Picture matchesPicture() {
         .ball({56, -36}, 8, ruby, 1.2);
 }
 
-// The tester atomiser once the still has filled it: deep rose essence to its shoulder, and a rose on its side.
+// The tester atomiser once the still has filled it: deep rose essence up to a rippled line below its shoulder, with
+// bubbles rising in it, and a rose on its side. The empty one is clear glass, so that the two differ in outline
+// too: a place for the filled one shows where it is filled to, and its bubbles.
 Picture scentPicture() {
     const Path bottle = svg("M-26 40Q-34 0-18-16H18Q34 0 26 40z");
-    return Picture()
-        .solid(bottle, blush.darker(0.1), 2)
-        .fill(svg("M-25 38Q-31 6-22-6H22Q31 6 25 38z"), roseMadder.base.faded(0.85))
-        .icon("rose", around({0, 14}, 26), blush.lighter(0.2))
+    const Path surface = svg("M-29 4Q-22 0-14 4T0 4T14 4T29 4");
+    Picture scent;
+    scent.solid(bottle, blush.darker(0.1), 2)
+        .within(bottle, Picture()
+                            .fill(svg("M-40 4Q-22 0-14 4T0 4T14 4T40 4V44H-40z"), roseMadder.base.faded(0.85))
+                            .stroke(surface, roseMadder.dark, 2.4));
+    for (const Point bubble : {Point{-16, 16}, Point{-12, 30}, Point{18, 20}})
+        scent.outlined(circle(bubble, 4), blush.lighter(0.3).base, 1.6);
+    return scent.icon("rose", around({2, 24}, 22), blush.lighter(0.2))
         .plate(around({0, -24}, 18, 14), gold, 2, 1)
         .stroke(svg("M9-24H30Q44-24 44-8"), ink, 4)
         .ball({44, 2}, 12, roseMadder, 1.5)

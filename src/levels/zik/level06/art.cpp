@@ -74,11 +74,18 @@ Picture seedPacketPicture() {
     return packet.stroke(svg("M-30-34H30"), ink.faded(0.4), 2);
 }
 
+// A candle in its brass chamberstick: a wide dish with a ring to carry it by, and wax run down from the wick. Alone on
+// a flat foot, its outline was a bottle's.
 Picture candleStick() {
+    const Path ring = circle({42, 33}, 8);
     return Picture()
-        .roller(box({-13, -40, 26, 80}, 5), paper.lighter(0.3), 1.8)
-        .stroke(svg("M0-40V-50"), ink, 3)
-        .plate({-26, 38, 52, 12}, brass, 5, 1.5);
+        .stroke(ring, ink, 7.5)
+        .stroke(ring, brass.base, 4)
+        .solid(svg("M-36 30H36Q32 44 0 44Q-32 44-36 30Z"), brass, 1.8)
+        .roller(box({-11, -34, 22, 60}, 4), paper.lighter(0.3), 1.8)
+        .solid(svg("M-11-30H11V-22Q8-14 6-22Q2-10-2-22Q-6-16-11-24Z"), paper.lighter(0.45), 1.2)
+        .plate({-16, 22, 32, 10}, brass, 3, 1.5)
+        .stroke(svg("M0-34V-44"), ink, 3);
 }
 
 // A bottle of the new wine, with a paper label tied round its neck.
@@ -548,8 +555,10 @@ void drawBarrelCellar(LevelArt& art, const Codes& codes) {
                  {puzzlePanel(oak, brass), keyBoard(codes.candles, {.form = KeyBoard::Form::Round})});
     scene.onWall("zoom22", {215, 160}, 56, blackboard().showing(clueRow(codes.candles)));
     scene.onWall("zoom23", {355, 135}, 88, {puzzlePanel(walnut, brass), tileBoard({.faces = ends, .columns = 3})});
-    scene.onWall("zoom25", {495, 160}, 70,
-                 {niche().showing(cluePart(codes.chest, {0, 1})), inlay(0, 80).in(around({-70, 70}, 90, 90)).kept(),
+    // The niche is as large as the wall between its neighbours lets it be, so that the candle's place in it reads as
+    // a candle's from the room.
+    scene.onWall("zoom25", {495, 160}, 84,
+                 {niche().showing(cluePart(codes.chest, {0, 1})), inlay(0, 86).in(around({-70, 64}, 100, 100)).kept(),
                   inlay(0, 60).in(around({50, 75}, 80, 70))});
     scene.onWall("zoom27", {580, 150}, 52, note(paper).showing(cluePart(codes.chest, {2, 3})));
     scene.onFloor(

@@ -99,12 +99,15 @@ Picture flashlight() {
     return Picture().add(flashlightBarrel()).add(flashlightHead());
 }
 
-// The slim pocket torch hidden in its barrel: a clip on its side and a lit lens, nothing like a flame.
+// The slim pocket torch hidden in its barrel: a head that flares out round its lit lens over a plain barrel, with its
+// button on the barrel's side and a cap at its foot, nothing like a flame. Its outline is a torch's: a clip standing
+// off the barrel by its head made it a hook, or a cane.
 Picture pocketTorch() {
     Picture torch;
-    torch.glow(around({0, -62}, 50), lemon.light).column(box({-9, -52, 18, 104}, 6), sapphire, 2);
-    torch.plate({-13, -62, 26, 16}, silver, 4, 1.5).plate({9, -40, 6, 46}, silver, 3, 1);
-    return torch.ball({0, -66}, 10, lemon.lighter(0.4), 1);
+    torch.glow(around({0, -62}, 60), lemon.light).column(box({-8, -30, 16, 82}, 5), sapphire, 2);
+    torch.solid(svg("M-8-28L-18-56H18L8-28z"), silver, 1.8).plate({-20, -62, 40, 8}, silver, 3, 1.5);
+    torch.ball({0, -60}, 13, lemon.lighter(0.4), 1).plate({-10, 46, 20, 10}, silver, 3, 1.5);
+    return torch.plate({-4, -14, 8, 12}, ebony, 3, 1);
 }
 
 // A swan is engraved on the plate, dark on its silver: the lobby's coin bears a crown, and the two badges must not
@@ -112,6 +115,19 @@ Picture pocketTorch() {
 Picture silverPlate() {
     Picture dish;
     return dish.ball({}, 46, silver, 2).ball({}, 34, silver.lighter(0.15), 1).icon("swan", around({}, 44), sapphire);
+}
+
+// The little red box has no keyhole: its lid's hasp comes down between two eyes, and a bar slid through all three
+// holds it shut. Each eye's hole is as round and as wide as the rod's end, so that its place reads as a bolt's, and
+// never as a key's laid over a keyhole.
+Picture boltedBox() {
+    Picture chest = smallBox(claret, gold);
+    chest.fill(box({-21, -7, 20, 23}), claret.base).plate({-18, -12, 14, 24}, gold, 3, 1.4);
+    for (const double x : {-31.0, -11.0, 9.0}) {
+        chest.plate(around({x, 5}, 10, 13), gold.darker(0.15), 3, 1.2);
+        chest.fill(circle({x, 5}, 3), ink);
+    }
+    return chest;
 }
 
 Picture wheelPicture(const Material& metal) {
@@ -163,7 +179,7 @@ void drawItems(LevelArt& art) {
     art.item(chip2, pokerChip(ruby, "hearts"));
     art.item(torchCase, Picture().fit(flashlight(), around({}, 96)));
     art.item(torch, Picture().fit(pocketTorch(), around({}, 96)));
-    art.item(keyBox, smallBox(claret, gold));
+    art.item(keyBox, boltedBox());
     art.item(plate, silverPlate());
     art.item(steelRod, rod(steel));
     art.item(emptyTorch, weldingTorch(false));
@@ -423,7 +439,7 @@ void drawInnerViews(LevelArt& art, const Codes& codes) {
     art.view("iner6", barrelNote().showing(clueRow(codes.wine)));
     art.view("iner7", atLarge(art::matchbox(ruby)));
     // The rod goes through the box's hasp, and the torch cuts beside it.
-    art.view("iner8", {remade(smallBox(claret, gold)), inlay().in(around({-50, 45}, 140, 110)).kept(),
+    art.view("iner8", {remade(boltedBox()), inlay(45).in(around({-50, 45}, 140, 110)).kept(),
                        inlay().in(around({110, 20}, 110, 110))});
     art.view("iner9",
              Subject(Prop{.body = Picture().add(silverPlate(), {0, -50}, 2.6).add(clueRow(codes.rack), {0, 130})}));
