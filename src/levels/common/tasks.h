@@ -32,6 +32,9 @@ inline constexpr movie::Color placeLightColour = movie::rgb(0x4FB6EC);
 // a badge or a slot lights in the same blue as a place, so that "yes, but this first" has one colour wherever it is
 // said, as How to Play shows it: lit in pale chalk on the things around a place, it was read as another sign.
 inline constexpr movie::Color wantColour = placeLightColour;
+// The light of a place that is tapped: its chalk brightens, with the item that it wants shown faint within it. It is
+// never the blue of "this first", for the two say different things, and the player must tell them apart.
+inline constexpr movie::Color placeTapColour = movie::rgb(0xFFF6DA);
 // The light of a thing tapped while a move plays: the tap is taken, and is made as soon as the move ends.
 inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
 // The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to
