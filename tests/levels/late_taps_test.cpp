@@ -486,7 +486,7 @@ TEST_F(SlowLocks, ARightCodeIsSeenRightAtOnceWhileItsLockWaits) {
 }
 
 // The plug let go on its socket before the power is on: it is refused, and its hollow shakes and lights round in
-// chalk, as a thing not ready, and not in the blue of its rim, as a tap on it lights it, which says "put it here".
+// blue, as a thing not ready, and not in the chalk of its rim, as a tap on it lights it, which says "put it here".
 TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     resume("zoom6", {plug.flag}, {plug.id});
     wait();
@@ -496,7 +496,7 @@ TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
     use(plug.id, "socket");
     wait(60ms);
     EXPECT_EQ(timesPlayed("refused"), 1);
-    EXPECT_TRUE(place.glowing() && place.glow()->color == wantColour) << "lit round in chalk";
+    EXPECT_TRUE(place.glowing() && place.glow()->color == wantColour) << "lit round in the blue of this first";
     EXPECT_NE(place.position(), rest) << "and shaken";
     wait();
     EXPECT_FALSE(is("plugged"));
@@ -504,7 +504,7 @@ TEST_F(LateTaps, APlaceNotReadyForItsItemAnswersUnlikeATapOnIt) {
 
     tap(place.bounds().centre());
     wait(60ms);
-    EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour) << "a tap on it lights its rim";
+    EXPECT_TRUE(place.glowing() && place.glow()->color == placeTapColour) << "a tap on it lights its rim";
 
     // Tapped again while the rim is still lit, it answers with a light unlike the one it wears.
     wait(400ms);

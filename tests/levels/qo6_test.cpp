@@ -210,7 +210,7 @@ TEST_F(QoLevel6, TheChargesPlaceInThePocketLightsAtATap) {
     ASSERT_TRUE(place && place.showing());
     tap(place.bounds().centre());
     wait(100ms);
-    EXPECT_TRUE(place.glowing() && place.glow()->color == placeLightColour);
+    EXPECT_TRUE(place.glowing() && place.glow()->color == placeTapColour);
 }
 
 TEST_F(QoLevel6, TheGaugesStayPutUntilThePrintoutHasBeenRead) {

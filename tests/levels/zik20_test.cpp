@@ -172,7 +172,7 @@ TEST_F(Zik20, TheHooksOutlineOnTheStockroomAnswersAsAPlace) {
     EXPECT_FALSE((*this)[tapRingName].showing());
     ASSERT_TRUE(place.glow());
     EXPECT_TRUE(place.glow()->inner);
-    EXPECT_EQ(place.glow()->color, placeLightColour);
+    EXPECT_EQ(place.glow()->color, placeTapColour);
     EXPECT_EQ(screen(), "main3");
 }
 

@@ -338,10 +338,11 @@ private:
     }
 
     // A tap on a place that waits for an item answers as a place, whatever holds it: its rim lights from within, in
-    // chalk, with no glow round it as round a thing to take and no other place lit beside it, nothing is taken,
-    // opened or done, and the ring of a tap that met nothing never shows. Each place is tried once on each screen,
-    // where nothing else lies over it: on a scene's copy of a close-up's prop, where the prop's hotspot takes the tap
-    // and opens the close-up, it is not tried, but where it lies beyond the hotspot it is.
+    // its chalk, with no glow round it as round a thing to take and no
+    // other place lit beside it, nothing is taken, opened or done, and the ring of a tap that met nothing never shows.
+    // Each place is tried once on each screen, where nothing else lies over it: on a scene's copy of a close-up's prop,
+    // where the prop's hotspot takes the tap and opens the close-up, it is not tried, but where it lies beyond the
+    // hotspot it is.
     void tryPlaces() {
         if (!plain_ || !view_.screen()) return;
         const std::string screen = levelClip_.label();
@@ -365,8 +366,9 @@ private:
                 throw Failure("a tap on " + where + " is answered with the ring of a tap that met nothing");
             const std::optional<stage::Glow> glow = place.glow();
             if (!glow || !glow->inner) throw Failure("a tap on " + where + " does not light its rim from within");
-            if (glow->color != levels::placeLightColour)
-                throw Failure("a tap on " + where + " lights it other than in the blue chalk of a place");
+            if (glow->color != levels::placeTapColour)
+                throw Failure("a tap on " + where +
+                              " lights it other than in the chalk of a tapped place, unlike the blue of this first");
             for (const Clip& other : places) {
                 if (other != place && other.glowing())
                     throw Failure("a tap on " + where + " leaves '" + other.path() + "' lit beside it");

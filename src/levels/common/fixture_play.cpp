@@ -404,7 +404,7 @@ void FixturePlay::comeToRest() {
     // of its own brings up the outline of what it wants, as a tap on it does, and one without even that only lights.
     if (const auto* drop = finished() ? nullptr : std::get_if<Drop>(&phase().task); drop && play_.is(phase().needs)) {
         if (const stage::Clip outline = play_.clip().find(emptyPlaceName))
-            play_.answerPlace(outline, wantColour);
+            play_.answerPlace(outline);
         else if (play_.clip().find(wantedName))
             play_.showWanted();
         else

@@ -126,11 +126,12 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       scope_(context.stage),
       cue_(context.stage),
       placeLight_(context.stage),
+      placeWants_(context.stage),
       rings_(context.stage),
       presses_(context.stage),
       endingSign_(context.stage) {
     scope_.on(context.gameMc, stage::Pointer::Click, [this](const stage::PointerEvent& event) {
-        if (event.target.name() == emptyPlaceName) answerPlace(event.target, wantColour);
+        if (event.target.name() == emptyPlaceName) answerTappedPlace(event.target);
         // A tap that leads to another screen is answered by that screen: the ring is not left over it at the finger.
         zoomFun(event.target.name());
         const stage::Stage& stage = context_.stage;
@@ -196,6 +197,56 @@ void Game::answerPlace(const Clip& place, movie::Color color, bool jiggles) {
     if (before && before->inner)
         place.setGlow(stage::Glow{.color = before->color, .blur = before->blur * 1.8, .inner = true});
     if (jiggles) shake(place);
+}
+
+void Game::answerTappedPlace(const Clip& place) {
+    if (!place) return;
+    answerPlace(place, placeTapColour);
+    const Clip ghost = context_.gameMc.find(placeWantsName);
+    if (!ghost || !showing_ || place.name() != emptyPlaceName) return;
+    placeWants_.cancel();
+    ghost.hide();
+    // The item of the thing whose place it is, that its next drop takes; the first of them, where any one does.
+    std::optional<Item> wanted;
+    for (const Screen& screen : room_.screens) {
+        for (const Fixture& fixture : screen.fixtures) {
+            const Clip clip = context_.gameMc.find(fixture.clip);
+            if (!clip || !clip.showing()) continue;
+            const auto within = [&place](const Clip& whole) {
+                for (Clip part = place; whole && part; part = part.parent())
+                    if (part == whole) return true;
+                return false;
+            };
+            if (!within(clip)) continue;
+            // Its next drop, where a tap or another deed comes before it, as a lid to be lifted off its place.
+            for (std::size_t index = fixture.phasesDone(record_); index < fixture.phases.size() && !wanted; ++index) {
+                const Task& task = fixture.phases[index].task;
+                if (const auto* drop = std::get_if<Drop>(&task); drop && !drop->items.empty())
+                    wanted = drop->items.front();
+                // Of a row of sockets, the one whose part holds the place, and not yet filled.
+                if (const auto* sockets = std::get_if<Sockets>(&task)) {
+                    for (const Socket& socket : sockets->places)
+                        if (!socket.items.empty() && (socket.flag.empty() || !record_.is(Needs(socket.flag))) &&
+                            within(clip.find(socket.part)))
+                            wanted = socket.items.front();
+                }
+                if (std::holds_alternative<Drop>(task) || std::holds_alternative<Sockets>(task)) break;
+            }
+        }
+    }
+    if (!wanted) return;
+    const Rect within = place.bounds();
+    if (within.empty()) return;
+    ghost.gotoAndStop(room_.frameOf(*wanted, record_));
+    ghost.setPose({});
+    ghost.setScale(std::max(within.w, within.h) * 0.95 / placeWantsSize);
+    ghost.setPosition(ghost.positionFor(within.centre()));
+    ghost.setAlpha(0);
+    ghost.show();
+    placeWants_.tween(ghost, {.alpha = 0.65, .time = 150ms});
+    placeWants_.after(placeWantsShows, [this, ghost] {
+        placeWants_.tween(ghost, {.alpha = 0, .time = ringFades, .ease = Ease::QuadIn}, [ghost] { ghost.hide(); });
+    });
 }
 
 void Game::shake(const Clip& thing) {
@@ -1367,8 +1418,9 @@ void Game::notePress() {
         rings_.cancel();
         presses_.cancel();
         for (const std::string_view name :
-             {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName, firstPressName})
+             {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName, firstPressName, placeWantsName})
             if (const Clip sign = context_.gameMc.find(name)) sign.hide();
+        placeWants_.cancel();
         if (const Clip hand = context_.gameMc.find(firstPressName)) hand.stop();
     }
     atPress_ = {.flashes = flashesStarted(),
@@ -1452,13 +1504,13 @@ bool Game::answerByPlace(Point at) {
             return false;
         const Clip place = thing.find(emptyPlaceName);
         if (!place || !place.showing()) return false;
-        answerPlace(place, wantColour);
+        answerTappedPlace(place);
         return true;
     }
     // An empty place that lies past what takes taps there, as one on a scene's copy of a close-up's prop that stands
     // beyond the prop's hotspot, is still a place: it says that it waits for its item, and never that nothing is there.
     if (const Clip place = showing_->emptyPlaceAt(at)) {
-        answerPlace(place, wantColour);
+        answerTappedPlace(place);
         return true;
     }
     return false;

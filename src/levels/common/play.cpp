@@ -125,7 +125,7 @@ void Play::playLoop(std::string_view name) const {
 }
 
 void Play::answerPlace(const stage::Clip& place) {
-    answerPlace(place, wantColour);
+    if (!watches()) game_.answerTappedPlace(place);
 }
 
 void Play::answerPlace(const stage::Clip& place, movie::Color color) {

@@ -102,8 +102,8 @@ public:
     // Says no to a tap: the refusal's sound, and the place flashes red and stays lit a while, as it does under a
     // refused item, so that a glance still sees the no.
     virtual void refuse(const stage::Clip& place, Millis holds = refusalShows);
-    // Says that a place wants an item: its rim lights and it jiggles, as at a tap on it; in `color`, for a place that
-    // has only just come to want one.
+    // Says that a place wants an item, as at a tap on it: its chalk brightens, it jiggles, and the item shows faint
+    // within it; in `color`, its rim only lights and it jiggles.
     void answerPlace(const stage::Clip& place);
     // Says which item a place without an empty place wants: its hidden outline (`wantedName`) shows for a moment.
     void showWanted();

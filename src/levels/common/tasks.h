@@ -25,13 +25,16 @@ void armOpened(const Task& task, Play& play, const std::string& sound);
 
 // The flash of whatever says no: a refused drop, a tap on what may not move.
 inline constexpr movie::Color refusalColour = movie::rgb(0xFF4B3A);
-// A place is a recess hatched in pale chalk, in which a light of the chalk's own colour is lost: what a place wants
-// lights it from within in blue chalk instead, a colour that no other sign uses.
+// A place is a recess hatched in pale chalk: a place that is wanted first, before the item let go on another, lights
+// from within in blue chalk, a colour that no other sign uses.
 inline constexpr movie::Color placeLightColour = movie::rgb(0x4FB6EC);
-// The light of what is wanted first, or of a tapped place that waits for an item: it wants a thing, not a tap. A thing,
-// a badge or a slot lights in the same blue as a place, so that "yes, but this first" has one colour wherever it is
-// said, as How to Play shows it: lit in pale chalk on the things around a place, it was read as another sign.
+// The light of what is wanted first: it wants a thing, not a tap. A thing, a badge, a slot or a place lights in the
+// same blue, so that "yes, but this first" has one colour wherever it is said, as How to Play shows it: lit in pale
+// chalk on the things around a place, it was read as another sign.
 inline constexpr movie::Color wantColour = placeLightColour;
+// The light of a place that is tapped: its chalk brightens, with the item that it wants shown faint within it. It is
+// never the blue of "this first", for the two say different things, and the player must tell them apart.
+inline constexpr movie::Color placeTapColour = movie::rgb(0xFFF6DA);
 // The light of a thing tapped while a move plays: the tap is taken, and is made as soon as the move ends.
 inline constexpr movie::Color heldColour = movie::rgb(0x8FE3FF);
 // The light of what asks for a tap once a deed is done, as a lever set in its place to be pulled. A place that comes to

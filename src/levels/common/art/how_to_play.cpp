@@ -144,10 +144,10 @@ Picture collecting(StripLayout strip) {
         .add(ui::tapSign(), Point{54, 78});
 }
 
-// A place that wants an item, lit as the game lights one that is tapped or comes to want it: its rim glows blue from
-// within, and nothing glows round it.
+// A place that wants an item, lit as the game lights one that is tapped or comes to want it: its chalk brightens from
+// within, nothing glows round it, and the item that it wants shows faint in it. Blue is kept for "this first".
 Picture litPlace(const Picture& item) {
-    return litHollowFor(item, placeLightColour);
+    return Picture().add(litHollowFor(item, placeTapColour)).add(item.shape(), Matrix{}, 0.5);
 }
 
 // The door that a key is brought to, and the place on it where the key goes.
@@ -302,7 +302,7 @@ Picture firstTile() {
     constexpr Point bubble{132, 22};
     constexpr double bubbleScale = 17 / firstBubbleRadius;  // about 34 units across, whatever its size in play
     Picture tile = tileGround();
-    tile.add(litPlace(key), place, placeScale)
+    tile.add(litHollowFor(key, placeLightColour), place, placeScale)
         .add(firstSign(), place, 0.62)
         .add(firstBubble(), bubble, bubbleScale)
         .fit(icon("crowbar", steel), around(bubble, firstBubbleRadius * 1.2 * bubbleScale))

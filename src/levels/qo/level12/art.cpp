@@ -38,6 +38,21 @@ Codes codesOf(const LevelArt& art) {
                                icon("audio-cassette", amber))};
 }
 
+// The moons of the cup's code as its lock lays out its dials, two over two, each numbered as its dial is, with the
+// badge beside them: a ring read round would give the last two the other way about.
+Picture asTheLock(const Code& code) {
+    Picture picture;
+    for (int dial = 0; dial < code.size(); ++dial) {
+        const Point at{(dial % 2 - 0.5) * 150, (dial / 2 - 0.5) * 150};
+        const Path ground = circle(at, 62);
+        picture.dropShadow(ground)
+            .outlined(ground, paper.lighter(0.4).light, 3)
+            .add(code.symbol(dial), at, 0.9)
+            .add(dialNumber(dial), at + Point{-56, -56}, 0.8);
+    }
+    return picture.add(motifBadge(code.motif), Point{-250, 0}, 0.9);
+}
+
 Picture chalked(const Path& path) {
     return Picture().stroke(path, ink.faded(0.4), 6).stroke(path, rgb(0xEEE2C0), 3);
 }
@@ -583,7 +598,7 @@ void drawMainRoom(LevelArt& art, const Codes& codes) {
     scene.onFloor("zoom7", {130, 460}, 110, {drawer, dials(codes.drawer)});
     scene.onWall("zoom9", {460, 190}, 60,
                  {photoFrame(silver).showing(icon("heron", ink)), toolFor(art, Motion::Pry, scraper)});
-    scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(clueRing(codes.cup)), keyhole()});
+    scene.on("zoom10", shelf[0], 0.3, 50, {jewelBox(brass).showing(asTheLock(codes.cup)), keyhole()});
     scene.on("zoom18", shelf[0], 0.75, 62, tray(iron, rust));
     scene.on("zoom11", table[0], 0.5, 70, {strongbox(copper, brass), shutterAndButton(copper), dials(codes.cup)});
     scene.onFloor("zoom13", {230, 470}, 70, holder(sacks(birch.darker(0.2))));

@@ -272,6 +272,36 @@ Picture diskBack(int disk) {
         .stroke(rim, disk == 1 ? brass.light : steel.light, 7);
 }
 
+// Along an arm from its hub: the finger on a piece in the middle, both cells beside it empty, and the piece gone to the
+// cell by the hub; and a piece that has just come out of that cell, its ghost still there, going on out.
+Picture fromTheMiddle(const Picture& token, const Picture& empty, const Picture& hub, const Material& card) {
+    const auto arm = [&](int at, bool cameOut = false) {
+        Picture picture =
+            Picture().stroke(line({-66, 0}, {66, 0}), ink, 7).stroke(line({-66, 0}, {66, 0}), brass.light, 3);
+        picture.add(hub, {-66, 0}, 0.36);
+        for (int cell = 1; cell <= 3; ++cell) {
+            const Point place{-66.0 + 44 * cell, 0};
+            picture.add(empty, place, 0.36);
+            if (cell == at) picture.add(token, place, 0.36);
+            if (cameOut && cell == at - 1) picture.add(ghostOf(token), place, 0.36);
+        }
+        return picture;
+    };
+    Picture first = arm(2);
+    first.stroke(svg("M10-28H-14"), lemon.light, 3).fill(svg("M-24-28L-12-35V-21Z"), lemon.light);
+    first.add(pressingHand(), {30, 12});
+    Picture then = arm(2, true);
+    then.stroke(svg("M34-28H58"), lemon.light, 3).fill(svg("M68-28L56-35V-21Z"), lemon.light);
+    then.add(pressingHand(), {30, 12});
+    return Picture()
+        .plate(around({0, -4}, 580, 84), card, 8, 1.5)
+        .add(first, {-196, 10})
+        .add(thenArrow(), {-92, 10})
+        .add(arm(1), {16, 10})
+        .stroke(line({110, -38}, {110, 30}), ink.faded(0.3), 2)
+        .add(then, {196, 10});
+}
+
 }  // namespace
 
 Fitting disksBoard(const Picture& motif) {
@@ -389,6 +419,18 @@ Fitting disksBoard(const Picture& motif) {
                 goal.fill(circle(hub + cellAt(disk, cell), 11), ink.faded(0.55))
                     .stroke(circle(hub + cellAt(disk, cell), 11), paper.light.faded(0.8), 2.5);
         }
+        // The plain pieces stay on the board: each is drawn small where the play to the goal leaves it, with no ring,
+        // so that it reads as one that is there at the end and not as one to be cleared off.
+        for (int disk = 1; disk <= 2; ++disk) {
+            for (int cell = 1; cell <= DiskRules::cells; ++cell) {
+                const bool counts = std::ranges::any_of(rules.goal, [&](const DiskRules::Goal& wanted) {
+                    return wanted.disk == disk && wanted.cell == cell;
+                });
+                if (counts || rules.finish[disk - 1][cell - 1] == rules.empty) continue;
+                const Point at = Point{disk == 1 ? -goalHub : goalHub, 0} + cellAt(disk, cell);
+                goal.add(faces[rules.finish[disk - 1][cell - 1] - 1], at, piece * 0.8 / 100);
+            }
+        }
         for (const DiskRules::Goal& cell : rules.goal) {
             const Point at = Point{cell.disk == 1 ? -goalHub : goalHub, 0} + cellAt(cell.disk, cell.cell);
             goal.fill(circle(at, wanted / 2 + 1), ink.faded(0.6))
@@ -409,8 +451,13 @@ Fitting disksBoard(const Picture& motif) {
         // Under the goal, how a piece moves: a tap slides it along its arm into the empty cell beside it, one with no
         // empty cell beside it stays put, and none passes the hub into another arm. The tapped piece is a grey one,
         // which moves as the marked ones do and is no mark of an empty cell.
-        mount.rule = slideRule(faces[0], faces[2], Picture().ball({}, 44, brass), paper.darker(0.1),
-                               Picture().add(turnButton(jade), {}, 2));
+        // And which way a piece goes from the middle of its arm, where both cells beside it are empty: toward the hub,
+        // unless it has just come from there, when it goes on out.
+        const Picture hubStop = Picture().add(turnButton(jade), {}, 2);
+        const Picture hollow = Picture().ball({}, 44, brass);
+        mount.rule = Picture()
+                         .add(slideRule(faces[0], faces[2], hollow, paper.darker(0.1), hubStop), {0, -48})
+                         .add(fromTheMiddle(faces[0], hollow, hubStop, paper.darker(0.1)), {0, 48});
     };
 }
 
