@@ -766,6 +766,67 @@ TEST(Hollows, RimIsOneThinWidthAndLeavesLoopsOpen) {
     EXPECT_GE(bare, 60) << "the handle's loop is filled in";
 }
 
+// Along a thin part the chalk draws the two edges of one rod, each unbroken, with the hollow dark between them: strokes
+// broken on each side apart from the other staggered into a row of links, so that a plunger's handle, a rod or a
+// hook's shank read as a chain. Where the outline is not thin, as round the plunger's cup, it stays broken.
+TEST(Hollows, ChalkAThinPartsTwoEdgesUnbrokenWithTheHollowBetween) {
+    const art::Picture cup = art::Picture().fill(art::box({-30, 20, 60, 30}), art::ruby.base);
+    const struct {
+        const char* what;
+        art::Picture item;
+        double half;  // half the thin part's width
+    } items[] = {
+        {"a plunger's handle", art::Picture().add(cup).fill(art::box({-4, -50, 8, 72}), art::copper.base), 4},
+        {"a wider rod", art::Picture().add(cup).fill(art::box({-6, -50, 12, 72}), art::iron.base), 6},
+        {"a pendulum's rod", art::Picture().add(cup).fill(art::box({-2, -50, 4, 72}), art::brass.base), 2},
+        {"a slanted rod",
+         art::Picture().add(cup).fill(art::polygon({{-34.2, -48.3}, {-25.8, -51.7}, {4.2, 20.3}, {-4.2, 23.7}}),
+                                      art::iron.base),
+         0},
+    };
+    // Four pixels to the unit.
+    const Rect area = around({}, 120);
+    constexpr int side = 480;
+    const auto pixelOf = [&](double at) { return static_cast<int>(std::lround((at - area.x) * side / area.w)); };
+    for (const auto& [what, item, half] : items) {
+        SCOPED_TRACE(what);
+        const render::Image place = render::rasterise(*hollowFor(item).shape(), area, side, side);
+        const auto chalked = [&](Point at) {
+            const std::uint32_t pixel = place.row(pixelOf(at.y))[pixelOf(at.x)];
+            return (pixel >> 24) > 128 && (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255)) / 255 > 0.6;
+        };
+        // Along the middle of the thin part, clear of its tip and of the cup: each edge, and the line between them.
+        const Point top = half > 0 ? Point{0, -35} : Point{-25.8, -40};
+        const Point bottom = half > 0 ? Point{0, 5} : Point{-7.1, 5};
+        const Point along = (bottom - top) * (1 / distance(top, bottom));
+        const Point across{-along.y, along.x};
+        // On the rim, a unit out from the part's edge.
+        const double edge = (half > 0 ? half : 4.5) + 1;
+        int rows = 0, left = 0, right = 0, middle = 0;
+        for (double at = 0; at <= distance(top, bottom); at += 0.25) {
+            const Point on = top + along * at;
+            ++rows;
+            left += chalked(on - across * edge);
+            right += chalked(on + across * edge);
+            middle += chalked(on);
+        }
+        EXPECT_GE(left, rows * 9 / 10) << "the thin part's one edge is broken";
+        EXPECT_GE(right, rows * 9 / 10) << "the thin part's other edge is broken";
+        EXPECT_EQ(middle, 0) << "the thin part is filled with chalk";
+    }
+    // The cup's lower edge, far from any other stretch of outline, is still broken into strokes.
+    const render::Image place = render::rasterise(
+        *hollowFor(art::Picture().add(cup).fill(art::box({-4, -50, 8, 72}), art::copper.base)).shape(), area, side,
+        side);
+    int chalk = 0, samples = 0;
+    for (double x = -25; x <= 25; x += 0.25, ++samples) {
+        const std::uint32_t pixel = place.row(pixelOf(50))[pixelOf(x)];
+        chalk += (pixel >> 24) > 128 && (0.3 * (pixel >> 16 & 255) + 0.59 * (pixel >> 8 & 255)) / 255 > 0.6;
+    }
+    EXPECT_GT(chalk, samples / 5);
+    EXPECT_LT(chalk, samples * 3 / 4) << "the cup's edge is chalked unbroken";
+}
+
 // An outline carries its item's own lines faintly in the chalk, so that two items of one shape wait in outlines that
 // differ, as a plain hex nut and a hex marked with a gear did not; and it stays chalk on a recess, with none of the
 // item's colours.

@@ -1247,46 +1247,197 @@ std::vector<std::vector<Point>> edgeLoops(const Picture& picture, const Rect& bo
     return loops;
 }
 
-// A line broken into strokes along each loop, spaced evenly round it so that no stroke is cut short where the loop
-// closes, for a place `size` units across.
-Path dashed(const std::vector<std::vector<Point>>& loops, double size) {
+// Where along each loop its outline runs close beside another stretch of outline: the two edges of a rod, a thread or
+// a hook's shank. A point is close where a point of its own loop lies within `close` of it that is not its neighbour
+// along the loop, more than half as far again away round it. For each point, how far off the nearest such point lies,
+// the part's width there; zero where nothing is close. The rim of a hole, close beside the outline round it, keeps its
+// broken chalk, as a ring's or a handcuff's does.
+std::vector<std::vector<double>> thinStretches(const std::vector<const std::vector<Point>*>& loops, double close) {
+    struct Spot {
+        Point at;
+        std::size_t loop;
+        double along;
+    };
+    std::vector<std::vector<double>> alongs(loops.size());
+    std::vector<double> lengths(loops.size());
+    std::map<std::pair<long, long>, std::vector<Spot>> grid;
+    const auto cellOf = [&](Point at) {
+        return std::pair<long, long>{std::lround(std::floor(at.x / close)), std::lround(std::floor(at.y / close))};
+    };
+    for (std::size_t nth = 0; nth < loops.size(); ++nth) {
+        const std::vector<Point>& loop = *loops[nth];
+        double along = 0;
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            alongs[nth].push_back(along);
+            grid[cellOf(loop[index])].push_back({loop[index], nth, along});
+            along += distance(loop[index], loop[(index + 1) % loop.size()]);
+        }
+        lengths[nth] = along;
+    }
+    std::vector<std::vector<double>> thin(loops.size());
+    for (std::size_t nth = 0; nth < loops.size(); ++nth) {
+        const std::vector<Point>& loop = *loops[nth];
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            const Point at = loop[index];
+            const auto [cx, cy] = cellOf(at);
+            double nearest = close;
+            for (long dy = -1; dy <= 1; ++dy)
+                for (long dx = -1; dx <= 1; ++dx) {
+                    const auto cell = grid.find({cx + dx, cy + dy});
+                    if (cell == grid.end()) continue;
+                    for (const Spot& spot : cell->second) {
+                        const double apart = distance(spot.at, at);
+                        if (spot.loop != nth || apart >= nearest) continue;
+                        const double along = std::abs(spot.along - alongs[nth][index]);
+                        if (std::min(along, lengths[nth] - along) <= close * 1.5) continue;
+                        nearest = apart;
+                    }
+                }
+            thin[nth].push_back(nearest < close ? std::max(nearest, 1e-3) : 0.0);
+        }
+    }
+    return thin;
+}
+
+// The part of a loop from `start` to `end` along it, walked from its first point; `end` may run past the loop's
+// length, round again.
+std::vector<Point> stretchOf(const std::vector<Point>& loop, double start, double end) {
+    std::vector<Point> drawn;
+    double before = 0;
+    for (std::size_t index = 0; index < 2 * loop.size(); ++index) {
+        const Point from = loop[index % loop.size()];
+        const Point to = loop[(index + 1) % loop.size()];
+        const double span = std::max(distance(from, to), 1e-9);
+        const auto along = [&](double at) { return from + (to - from) * (std::clamp(at - before, 0.0, span) / span); };
+        if (before + span >= start) {
+            if (drawn.empty()) drawn.push_back(along(start));
+            drawn.push_back(along(end));
+        }
+        if (before + span >= end) break;
+        before += span;
+    }
+    return drawn;
+}
+
+// A stretch of outline, each point moved `by` to the right of the way it runs: out of the place, as its loops run with
+// the place on their left.
+Path offsetLine(const std::vector<Point>& points, bool closed, double by) {
+    std::vector<Point> moved;
+    const std::size_t count = points.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        // The way the line runs here, from its points a little before and after, for a smooth edge.
+        const std::size_t before = closed ? (index + count - 2) % count : index - std::min<std::size_t>(index, 2);
+        const std::size_t after = closed ? (index + 2) % count : std::min(index + 2, count - 1);
+        const Point way = points[after] - points[before];
+        const double span = std::hypot(way.x, way.y);
+        moved.push_back(span > 1e-9 ? points[index] + Point{-way.y, way.x} * (by / span) : points[index]);
+    }
+    return closed ? polygon(moved) : polyline(moved);
+}
+
+// The chalk of a place's rim: strokes broken round its outline, and the stretches along its thin parts, each drawn
+// unbroken, with whether it closes round.
+struct Chalk {
+    struct Stretch {
+        std::vector<Point> points;
+        bool closed;
+        double width;  // the thin part's, from one side to the other
+    };
+    Path broken;
+    std::vector<Stretch> thin;
+};
+
+// A line broken into strokes along each loop, spaced evenly so that no stroke is cut short where the loop closes, for
+// a place `size` units across. Where the outline's two sides run close, along a rod, a thread or a handle, strokes
+// broken on each side apart from the other staggered into a row of links, so that a plunger's handle read as a chain:
+// there the two edges are drawn as thin unbroken lines, the hollow dark between them, so that the part reads as one
+// rod. At the rim's full weight they filled a thin part pale, as the thing itself lying there.
+Chalk dashed(const std::vector<std::vector<Point>>& loops, double size) {
     const double period = std::max(size * 0.18, 9.0);
-    Path dashes;
+    // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into crumbs that
+    // hide the thing's outline.
+    std::vector<const std::vector<Point>*> chalked;
     for (const std::vector<Point>& loop : loops) {
         double length = 0;
         for (std::size_t index = 0; index < loop.size(); ++index)
             length += distance(loop[index], loop[(index + 1) % loop.size()]);
-        // The small holes of a coil or a grille are left to the shadow's own edge: chalked, they scatter into
-        // crumbs that hide the thing's outline.
-        if (length < size * 0.6) continue;
+        if (length >= size * 0.6) chalked.push_back(&loop);
+    }
+    const std::vector<std::vector<double>> widths = thinStretches(chalked, period);
+    Chalk chalk;
+    for (std::size_t nth = 0; nth < chalked.size(); ++nth) {
+        const std::vector<Point>& loop = *chalked[nth];
+        // The loop in runs, each thin or open, from where it starts along the loop to where it ends.
+        struct Run {
+            double start, end;
+            bool thin;
+        };
+        std::vector<Run> runs;
+        std::vector<double> alongs;
+        double length = 0;
+        for (std::size_t index = 0; index < loop.size(); ++index) {
+            alongs.push_back(length);
+            const double next = length + distance(loop[index], loop[(index + 1) % loop.size()]);
+            const bool thin = widths[nth][index] != 0;
+            if (runs.empty() || runs.back().thin != thin)
+                runs.push_back({length, next, thin});
+            else
+                runs.back().end = next;
+            length = next;
+        }
+        // A run that crosses the loop's start is one run, starting before it.
+        const auto merge = [&] {
+            std::vector<Run> merged;
+            for (const Run& run : runs)
+                if (!merged.empty() && merged.back().thin == run.thin)
+                    merged.back().end = run.end;
+                else
+                    merged.push_back(run);
+            if (merged.size() > 1 && merged.front().thin == merged.back().thin) {
+                merged.front().start = merged.back().start - length;
+                merged.pop_back();
+            }
+            runs = std::move(merged);
+        };
+        merge();
+        // A thin run shorter than a stroke and its gap is a pinch, not a rod; an open one shorter than two, such as a
+        // rod's tip or the notch between a key's teeth, belongs to the thin part round it.
+        for (const auto& [isThin, least] : {std::pair{true, period}, std::pair{false, 2 * period}}) {
+            if (runs.size() > 1)
+                for (Run& run : runs)
+                    if (run.thin == isThin && run.end - run.start < least) run.thin = !isThin;
+            merge();
+        }
+        // Along a thin part, one unbroken line on each side; a loop thin all round, such as a wire's, closes.
+        for (const Run& run : runs) {
+            if (!run.thin) continue;
+            const double round = run.start < 0 ? length : 0;
+            // The part's width, the mean of its points' that face the other side.
+            double sum = 0;
+            int count = 0;
+            for (std::size_t index = 0; index < loop.size(); ++index) {
+                const double at = alongs[index] < run.start + round ? alongs[index] + length : alongs[index];
+                if (at - round <= run.end && widths[nth][index] != 0) sum += widths[nth][index], ++count;
+            }
+            if (auto drawn = stretchOf(loop, run.start + round, run.end + round); drawn.size() >= 2)
+                chalk.thin.push_back({std::move(drawn), runs.size() == 1, count > 0 ? sum / count : period});
+        }
+        // Elsewhere the strokes fall where they would round a loop open all round, cut short where a thin part begins.
         const int count = std::max(3, static_cast<int>(std::lround(length / period)));
         const double step = length / count;
-        const double stroke = step * 0.4;
-        // Each stroke from where it starts along the loop to where it ends, walked from the loop's first point.
-        std::size_t index = 0;
-        double before = 0;  // the length of the loop before the edge at `index`
-        for (int nth = 0; nth < count; ++nth) {
-            const double start = nth * step, end = start + stroke;
-            std::vector<Point> drawn;
-            for (;;) {
-                const Point from = loop[index % loop.size()];
-                const Point to = loop[(index + 1) % loop.size()];
-                const double span = std::max(distance(from, to), 1e-9);
-                const auto along = [&](double at) {
-                    return from + (to - from) * (std::clamp(at - before, 0.0, span) / span);
-                };
-                if (before + span >= start) {
-                    if (drawn.empty()) drawn.push_back(along(start));
-                    drawn.push_back(along(end));
+        for (int index = 0; index < count; ++index)
+            for (const Run& run : runs) {
+                if (run.thin) continue;
+                for (const double round : {0.0, length}) {
+                    const double from = std::max(index * step, run.start + round);
+                    const double to = std::min(index * step + step * 0.4, run.end + round);
+                    if (to - from < step * 0.1) continue;
+                    if (const auto drawn = stretchOf(loop, from, to); drawn.size() >= 2)
+                        chalk.broken.append(polyline(drawn));
                 }
-                if (before + span >= end || index + 1 >= loop.size()) break;
-                before += span;
-                ++index;
             }
-            if (drawn.size() >= 2) dashes.append(polyline(drawn));
-        }
     }
-    return dashes;
+    return chalk;
 }
 
 // The hollow, and where `light` is given, its rim lit from within in that colour, as a tap on a place lights it.
@@ -1314,9 +1465,28 @@ Picture hollowLit(const Picture& item, std::optional<Color> light) {
                                                               rgb(0x0C0806).faded(0))));
     // Round it, a broken line of chalk, each stroke edged in ink so that it reads on any ground: the chalk on a dark
     // one, the ink on a pale one. Unbroken, the outline read as the thing's own edge.
-    const Path dashes = dashed(edges, size);
+    const Chalk chalk = dashed(edges, size);
     const double chalkLine = chalkRim + 1;
-    hollow.stroke(dashes, ink, chalkLine + 1.6).stroke(dashes, chalkWhite, chalkLine);
+    // Along a thin part each edge is a narrower line, set out on the rim so that little of it lies in the hollow, and
+    // edged within in ink: the hollow shows dark between the two, never filled with chalk. Along a part narrower than
+    // two such lines, such as a pendulum's rod, each is a fine line wholly on the rim, the part's hollow bare between.
+    Path thinChalk, fineChalk, thinShade;
+    for (const auto& [points, closed, width] : chalk.thin) {
+        if (width < 7) {
+            fineChalk.append(offsetLine(points, closed, 1.1));
+            continue;
+        }
+        thinChalk.append(offsetLine(points, closed, 0.5));
+        thinShade.append(offsetLine(points, closed, -1.2));
+    }
+    const double thinLine = chalkLine * 0.9, fineLine = chalkLine * 0.5;
+    hollow.stroke(chalk.broken, ink, chalkLine + 1.6)
+        .stroke(thinChalk, ink, thinLine + 1.2)
+        .stroke(fineChalk, ink, fineLine + 1.2)
+        .stroke(thinShade, ink.faded(0.6), 2)
+        .stroke(chalk.broken, chalkWhite, chalkLine)
+        .stroke(thinChalk, chalkWhite, thinLine)
+        .stroke(fineChalk, chalkWhite, fineLine);
     if (light) hollow.within(outline, Picture().stroke(outline, light->faded(0.85), 2 * chalkLine));
     // The item's own lines, faint in the chalk: the edges of its parts and its marks, so that two items of one shape,
     // a plain nut and one with a gear on it, wait in outlines that differ. Lines only, never its colours or shading,
