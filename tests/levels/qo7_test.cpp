@@ -139,6 +139,22 @@ TEST_F(QoLevel7, TheSolitaireRefusesAJumpOverAHole) {
     EXPECT_FALSE(is("puz6_Corrected"));
 }
 
+// A tap on another mask, while one is chosen, chooses that one: the next tap on a hole jumps it.
+TEST_F(QoLevel7, ATapOnAnotherMaskChoosesIt) {
+    resume("zoom19", {"i10_hit"});
+    const int hole = solitaireRules().hole;
+    const auto place = [this](int at) { return gameMc["m3zoom19.i" + std::to_string(at)].frame(); };
+    tap("m3zoom19.i9");
+    tap("m3zoom19.i4");
+    tap("m3zoom19.i1");
+    wait(1s);
+    EXPECT_NE(place(1), hole);
+    EXPECT_EQ(place(2), hole);
+    EXPECT_EQ(place(4), hole);
+    EXPECT_NE(place(9), hole) << "the first chosen stays where it was";
+    EXPECT_EQ(timesPlayed("refused"), 0);
+}
+
 // The knife cuts the mould open in its view, and from that moment its slot shows it cut, with the sketch inside.
 TEST_F(QoLevel7, TheMouldShowsInItsSlotAsCutOnceTheKnifeHasCutIt) {
     resume("main3", {mould.flag, cakeKnife.flag}, {mould.id, cakeKnife.id});

@@ -185,6 +185,35 @@ Layout played(Layout layout, const std::vector<std::pair<int, int>>& jumps) {
     return layout;
 }
 
+// On the star a tap on another token lets the chosen one go and chooses nothing, so a hole tapped next moves nothing;
+// a drag needs no choosing first.
+TEST_F(Zik13, ATapOnAnotherTokenOfTheStarLetsTheChosenOneGo) {
+    resume("zoom13");
+    const int hole = starRules().hole;
+    tap("puz10.i9");
+    tap("puz10.i5");
+    tap("puz10.i3");
+    wait(1s);
+    EXPECT_EQ(gameMc["puz10.i3"].frame(), hole);
+    EXPECT_NE(gameMc["puz10.i5"].frame(), hole);
+    EXPECT_NE(gameMc["puz10.i4"].frame(), hole);
+    // A token dragged onto a hole jumps there all the same, whatever was chosen before.
+    tap("puz10.i9");
+    const Point from = pointOn("puz10.i5");
+    const Point to = pointOn("puz10.i3");
+    stage.pointerMove(from);
+    stage.pointerPress(from);
+    for (int step = 1; step <= 10; ++step) {
+        stage.pointerMove(from + (to - from) * (step / 10.0));
+        stage.advance(17ms);
+    }
+    stage.pointerRelease(to);
+    wait(1s);
+    EXPECT_NE(gameMc["puz10.i3"].frame(), hole);
+    EXPECT_EQ(gameMc["puz10.i4"].frame(), hole);
+    EXPECT_EQ(gameMc["puz10.i5"].frame(), hole);
+}
+
 TEST(Zik13Star, EightJumpsLeaveTheSealAloneAndSolveIt) {
     const PegJumpRules rules = starRules();
     const Layout end = played(rules.start, {{5, 3}, {10, 4}, {1, 7}, {2, 4}, {4, 10}, {9, 3}, {10, 6}, {6, 1}});

@@ -171,6 +171,23 @@ TEST_F(Zik23, TheSolvedSnookerTableLeavesInputOnWhileItsDrawerOpens) {
     EXPECT_TRUE(gameMc.input()) << "as the drawer opens";
 }
 
+// The goal shows only where the colours go; the reds, which may end anywhere, are drawn stepping on the card beside
+// it, or a player takes them for fixed studs of the table.
+TEST_F(Zik23, TheSnookerCardShowsTheRedBallsMoving) {
+    resume("zoom12", {"door_hit"});
+    wait();
+    ASSERT_TRUE(gameMc["puzz12"].find(Solve::goalCard).visible());
+    // The card stands at the right of the close-up, beside the table.
+    const render::Image painted = paintedArea({512, 112, 196, 180});
+    int red = 0;
+    for (const std::uint32_t pixel : painted.pixels) {
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        if (r > 150 && g < 70 && b < 70) ++red;
+    }
+    // As much red as a ball at the card's size, not the strokes of a cross alone.
+    EXPECT_GT(red, 100);
+}
+
 TEST_F(Zik23, TheSkippedTrayEmptiesItsPocketsAndLeavesInputOn) {
     resume("zoom18", {"door_hit"});
     stroke({2, 1});

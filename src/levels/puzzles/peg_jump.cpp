@@ -81,10 +81,14 @@ void PegJump::play(Board& board) const {
             state.chosen = place;
             return mark(tile(board, place), true);
         }
-        // A tap on another peg, or on the chosen one, lets it go.
+        // The chosen peg tapped again is let go; a tap on another chooses that one, unless the board lets go at a tap
+        // on any peg.
         if (state.layout[place - 1] != rules_.hole) {
-            mark(tile(board, std::exchange(state.chosen, 0)), false);
-            return;
+            const int was = std::exchange(state.chosen, 0);
+            mark(tile(board, was), false);
+            if (place == was || rules_.anyPegLetsGo) return;
+            state.chosen = place;
+            return mark(tile(board, place), true);
         }
         const int from = std::exchange(state.chosen, 0);
         const std::optional<int> over = rules_.over(state.layout, from, place);
@@ -116,7 +120,11 @@ void PegJump::play(Board& board) const {
                          for (int place = 1; place <= std::ssize(start()); ++place) {
                              if (place == from || !tile(board, place).touchableAt(event.position)) continue;
                              if (style().clicks) board.playsound(board.sounds().click);
-                             if (state.chosen != from) tapped(from);
+                             // The dragged peg is chosen first, whatever was chosen before, as a tap on it would.
+                             if (state.chosen != from) {
+                                 if (state.chosen != 0 && rules_.anyPegLetsGo) tapped(from);
+                                 tapped(from);
+                             }
                              return tapped(place);
                          }
                      });

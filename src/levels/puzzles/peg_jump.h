@@ -19,6 +19,8 @@ struct PegJumpRules {
     std::vector<Layout> goals;
     int hole = 1;                 // the picture of an empty place
     std::vector<int> unjumpable;  // pictures of pegs that may jump but are never jumped over
+    // A tap on another peg lets the chosen one go and chooses nothing; otherwise it chooses that peg in its place.
+    bool anyPegLetsGo = false;
 
     // The place jumped over on the way from one place to the other, if that jump can be made now.
     std::optional<int> over(const Layout& layout, int from, int to) const;

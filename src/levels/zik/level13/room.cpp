@@ -162,7 +162,9 @@ PegJumpRules starRules() {
             .start = {Token, Seal, Empty, Token, Token, Token, Token, Token, Token, Token},
             .goals = goals,
             .hole = Empty,
-            .unjumpable = {Seal}};
+            .unjumpable = {Seal},
+            // As the star's rules have it, a tap on any token lets the chosen one go, and the next tap chooses afresh.
+            .anyPegLetsGo = true};
 }
 
 Room room() {

@@ -48,6 +48,28 @@ Picture electricBoxPicture() {
     return box;
 }
 
+// The rod stands upright here, head up, as it does in its place on the felt.
+constexpr Point rodHeld{-34, -28};
+
+// The magnet holds the rod along its side below the head, across both its poles, its crown standing out to the side:
+// a bare rod with a knob at its end read as a screwdriver. `rod` is upright; the two are slanted together, as the
+// rod's own picture is.
+Picture heldOnRod(const Picture& rod, const Picture& magnet) {
+    return Picture().add(Picture().add(rod).add(magnet, rodHeld, 0.75, -90), {}, 1, 45);
+}
+
+Picture magnetOnRod() {
+    return heldOnRod(Picture().add(items::rod(steel), {}, 1, -45), items::horseshoeMagnet(ruby, silver));
+}
+
+// Its place in the vent: the hollow of the two, with the rod's thread and the seams of the magnet's bare poles chalked
+// in, so that the bend reads as a magnet's and not as a handle's.
+Picture magnetOnRodPlace() {
+    const Picture thread = chalkedLines(svg("M-5 38l10-3M-5 44l10-3M-5 50l10-3M-5 56l10-3"), 3);
+    const Picture poles = chalkedLines(svg("M-36 21.6H-16.8M16.8 21.6H36"), 4);
+    return snugPlace(magnetOnRod()).add(heldOnRod(thread, poles));
+}
+
 void drawItems(LevelArt& art) {
     art.item(cup1, trophyCup(gold));
     art.item(cup2, trophyCup(silver));
@@ -71,12 +93,9 @@ void drawItems(LevelArt& art) {
     art.item(crowbar, icon("crowbar", steel));
     art.item(rod, items::rod(steel));
     art.item(electricBox, electricBoxPicture());
-    art.item(magnet, icon("magnet", ruby));
+    art.item(magnet, items::horseshoeMagnet(ruby, silver));
     art.item(letter, icon("envelope", paper));
-    // The magnet holds the rod by its head, and the two lie along the rod, as the rod stood in its place.
-    art.item(magnetRod,
-             Picture().add(Picture().add(items::rod(steel), {}, 1, -45).add(icon("magnet", ruby), {0, -62}, 0.4), {}, 1,
-                           45));
+    art.item(magnetRod, magnetOnRod());
 }
 
 // ---- Things of the club's own
@@ -109,14 +128,15 @@ Prop magnetOnFelt() {
     Picture body;
     body.dropShadow(box(felt, 18), 5).plate(felt, baize.darker(0.2), 18, 2.5);
     // Once the rod is in, the magnet goes onto its head: it leaves the felt, and the two lie there as one.
-    const Picture lying = Picture().fit(icon("magnet", ruby), around({-150, 10}, 170));
-    return {.body = body,
-            .contents = Picture().fit(icon("magnet", ruby), around({80, -84}, 54)),
-            .leaves = {{.picture = lying, .hinge = {-150, 10}, .open = {.alpha = 0}}},
-            .face = around({80, 20}, 240, 240),
-            .faceOnLeaf = false,
-            .cavity = around({80, 20}, 240, 240),
-            .trim = steel};
+    const Picture lying = Picture().fit(items::horseshoeMagnet(ruby, silver), around({-150, 10}, 150));
+    return {
+        .body = body,
+        .contents = Picture().add(items::horseshoeMagnet(ruby, silver), Point{80, 20} + rodHeld * 1.5, 0.75 * 1.5, -90),
+        .leaves = {{.picture = lying, .hinge = {-150, 10}, .open = {.alpha = 0}}},
+        .face = around({80, 20}, 240, 240),
+        .faceOnLeaf = false,
+        .cavity = around({80, 20}, 240, 240),
+        .trim = steel};
 }
 
 // The rack for the three cues: below their hooks a little cupboard, shut, whose door swings open once all three
@@ -251,7 +271,7 @@ void drawCueRoom(LevelArt& art, const Codes& codes) {
     scene.onWall("zoom20", {300, 160}, 70, {wallSafe(steel, brass), dials(codes.safe20)});
     scene.onWall("zoom21", {420, 140}, 70, {buttonPanel(steel), keyBoard(codes.score21)});
     scene.onWall("zoom22", {540, 160}, 70, {wallCabinet(oak, brass), dials(codes.box22)});
-    scene.onWall("zoom24", {650, 250}, 60, {vent(steel), inlay(0, 100)});
+    scene.onWall("zoom24", {650, 250}, 60, {vent(steel), inlay(0, 150, magnetOnRodPlace())});
     scene.on("zoom23", stand[0], 0.2, 56, {strongbox(iron, steel), dials(codes.box23)});
     scene.on("zoom25", stand[0], 0.55, 56, emblem("trophy-cup", gold, walnut));
     scene.on("zoom27", stand[0], 0.88, 52,

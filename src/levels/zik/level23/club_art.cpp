@@ -56,15 +56,11 @@ Picture arrow(double from, double to) {
 }  // namespace
 
 Picture tableRule() {
-    // Tap a ball (1), then a spot beside it that lights (2): the ball steps there.
-    Picture rule;
-    rule.add(snookerBall(3), {-110, 0}, 0.5).add(ui::tapSign(), {-104, 6}, 0.7).add(arrow(-66, 46));
-    rule.fill(circle({96, 0}, 24), baize.light)
-        .stroke(circle({96, 0}, 24), white, 5)
-        .stroke(circle({96, 0}, 29), ink, 2);
-    return rule.add(ui::tapSign(), {102, 6}, 0.7)
-        .add(tapNumber("1", {}), {-112, -4}, 1.6)
-        .add(tapNumber("2", {}), {94, -4}, 1.6);
+    // The red balls step as the colours do, and only they are drawn stepping: on the goal the colours alone stand on
+    // their spots, and the reds, which may end anywhere, read as fixed studs of the table without it.
+    Picture spot;
+    spot.fill(circle({}, 46), baize.dark).stroke(circle({}, 46), brass.base, 5);
+    return stepRule(snookerBall(8), snookerBall(3), spot, paper.darker(0.1));
 }
 
 Picture trayRule() {

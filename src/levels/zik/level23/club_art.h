@@ -23,8 +23,8 @@ art::Furniture billiardTable(double width);
 
 // The snooker table seen from above, with its spots joined by chalk lines and the colours' values by their spots.
 art::Prop snookerTop();
-// How the table and the tray are played, for their cards: a tap on a ball and a tap on a lit spot; a drag that
-// stops at a ball or a rail.
+// How the table and the tray are played, for their cards: a red ball tapped and then the empty spot it steps to, and
+// neither onto nor over another ball; a drag that stops at a ball or a rail.
 art::Picture tableRule();
 art::Picture trayRule();
 // A board whose card shows its rule below its goal.
