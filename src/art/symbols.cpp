@@ -213,7 +213,9 @@ Symbols moonPhases(int count) {
                 craters.fill(circle(at, size), silver.dark.faded(0.55));
             shine.within(light, craters);
         }
-        shine.stroke(terminator, ink, 3.5);
+        // The full moon has no edge of its light within its disc: an ink line along its rim would read as the dark
+        // sliver of a moon just short of full.
+        if (lit < 1) shine.stroke(terminator, ink, 3.5);
         return moon.add(shine, Pose{.scaleX = waning ? -1.0 : 1.0}).stroke(circle({}, 47), ink, 2);
     });
     // How much of the disc is lit is all that tells a phase from the next: a strip lists them only as large as that

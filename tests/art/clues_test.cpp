@@ -53,6 +53,17 @@ TEST(Symbols, CanBeToldApartWhenSmallAndWithoutColour) {
     }
 }
 
+// The full moon is lit from rim to rim alike: a dark line along one side of it was read as a moon just short of full.
+TEST(Symbols, TheFullMoonLooksTheSameFromEitherSide) {
+    for (const int count : {6, 8, 10}) {
+        SCOPED_TRACE(count);
+        const Picture full = moonPhases(count).at(count / 2);
+        const std::vector<int> look = greys(full, around({}, 100), 36, 36);
+        const std::vector<int> mirrored = greys(Picture().add(full, Pose{.scaleX = -1}), around({}, 100), 36, 36);
+        EXPECT_LE(pixelsApart(look, mirrored), 3);
+    }
+}
+
 TEST(Symbols, RefuseToRepeatThemselves) {
     EXPECT_THROW(arrows(9), std::invalid_argument);
     EXPECT_THROW(fruit(11), std::invalid_argument);
