@@ -1,4 +1,5 @@
 #include "art/props/leaves.h"
+#include "levels/puzzles/art/rule_signs.h"
 #include "levels/zik/level12/ball_machine.h"
 #include "levels/zik/level12/puzzle_art.h"
 
@@ -41,6 +42,14 @@ Pose inCup(Cell ball) {
     return posed(cupOf(ball), 0.7, cupOf(ball).x * 3.6);
 }
 
+// The trough under the board, with a ring of each ball's colour where that ball comes to rest.
+Picture trough() {
+    Picture picture;
+    picture.recess(around(outlet, 250, 36), ebony, 18);
+    for (const Cell ball : balls) picture.solid(sector(cupOf(ball), 15, 20), ballPaints[ball - BallBoard::BlueBall], 1);
+    return picture;
+}
+
 Picture funnel() {
     return Picture()
         .solid(svg("M-30-2H30L22 12H-22z"), gold, 1.5)
@@ -59,11 +68,16 @@ ClipArt tubeClip(Cell ball) {
     return clip;
 }
 
-// The balls go down to the funnel, and a locked block cannot go round the end of its row.
+// Each ball goes down into the ring of its own colour, whichever goes first, and a locked block cannot go round the
+// end of its row.
 Picture legend() {
+    constexpr double scale = 0.8;
     Picture card;
-    for (const Cell ball : balls) card.add(cellPicture(ball), {cupOf(ball).x / 2, -72});
-    card.solid(svg("M-7-46H7V-30H16L0-12L-16-30H-7z"), ruby, 1.5).add(funnel(), {0, -4}, 1.2);
+    card.add(trough(), Point{0, -12} - outlet * scale, scale);
+    for (const Cell ball : balls) {
+        const double x = cupOf(ball).x * scale;
+        card.add(cellPicture(ball), {x, -84}).add(thenArrow(), {x, -46}, 1.3, 90);
+    }
     card.stroke(line({-80, 26}, {80, 26}), paper.dark, 2).add(cellPicture(BallBoard::Stop), {-44, 62});
     card.add(arrow(Way::Right), {-8, 62}).plate({10, 36, 8, 52}, gold, 2, 1.2);
     return card.stroke(svg("M36 48L64 76M64 48L36 76"), ruby.base, 8);
@@ -76,8 +90,7 @@ void drawBoard(Mount& mount) {
     const ClipArt cellClip = flipbook(faces);
 
     Picture ground;
-    ground.plate(grid.inset(-5), gold, 5).recess(grid.inset(-1), ebony, 3).recess(around(outlet, 250, 36), ebony, 18);
-    for (const Cell ball : balls) ground.solid(sector(cupOf(ball), 15, 20), ballPaints[ball - BallBoard::BlueBall], 1);
+    ground.plate(grid.inset(-5), gold, 5).recess(grid.inset(-1), ebony, 3).add(trough());
     mount.clip.put(ground);
     mount.clip.put(funnel(), "fhit").at(grid.at(0.5, 1));
 
