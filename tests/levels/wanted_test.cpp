@@ -97,22 +97,18 @@ struct PlacesInARow : testing::Test, test::LevelRig {
     PlacesInARow() : LevelRig(zik::makeLevel, rowRoom(), rowMovie()) {}
 };
 
-// A tapped place answers as a place, "this goes here": its chalk brightens and the item it wants shows faint within it.
-// It wears none of the blue of "yes, but this first", which the player took it for.
-TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInItsChalkWithWhatItWantsAndNoDeeperThanItsRim) {
+// A tapped place answers as a place, "this goes here": its chalk brightens. It wears none of the blue of "yes, but this
+// first", which the player took it for.
+TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInItsChalkAndNoDeeperThanItsRim) {
     resume("zoom1");
     const stage::Clip first = gameMc["box.k1"].find(emptyPlaceName);
     const stage::Clip second = gameMc["box.k2"].find(emptyPlaceName);
-    const stage::Clip wants = gameMc[std::string(placeWantsName)];
     ASSERT_TRUE(first && second);
     tap(first.bounds().centre());
     wait(60ms);
     ASSERT_TRUE(first.glowing());
     EXPECT_EQ(first.glow()->color, placeTapColour) << "its own chalk, neither the blue of this first nor gold";
     EXPECT_NE(placeTapColour, wantColour);
-    EXPECT_TRUE(wants.showing());
-    EXPECT_EQ(wants.frame(), oilCan.id) << "what it wants";
-    EXPECT_TRUE(first.bounds().contains(wants.bounds().centre())) << "within it, as it would lie there";
     const double scale = distance(first.toStage({0, 0}), first.toStage({1, 0}));
     EXPECT_LE(first.glow()->blur, std::max(rimWidth * scale, rimLeast))
         << "a light that filled it would show it as a thing";
@@ -121,9 +117,6 @@ TEST_F(PlacesInARow, ATapLightsOnlyThePlaceTappedInItsChalkWithWhatItWantsAndNoD
     for (int step = 0; step < 20; ++step, wait(50ms))
         EXPECT_FALSE(first.glowing()) << "taps on a row of places do not add up as a code being entered";
     EXPECT_TRUE(second.glowing());
-    EXPECT_EQ(wants.frame(), key.id);
-    wait(placeWantsShows + 1s);
-    EXPECT_FALSE(wants.showing()) << "a moment, and it goes";
 }
 
 // Drawn apart from any level: which fittings of a drop get the hidden outline.

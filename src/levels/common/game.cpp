@@ -126,7 +126,6 @@ Game::Game(const LevelContext& context, const Room& room, Record& record)
       scope_(context.stage),
       cue_(context.stage),
       placeLight_(context.stage),
-      placeWants_(context.stage),
       rings_(context.stage),
       presses_(context.stage),
       endingSign_(context.stage) {
@@ -199,54 +198,12 @@ void Game::answerPlace(const Clip& place, movie::Color color, bool jiggles) {
     if (jiggles) shake(place);
 }
 
+// The place's own answer, "this goes here": its chalk outline, which is the shape of what it wants, brightens and
+// jiggles, in none of the blue of "yes, but this first". The item is not shown within it: fitted to all that takes a
+// tap there, as the work that a tool's outline is drawn on, it lay over what was done there and read as a thing to
+// take.
 void Game::answerTappedPlace(const Clip& place) {
-    if (!place) return;
-    answerPlace(place, placeTapColour);
-    const Clip ghost = context_.gameMc.find(placeWantsName);
-    if (!ghost || !showing_ || place.name() != emptyPlaceName) return;
-    placeWants_.cancel();
-    ghost.hide();
-    // The item of the thing whose place it is, that its next drop takes; the first of them, where any one does.
-    std::optional<Item> wanted;
-    for (const Screen& screen : room_.screens) {
-        for (const Fixture& fixture : screen.fixtures) {
-            const Clip clip = context_.gameMc.find(fixture.clip);
-            if (!clip || !clip.showing()) continue;
-            const auto within = [&place](const Clip& whole) {
-                for (Clip part = place; whole && part; part = part.parent())
-                    if (part == whole) return true;
-                return false;
-            };
-            if (!within(clip)) continue;
-            // Its next drop, where a tap or another deed comes before it, as a lid to be lifted off its place.
-            for (std::size_t index = fixture.phasesDone(record_); index < fixture.phases.size() && !wanted; ++index) {
-                const Task& task = fixture.phases[index].task;
-                if (const auto* drop = std::get_if<Drop>(&task); drop && !drop->items.empty())
-                    wanted = drop->items.front();
-                // Of a row of sockets, the one whose part holds the place, and not yet filled.
-                if (const auto* sockets = std::get_if<Sockets>(&task)) {
-                    for (const Socket& socket : sockets->places)
-                        if (!socket.items.empty() && (socket.flag.empty() || !record_.is(Needs(socket.flag))) &&
-                            within(clip.find(socket.part)))
-                            wanted = socket.items.front();
-                }
-                if (std::holds_alternative<Drop>(task) || std::holds_alternative<Sockets>(task)) break;
-            }
-        }
-    }
-    if (!wanted) return;
-    const Rect within = place.bounds();
-    if (within.empty()) return;
-    ghost.gotoAndStop(room_.frameOf(*wanted, record_));
-    ghost.setPose({});
-    ghost.setScale(std::max(within.w, within.h) * 0.95 / placeWantsSize);
-    ghost.setPosition(ghost.positionFor(within.centre()));
-    ghost.setAlpha(0);
-    ghost.show();
-    placeWants_.tween(ghost, {.alpha = 0.65, .time = 150ms});
-    placeWants_.after(placeWantsShows, [this, ghost] {
-        placeWants_.tween(ghost, {.alpha = 0, .time = ringFades, .ease = Ease::QuadIn}, [ghost] { ghost.hide(); });
-    });
+    if (place) answerPlace(place, placeTapColour);
 }
 
 void Game::shake(const Clip& thing) {
@@ -1418,9 +1375,8 @@ void Game::notePress() {
         rings_.cancel();
         presses_.cancel();
         for (const std::string_view name :
-             {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName, firstPressName, placeWantsName})
+             {tapRingName, doneSignName, refusedSignName, firstSignName, firstWhatName, firstPressName})
             if (const Clip sign = context_.gameMc.find(name)) sign.hide();
-        placeWants_.cancel();
         if (const Clip hand = context_.gameMc.find(firstPressName)) hand.stop();
     }
     atPress_ = {.flashes = flashesStarted(),

@@ -49,8 +49,8 @@ public:
     // A tap on a place that waits for an item lights its rim and jiggles it: it wants something, and is nothing to
     // take. One place is lit at a time, so that taps on a row of places do not add up as a code being entered.
     void answerPlace(const stage::Clip& place, movie::Color color, bool jiggles = true);
-    // A tap on an empty place: its chalk brightens and it jiggles, and the item that it wants shows faint within its
-    // outline a moment, "this goes here"; nothing of it is blue, which is the answer of "yes, but this first".
+    // A tap on an empty place: its chalk brightens and it jiggles, "this goes here"; nothing of it is blue, which is
+    // the answer of "yes, but this first".
     void answerTappedPlace(const stage::Clip& place);
     // A tap on a thing that is not ready, as it waits for a deed done first, an item or a clue, is no wrong answer and
     // no miss: the thing shakes where it was tapped and lights in chalk, never in the red of a no, and what comes
@@ -231,7 +231,6 @@ private:
     stage::Scope cue_;         // the wait for the player to hesitate
     stage::Scope placeLight_;  // the light of the place last answered
     stage::Clip litPlace_;
-    stage::Scope placeWants_;             // the item shown within the place last tapped
     stage::Clip refusedThing_;            // lit red by the last refused drop
     std::optional<FirstWhat> firstWhat_;  // of the right item last let go too early
     Rect firstOn_;                        // and the bounds of the thing that answered it

@@ -491,11 +491,6 @@ inline constexpr std::string_view refusedSignName = "_refusedSign";
 // What a right item let go before its time meets there: the same ring in the blue of "yes, but this first", never the
 // red of a no, which would send the player to look for another place.
 inline constexpr std::string_view firstSignName = "_firstSign";
-// What a tap on an empty place meets there: the item that the place wants, faint within its outline, as it would lie
-// there. It is the place's own answer, "this goes here", and wears no blue, which says "yes, but this first".
-inline constexpr std::string_view placeWantsName = "_placeWants";
-inline constexpr Millis placeWantsShows{1400};
-inline constexpr double placeWantsSize = 100;  // the item's picture across, before it is fitted to the place
 // Where what comes first cannot be seen from where the item was let go, a bubble in the same blue beside the ring shows
 // it: the item that goes in first, as its slot shows it, on the page of its picture; or the thing whose deed comes
 // first, as its scene's copy shows it, on the page of its screen in the room's order.

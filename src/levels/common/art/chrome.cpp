@@ -66,7 +66,6 @@ void drawChrome(ClipArt& gameMc, movie::Movie& movie, const LevelLook& look, con
     first.put(firstSign());
     inPlay(first, std::string(firstSignName)).hidden().untouchable();
     inPlay(firstWhat(look.items, look.ways), std::string(firstWhatName)).hidden().untouchable();
-    inPlay(itemBook(look.items, placeWantsSize), std::string(placeWantsName)).hidden().untouchable();
     inPlay(firstPress(), std::string(firstPressName)).hidden().untouchable();
     inPlay(hintBox(look.hints, look.hintSteps, look.hintWays, look.rooms), "mcHintContainer").hidden();
     inPlay(soundPanel(), "_soundmc").hidden();

@@ -145,9 +145,9 @@ Picture collecting(StripLayout strip) {
 }
 
 // A place that wants an item, lit as the game lights one that is tapped or comes to want it: its chalk brightens from
-// within, nothing glows round it, and the item that it wants shows faint in it. Blue is kept for "this first".
+// within, and nothing glows round it. Blue is kept for "this first".
 Picture litPlace(const Picture& item) {
-    return Picture().add(litHollowFor(item, placeTapColour)).add(item.shape(), Matrix{}, 0.5);
+    return litHollowFor(item, placeTapColour);
 }
 
 // The door that a key is brought to, and the place on it where the key goes.
